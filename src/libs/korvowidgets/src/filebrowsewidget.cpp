@@ -505,10 +505,12 @@ void FileBrowseWidget::displayPicture()
         if (index < 0 || index >= static_cast<int>(m_pictureList.size()))
             continue;
         const QString& file = m_pictureList[static_cast<size_t>(index)];
+        // A regular file that cannot be opened (not readable) is offered without a picture.
         QFile in;
-        if (!openRegularFile(file, &in))
+        const bool opened = openRegularFile(file, &in);
+        if (!opened && !QFileInfo(file).isFile())
             continue;
-        const QPixmap pixmap = thumbnailOf(file, in);
+        const QPixmap pixmap = opened ? thumbnailOf(file, in) : QPixmap();
         button->imageLabel()->setPixmap(pixmap);
         button->setEnabled(true);
         button->setProperty("Path", file);

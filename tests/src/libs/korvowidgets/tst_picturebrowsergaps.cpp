@@ -287,3 +287,34 @@ TEST_F(PictureBrowserGapsTest, APictureThatBecameAPipeHoldsNothingAndIsNeverChos
     ASSERT_EQ(browser->currentPage(), 2);
     EXPECT_TRUE(offered().isEmpty());
 }
+
+// A listed picture the user may not read is still offered: its button is enabled with its
+// path, shows no picture and can be chosen, as any file that gives no picture.
+TEST_F(PictureBrowserGapsTest, APictureThatCannotBeReadIsOfferedWithoutAPicture)
+{
+    writePicture(QStringLiteral("open.png"), Qt::red);
+    writePicture(QStringLiteral("locked.png"), Qt::blue);
+    auto browser = makeScanned();
+    ASSERT_EQ(browser->pictureFiles().size(), 2u);
+    const QString locked = path(QStringLiteral("locked.png"));
+    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(m_tmp.path()).constData(), 0755), 0);
+    // An administrator reads everything: the page is then shown as an unprivileged user.
+    const bool dropped = ::geteuid() == 0 && ::setegid(65534) == 0 && ::seteuid(65534) == 0;
+    browser->show();
+    PushButtonImage* button = buttonOf(browser.get(), locked);
+    const bool offered = button && button->isEnabled() && !showsPicture(button);
+    if (button)
+        button->click();
+    const QString chosen = FileBrowseWidget::getSelectFile();
+    PushButtonImage* open = buttonOf(browser.get(), path(QStringLiteral("open.png")));
+    const bool openShown = open && showsPicture(open);
+    if (dropped) {
+        EXPECT_EQ(::seteuid(0), 0);
+        EXPECT_EQ(::setegid(0), 0);
+    }
+    ::chmod(QFile::encodeName(locked).constData(), 0644);
+    EXPECT_TRUE(offered);
+    EXPECT_EQ(chosen, locked);
+    EXPECT_TRUE(openShown);
+}
