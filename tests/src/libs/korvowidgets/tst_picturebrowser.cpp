@@ -442,6 +442,7 @@ TEST_F(PictureBrowserTest, ARootPutBackBeforeItsRescanIsWatchedAgain)
 
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -513,7 +514,7 @@ TEST_F(PictureBrowserTest, TheWalkEndsAtTheFirstEntryAfterAStopAndSkipsUnreadabl
     {
         int stopAfter; // asks answered before the stop; -1: never stopped
         size_t atMost;
-    } cases[] = {{-1, 200}, {0, 0}, {1, 0}, {30, 30}, {150, 150}};
+    } cases[] = {{-1, 200}, {0, 0}, {1, 0}, {30, 30}, {40, 40}, {150, 150}}; // 40: among a folder's files
     for (const auto& c : cases) {
         int asked = 0;
         std::vector<QString> files;
@@ -553,6 +554,36 @@ TEST_F(PictureBrowserTest, TheWalkEndsAtTheFirstEntryAfterAStopAndSkipsUnreadabl
     EXPECT_EQ(files.size(), 180u);
     EXPECT_FALSE(folders.contains(locked));
     EXPECT_EQ(folders.size(), 9);
+}
+
+// A folder that cannot be opened when the walk comes to it (here: no descriptor is left for
+// that moment) is skipped, and the walk goes on with the folders after it.
+TEST_F(PictureBrowserTest, AFolderThatCannotBeOpenedIsSkippedAndTheWalkGoesOn)
+{
+    TivenTest::inFreshProcess([this] {
+        const QString root = home() + QStringLiteral("/user/Pictures");
+        for (const char* folder : {"a", "b"}) {
+            ASSERT_TRUE(QDir(root).mkpath(QLatin1String(folder)));
+            writeFile(root + QLatin1Char('/') + QLatin1String(folder) + QStringLiteral("/p.png"));
+        }
+        rlimit limit = {};
+        ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+        // Asked before the first folder of the root, then before the second one: no
+        // descriptor for the first folder, the usual limit again for the second.
+        int asked = 0;
+        const auto stop = [&] {
+            ++asked;
+            rlimit now = limit;
+            if (asked == 6) // ".", "..", "a", "b", the end, then the first folder
+                now.rlim_cur = 0;
+            ::setrlimit(RLIMIT_NOFILE, &now);
+            return false;
+        };
+        std::vector<QString> files;
+        walkPictureRoot(root, kFormats, files, nullptr, stop);
+        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+        EXPECT_EQ(files.size(), 1u) << "the folder after the one that could not be opened";
+    });
 }
 
 TEST_F(PictureBrowserTest, AStoppedBrowserScansNoMore)
