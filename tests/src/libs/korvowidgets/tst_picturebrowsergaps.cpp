@@ -227,6 +227,28 @@ TEST_F(PictureBrowserGapsTest, APictureInAFileLargerThanReadWholeIsShown)
     EXPECT_EQ(QColor(shown.pixel(100, 100)), colour);
 }
 
+// OK and Cancel are shown: OK closes the browser as accepted with the chosen picture kept,
+// Cancel closes it as rejected.
+TEST_F(PictureBrowserGapsTest, OkAcceptsTheChosenPictureAndCancelRejects)
+{
+    writePicture(QStringLiteral("a.png"), Qt::red);
+    auto browser = makeScanned();
+    for (const bool ok : {true, false}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        browser->show();
+        QPushButton* button = ok ? browser->okButton() : browser->cancelButton();
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isVisible());
+        PushButtonImage* picture = buttonOf(browser.get(), path(QStringLiteral("a.png")));
+        ASSERT_NE(picture, nullptr);
+        picture->click();
+        button->click();
+        EXPECT_FALSE(browser->isVisible());
+        EXPECT_EQ(browser->result(), ok ? int(QDialog::Accepted) : int(QDialog::Rejected));
+        EXPECT_EQ(FileBrowseWidget::getSelectFile(), path(QStringLiteral("a.png")));
+    }
+}
+
 // Return or Enter in the browser neither closes it nor picks a thumbnail: no button of it
 // takes the key as the dialog's default.
 TEST_F(PictureBrowserGapsTest, ReturnNeitherClosesTheBrowserNorPicksAPicture)
@@ -314,6 +336,7 @@ TEST_F(PictureBrowserGapsTest, APictureThatCannotBeReadIsOfferedWithoutAPicture)
         EXPECT_EQ(::setegid(0), 0);
     }
     ::chmod(QFile::encodeName(locked).constData(), 0644);
+    widgettest::savePng(browser.get(), QStringLiteral("picturebrowser-unreadable"));
     EXPECT_TRUE(offered);
     EXPECT_EQ(chosen, locked);
     EXPECT_TRUE(openShown);
