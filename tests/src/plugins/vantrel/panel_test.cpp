@@ -32,6 +32,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -407,21 +408,81 @@ TEST_F(PanelTest, TimeApplySendsTwentyFourHourTimeAndDate)
     EXPECT_EQ(boxTexts(), QStringList{"Time setting failed."});
 }
 
-TEST_F(PanelTest, ClockTextFollowsTheClockInTwelveHourMode)
+// Loading puts the clock on the tumbler, and the clock text tells the clock's time in the
+// chosen mode: 12-hour hours 1 to 12 with the clock's half of the day, whatever the tumbler shows.
+TEST_F(PanelTest, ClockShowsOnTheTumblerAndInTheClockText)
 {
-    store("timeDiaplay", 1);
-    ConsoleFloatWidget panel;
-    QSignalSpy clock(&panel, &ConsoleFloatWidget::updateTime);
-    panel.initSettingData();
-    child<Korvo::Widgets::DateWidget>(panel, "toolButton")->setDateTime(QDate(2024, 3, 5));
-    // The tumbler shows the other half of the day; the suffix still tells the clock's.
-    const int hour = QTime::currentTime().hour();
-    child<Korvo::Widgets::TumblerTime>(panel, "timeWidget")->setAMPM(hour >= 12 ? "AM" : "PM");
-    QMetaObject::invokeMethod(&panel, "handleTimeout");
-    ASSERT_FALSE(clock.isEmpty());
-    const QString text = clock.last()[0].toString();
-    EXPECT_TRUE(text.startsWith(QStringLiteral("05/03/2024") + QString(10, ' '))) << text.toStdString();
-    EXPECT_TRUE(text.endsWith(hour >= 12 ? " PM" : " AM")) << text.toStdString();
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        const bool twelve = mode == 1;
+        store("timeDiaplay", mode);
+        ConsoleFloatWidget panel;
+        QSignalSpy clock(&panel, &ConsoleFloatWidget::updateTime);
+        const QTime before = QTime::currentTime();
+        panel.initSettingData();
+        auto* tumbler = child<Korvo::Widgets::TumblerTime>(panel, "timeWidget");
+        child<Korvo::Widgets::DateWidget>(panel, "toolButton")->setDateTime(QDate(2024, 3, 5));
+        const int hour = tumbler->getHour();
+        const int minute = tumbler->getMin();
+        const QString half = tumbler->getTimeType();
+        // The tumbler shows the other half of the day; the suffix still tells the clock's.
+        tumbler->setAMPM(before.hour() >= 12 ? "AM" : "PM");
+        QMetaObject::invokeMethod(&panel, "handleTimeout");
+        const QTime after = QTime::currentTime();
+        ASSERT_FALSE(clock.isEmpty());
+        const QString text = clock.last()[0].toString();
+
+        auto onTumbler = [&](const QTime& t) {
+            return hour == (twelve ? t.hour() % 12 : t.hour()) && minute == t.minute()
+                && (!twelve || half == (t.hour() >= 12 ? "PM" : "AM"));
+        };
+        EXPECT_TRUE(onTumbler(before) || onTumbler(after)) << hour << ":" << minute << " " << half.toStdString();
+        auto clockText = [&](const QTime& t) {
+            const int shown = twelve ? (t.hour() % 12 == 0 ? 12 : t.hour() % 12) : t.hour();
+            QString expected = QStringLiteral("05/03/2024") + QString(10, ' ')
+                + QStringLiteral("%1:%2").arg(shown).arg(t.toString(QStringLiteral("mm:ss")));
+            if (twelve)
+                expected += t.hour() >= 12 ? " PM" : " AM";
+            return expected;
+        };
+        EXPECT_TRUE(text == clockText(before) || text == clockText(after)) << text.toStdString();
+    }
+}
+
+// Switching the clock mode keeps the hour of day on the tumbler, sizes it for the mode and
+// stores the mode at once.
+TEST_F(PanelTest, SwitchingTheClockModeKeepsTheHourOfDay)
+{
+    // The panel as the console page shows it, under the status view's sheet, settings loaded.
+    ConsoleDisplayWidget view;
+    ASSERT_TRUE(view.settingHandle());
+    view.show();
+    ConsoleFloatWidget& panel = *view.settingHandle()->panel();
+    auto* tumbler = child<Korvo::Widgets::TumblerTime>(panel, "timeWidget");
+    const struct
+    {
+        int day, twelve;
+        const char* half;
+    } cases[] = {{19, 7, "PM"}, {9, 9, "AM"}, {0, 0, "AM"}};
+    for (const auto& r : cases) {
+        SCOPED_TRACE(r.day);
+        tumbler->setTime(r.day, 4, 5);
+        child<QPushButton>(panel, "pushButton_12")->click();
+        EXPECT_EQ(tumbler->getHour(), r.twelve);
+        EXPECT_EQ(tumbler->getTimeType(), QLatin1String(r.half));
+        EXPECT_EQ(tumbler->width(), 275);
+        EXPECT_EQ(tumbler->hourTumbler()->getListValue().size(), 12);
+        EXPECT_EQ(settings().value("timeDiaplay").toInt(), 1);
+        if (r.day == 19) {
+            EXPECT_TRUE(rows(panel, "label_time", "pushButton_time")
+                            .save(tiventest::testOutputFile(QStringLiteral("vantrel"), QStringLiteral("time-12-hours.png"))));
+        }
+        child<QPushButton>(panel, "pushButton_24")->click();
+        EXPECT_EQ(tumbler->getHour(), r.day);
+        EXPECT_EQ(tumbler->width(), 225);
+        EXPECT_EQ(tumbler->hourTumbler()->getListValue().size(), 24);
+        EXPECT_EQ(settings().value("timeDiaplay").toInt(), 0);
+    }
 }
 
 TEST_F(PanelTest, ManualApplyOnEth2ChecksFirstThenSetsTheAddress)
@@ -757,6 +818,10 @@ TEST_F(PanelTest, ScreenButtonsFollowTheCountAndRemovedOnesGo)
     auto* combo = child<QComboBox>(panel, "screenNumberCombox");
     auto* frame = child<QFrame>(panel, "screenButtonFrame");
     auto buttons = [&] { return frame->findChildren<QPushButton*>(); };
+    ASSERT_EQ(combo->count(), 16);
+    for (int i = 0; i < combo->count(); ++i) {
+        EXPECT_EQ(combo->itemText(i), QString::number(i + 1));
+    }
     combo->setCurrentText("4");
     EXPECT_EQ(buttons().size(), 4);
     combo->setCurrentText("2");
@@ -770,6 +835,52 @@ TEST_F(PanelTest, ScreenButtonsFollowTheCountAndRemovedOnesGo)
         EXPECT_EQ(b->property("screenFrame").toSize(), QSize(1920, 1080));
     }
     EXPECT_TRUE(panel.updateConsoleData());
+}
+
+// Each screen keeps its own resolution: the fields show the selected screen's, and editing
+// them changes that screen only; with none selected an edit changes nothing.
+TEST_F(PanelTest, EachScreenKeepsItsOwnResolution)
+{
+    ConsoleDisplayWidget view;
+    ASSERT_TRUE(view.settingHandle());
+    view.show();
+    ConsoleFloatWidget& panel = *view.settingHandle()->panel();
+    child<QComboBox>(panel, "screenNumberCombox")->setCurrentText("3");
+    auto* width = child<QSpinBox>(panel, "spinBox_width");
+    auto* height = child<QSpinBox>(panel, "spinBox_height");
+    const auto screens = child<QFrame>(panel, "screenButtonFrame")->findChildren<QPushButton*>();
+    ASSERT_EQ(screens.size(), 3);
+    auto frames = [&] {
+        QList<QSize> sizes;
+        for (QPushButton* b : screens)
+            sizes << b->property("screenFrame").toSize();
+        return sizes;
+    };
+    const QSize full(1920, 1080), small(1280, 720);
+    for (QPushButton* b : screens) {
+        EXPECT_FALSE(b->isChecked());
+    }
+    width->setValue(1024);
+    EXPECT_EQ(frames(), (QList<QSize>{full, full, full}));
+
+    screens[0]->click();
+    EXPECT_EQ(QSize(width->value(), height->value()), full);
+    width->setValue(small.width());
+    height->setValue(small.height());
+    EXPECT_EQ(frames(), (QList<QSize>{small, full, full}));
+    screens[1]->click();
+    EXPECT_EQ(QSize(width->value(), height->value()), full);
+    EXPECT_EQ(frames(), (QList<QSize>{small, full, full}));
+    screens[0]->click();
+    EXPECT_EQ(QSize(width->value(), height->value()), small);
+
+    // The first screen marked as the operation screen, the second one selected.
+    child<QCheckBox>(panel, "currentPanelCheckBox")->setChecked(true);
+    screens[1]->click();
+    // Buttons added to a shown frame appear once the events have run.
+    ASSERT_TRUE(waitFor([&] { return screens[2]->isVisible(); }));
+    EXPECT_TRUE(rows(panel, "label_peripheral", "peripheralApply")
+                    .save(tiventest::testOutputFile(QStringLiteral("vantrel"), QStringLiteral("peripheral-screens.png"))));
 }
 
 TEST_F(PanelTest, PeripheralApplyAsksForAnOperationScreenOnlyWhileNoneIsMarked)

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPixmap>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,20 @@ protected:
         child<Zelk::Widgets::IPLineEdit>(panel, "lineEdit_IP")->setText(ip);
         child<Zelk::Widgets::IPLineEdit>(panel, "lineEdit_mask")->setText(mask);
         child<Zelk::Widgets::IPLineEdit>(panel, "lineEdit_gateWay")->setText(gateway);
+    }
+    // The rows of the shown panel from the top of FROM down to the bottom of UNTIL, as drawn.
+    static QPixmap rows(Vantrel::Internal::ConsoleFloatWidget& panel, const char* from, const char* until)
+    {
+        QWidget* content = child(panel, "scrollAreaWidgetContents");
+        QWidget* first = child(panel, from);
+        QWidget* last = child(panel, until);
+        if (!content || !first || !last)
+            return {};
+        // What the event loop does before it draws: pending layouts and shows.
+        QCoreApplication::sendPostedEvents();
+        const int top = first->mapTo(content, QPoint()).y();
+        const int bottom = last->mapTo(content, QPoint(0, last->height())).y() + 4;
+        return content->grab(QRect(0, top, content->width(), bottom - top));
     }
 };
 
