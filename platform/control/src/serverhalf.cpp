@@ -554,7 +554,8 @@ ControlEnum::enum_ErrorCode ServerHalf::finishRead(const ControlStruct::ST_Devic
             if (unstored)
                 DeviceHalf::instance().documentChanged(ip);
             DeviceInfoStore::instance().setCurrent(record);
-            known->setDeviceOnlineFlag(true);
+            // Online as the server lists it now: the device may have left while it was read.
+            followMap(*known);
             writeCache(*known);
             readEnded(*known);
             return ControlEnum::EC_Success;

@@ -482,6 +482,45 @@ TEST_F(DeviceBack, aDeviceReadOnRequestAsItComesOnlineIsMergedOnce)
     EXPECT_TRUE(device->isSyncDataSuccess());
 }
 
+// The device leaves again once its read has brought everything but before the read's end
+// reaches the model, and a change made meanwhile makes that read older than the model: the
+// model keeps its device, offline as the server's list has it.
+TEST_F(DeviceBack, aDeviceThatLeavesBeforeAnOlderReadEndsStaysOffline)
+{
+    const auto device = readyDevice();
+    ASSERT_TRUE(device);
+    ASSERT_TRUE(goAndComeBack(device));
+    bool renamed = false;
+    bool left = false;
+    bool shownOnline = false;
+    QObject context;
+    refreshAndWait(device, {}, [&] {
+        renamed = rename(device, QStringLiteral("Changed before leaving"));
+        // Setting the client again waits, without this thread's events, until the read
+        // thread has ended: its end waits queued for this thread.
+        ControlConfig::instance()->setServerProxy(m_road.client.get());
+        m_road.emulator.kill();
+        m_road.emulator.waitForFinished(5000);
+        QDeadlineTimer deadline(tiventest::scaledMs(20000));
+        while (!left && !deadline.hasExpired()) {
+            OperationMiddleAdapter::instance()->requestDeviceList();
+            left = !device->getDeviceOnlineFlag();
+            if (!left)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        // Not even for a moment until the server's next list.
+        QObject::connect(device.get(), &Model::Device::signal_onlineChanged, &context,
+                         [&](bool online) { shownOnline |= online; });
+    });
+    ASSERT_TRUE(renamed);
+    ASSERT_TRUE(left) << "the server kept listing the device";
+    EXPECT_FALSE(shownOnline);
+    EXPECT_EQ(device->getInputs().front()->getName(), QStringLiteral("Changed before leaving"));
+    EXPECT_TRUE(device->isSyncDataSuccess());
+    EXPECT_FALSE(device->getDeviceOnlineFlag());
+    EXPECT_FALSE(OperationAdapter::instance()->isDeviceOnline(kDeviceIp, QString()));
+}
+
 // The operator removes a device while the read of its coming back runs: the read's end
 // does not put it back into the list.
 TEST_F(DeviceBack, aDeviceRemovedWhileItsReadRunsStaysRemoved)
