@@ -381,6 +381,106 @@ TEST_F(ServerHalf, aFinishedReadKeepsItsDocumentInTheOnlineFolderOnly)
     QDir::setCurrent(before);
 }
 
+// The read hooks of the window tests refuse what the layer would never do (a device the
+// model does not hold, one the server does not list, a step the read does not report) and
+// leave the device as it was; otherwise the device is online and loading, or stays ready.
+TEST_F(ServerHalf, aBegunReadShowsItsStepsAndIsRefusedForWhatNoReadReports)
+{
+    const QString ip = QStringLiteral("10.2.3.4");
+    struct Case
+    {
+        const char* what;
+        bool inModel, listed, ready;
+        int steps;
+        bool accepted;
+        int progress; // after the hook
+    };
+    const Case cases[] = {
+        {"a device the model does not hold", false, true, false, 0, false, 42},
+        {"a device the server does not list", true, false, false, 1, false, 42},
+        {"a step before the first", true, true, false, -1, false, 42},
+        {"a step past the last", true, true, false, 4, false, 42},
+        {"begun", true, true, false, 0, true, 0},
+        {"three steps done", true, true, false, 3, true, 75},
+        {"a ready device", true, true, true, 2, true, 42},
+    };
+    for (const Case& c : cases) {
+        auto device = std::make_shared<Model::Device>(0x7506);
+        device->setIPAddress(ip);
+        device->setDeviceStatus(c.ready ? 1 : 0);
+        device->setDeivceTotalProgress(42);
+        if (c.inModel)
+            Model::DeviceList::instance()->append(device);
+        if (c.listed)
+            control::testing::setListedDevice(ip, QStringLiteral("SN07"), true);
+        int loadSignals = 0;
+        QObject::connect(device.get(), &Model::Device::signal_updateDeviceLoadStatus, [&] { ++loadSignals; });
+
+        EXPECT_EQ(control::testing::beginDeviceRead(ip, c.steps), c.accepted) << c.what;
+        EXPECT_EQ(device->getDeviceOnlineFlag(), c.accepted) << c.what;
+        EXPECT_EQ(device->getDeviceStatus(), c.ready ? 1 : 0) << c.what;
+        EXPECT_EQ(int(device->getDeivceTotalProgress()), c.progress) << c.what;
+        if (!c.accepted || c.ready) {
+            EXPECT_EQ(loadSignals, 0) << c.what;
+            EXPECT_TRUE(device->getDeviceProcessDetail().isEmpty()) << c.what;
+        } else {
+            ASSERT_EQ(device->getDeviceProcessDetail().size(), 1) << c.what;
+            EXPECT_EQ(device->getDeviceProcessDetail().front()[3], c.steps) << c.what;
+            EXPECT_EQ(device->getDeviceProcessDetail().front()[4], 4) << c.what;
+        }
+        control::testing::dropListedDevice(ip);
+        Model::DeviceList::instance()->remove(device);
+    }
+}
+
+// A device that leaves the server's list is offline and keeps what it showed; listed again,
+// it is read again: online, a ready device stays ready while it is read, and the read's end
+// makes it synchronised once more, also after a read that failed.
+TEST_F(ServerHalf, aDeviceDroppedFromTheListAndListedAgainIsReadAgain)
+{
+    const QString ip = QStringLiteral("10.2.3.5");
+    const QString sn = QStringLiteral("SN08");
+    auto device = std::make_shared<Model::Device>(0x7506);
+    device->setIPAddress(ip);
+    Model::DeviceList::instance()->append(device);
+    auto contents = std::make_shared<Model::Device>(0x7506);
+    contents->setIPAddress(ip);
+    contents->setSN(sn);
+
+    ASSERT_TRUE(control::testing::relistDevice(ip, sn));
+    EXPECT_TRUE(device->getDeviceOnlineFlag());
+    EXPECT_EQ(device->getDeviceStatus(), 0);
+    ASSERT_EQ(control::testing::finishDeviceRead(contents), ControlEnum::EC_Success);
+    EXPECT_EQ(device->getDeviceStatus(), 1);
+    EXPECT_TRUE(device->isSyncDataSuccess());
+
+    control::testing::dropListedDevice(ip);
+    EXPECT_FALSE(device->getDeviceOnlineFlag());
+    EXPECT_FALSE(OperationAdapter::instance()->isDeviceOnline(ip, QString()));
+    EXPECT_EQ(device->getDeviceStatus(), 1);
+    // Offline, its read cannot begin.
+    EXPECT_FALSE(control::testing::beginDeviceRead(ip, 0));
+    EXPECT_FALSE(device->getDeviceOnlineFlag());
+
+    ASSERT_TRUE(control::testing::relistDevice(ip, sn));
+    EXPECT_TRUE(device->getDeviceOnlineFlag());
+    EXPECT_TRUE(OperationAdapter::instance()->isDeviceOnline(ip, sn));
+    EXPECT_EQ(device->getDeviceStatus(), 1);
+    control::testing::failDeviceRead(ip);
+    EXPECT_FALSE(device->isSyncDataSuccess());
+    EXPECT_TRUE(device->getDeviceOnlineFlag());
+    EXPECT_EQ(device->getDeviceStatus(), 1);
+    ASSERT_EQ(control::testing::finishDeviceRead(contents), ControlEnum::EC_Success);
+    EXPECT_TRUE(device->isSyncDataSuccess());
+    EXPECT_TRUE(device->getDeviceOnlineFlag());
+    EXPECT_EQ(device->getDeviceStatus(), 1);
+    control::testing::dropListedDevice(ip);
+
+    // A device the model does not hold is listed, but its read does not begin.
+    EXPECT_FALSE(control::testing::relistDevice(QStringLiteral("10.2.3.6"), sn));
+    control::testing::dropListedDevice(QStringLiteral("10.2.3.6"));
+}
+
 // The code of a transfer that failed names what failed: the server, the device's link,
 // the time, a cancel, or (left) the request itself.
 TEST(DeviceLinkResult, theCodeOfAFailedTransferNamesWhatFailed)
