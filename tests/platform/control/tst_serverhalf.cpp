@@ -11,6 +11,7 @@
 
 #include <control/controlconfig.h>
 #include <control/controldatamanage.h>
+#include <control/controlnotify.h>
 #include <control/operationadapter.h>
 #include <control/operationinterface.h>
 #include <control/operationmiddleadapter.h>
@@ -443,14 +444,22 @@ TEST_F(ServerHalf, aDeviceDroppedFromTheListAndListedAgainIsReadAgain)
     auto device = std::make_shared<Model::Device>(0x7506);
     device->setIPAddress(ip);
     Model::DeviceList::instance()->append(device);
+    device->setName(QStringLiteral("The model's"));
     auto contents = std::make_shared<Model::Device>(0x7506);
     contents->setIPAddress(ip);
     contents->setSN(sn);
+    contents->setName(QStringLiteral("The device's"));
+    // What goes to the merge is what the device holds, not the model's copy.
+    QStringList announced;
+    QObject context;
+    QObject::connect(ControlNotify::instance(), &ControlNotify::signal_refreshDeviceInfo, &context,
+                     [&](std::shared_ptr<Model::Device> fresh) { announced << fresh->getName(); });
 
     ASSERT_TRUE(control::testing::relistDevice(ip, sn));
     EXPECT_TRUE(device->getDeviceOnlineFlag());
     EXPECT_EQ(device->getDeviceStatus(), 0);
     ASSERT_EQ(control::testing::finishDeviceRead(contents), ControlEnum::EC_Success);
+    EXPECT_EQ(announced, QStringList{QStringLiteral("The device's")});
     EXPECT_EQ(device->getDeviceStatus(), 1);
     EXPECT_TRUE(device->isSyncDataSuccess());
 
@@ -479,6 +488,20 @@ TEST_F(ServerHalf, aDeviceDroppedFromTheListAndListedAgainIsReadAgain)
     // A device the model does not hold is listed, but its read does not begin.
     EXPECT_FALSE(control::testing::relistDevice(QStringLiteral("10.2.3.6"), sn));
     control::testing::dropListedDevice(QStringLiteral("10.2.3.6"));
+}
+
+// A read whose device is taken out of the list again as it is added (by a slot of the list)
+// ends as not found, and nothing is made ready.
+TEST_F(ServerHalf, aReadWhoseDeviceIsRemovedAsItIsAddedEndsAsNotFound)
+{
+    auto* list = Model::DeviceList::instance();
+    QObject context;
+    QObject::connect(list, &Model::DeviceList::signalDeviceAppended, &context,
+                     [list](std::weak_ptr<Model::Device> added) { list->remove(added.lock()); });
+    auto contents = std::make_shared<Model::Device>(0x7506);
+    contents->setIPAddress(QStringLiteral("10.2.3.7"));
+    EXPECT_EQ(control::testing::finishDeviceRead(contents), ControlEnum::EC_DeviceNotFound);
+    EXPECT_EQ(list->count(), 0);
 }
 
 // The code of a transfer that failed names what failed: the server, the device's link,
