@@ -490,10 +490,12 @@ TEST_F(ServerHalf, aDeviceDroppedFromTheListAndListedAgainIsReadAgain)
     control::testing::dropListedDevice(QStringLiteral("10.2.3.6"));
 }
 
-// A read whose device is taken out of the list again as it is added (by a slot of the list)
-// ends as not found, and nothing is made ready.
-TEST_F(ServerHalf, aReadWhoseDeviceIsRemovedAsItIsAddedEndsAsNotFound)
+// A read whose device is taken out of the list again as it is added (by a slot of the list),
+// or that brought no device, ends as not found, and nothing is made ready.
+TEST_F(ServerHalf, aReadWithoutADeviceInTheListEndsAsNotFound)
 {
+    EXPECT_EQ(control::testing::finishDeviceRead(nullptr), ControlEnum::EC_DeviceNotFound);
+    EXPECT_FALSE(control::testing::readIntoList(nullptr));
     auto* list = Model::DeviceList::instance();
     QObject context;
     QObject::connect(list, &Model::DeviceList::signalDeviceAppended, &context,
