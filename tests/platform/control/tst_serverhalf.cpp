@@ -394,36 +394,45 @@ TEST_F(ServerHalf, aBegunReadShowsItsStepsAndIsRefusedForWhatNoReadReports)
         bool inModel, listed, ready;
         int steps;
         bool accepted;
-        int progress; // after the hook
     };
     const Case cases[] = {
-        {"a device the model does not hold", false, true, false, 0, false, 42},
-        {"a device the server does not list", true, false, false, 1, false, 42},
-        {"a step before the first", true, true, false, -1, false, 42},
-        {"a step past the last", true, true, false, 4, false, 42},
-        {"begun", true, true, false, 0, true, 0},
-        {"three steps done", true, true, false, 3, true, 75},
-        {"a ready device", true, true, true, 2, true, 42},
+        {"a device the model does not hold", false, true, false, 0, false},
+        {"a device the server does not list", true, false, false, 1, false},
+        {"a step before the first", true, true, false, -1, false},
+        {"a step past the last", true, true, false, 4, false},
+        {"begun", true, true, false, 0, true},
+        {"three steps done", true, true, false, 3, true},
+        {"a ready device", true, true, true, 2, true},
     };
     for (const Case& c : cases) {
         auto device = std::make_shared<Model::Device>(0x7506);
         device->setIPAddress(ip);
-        device->setDeviceStatus(c.ready ? 1 : 0);
-        device->setDeivceTotalProgress(42);
         if (c.inModel)
             Model::DeviceList::instance()->append(device);
         if (c.listed)
             control::testing::setListedDevice(ip, QStringLiteral("SN07"), true);
+        // A ready device is one whose read has ended, as the layer makes it ready.
+        if (c.ready) {
+            auto contents = std::make_shared<Model::Device>(0x7506);
+            contents->setIPAddress(ip);
+            contents->setSN(QStringLiteral("SN07"));
+            ASSERT_EQ(control::testing::finishDeviceRead(contents), ControlEnum::EC_Success) << c.what;
+            ASSERT_EQ(device->getDeviceStatus(), 1) << c.what;
+        }
+        // A read that has begun shows its steps done, a quarter each; otherwise the device
+        // shows what it showed before.
+        const int progress = c.accepted && !c.ready ? c.steps * 25 : int(device->getDeivceTotalProgress());
+        const auto detailBefore = device->getDeviceProcessDetail();
         int loadSignals = 0;
         QObject::connect(device.get(), &Model::Device::signal_updateDeviceLoadStatus, [&] { ++loadSignals; });
 
         EXPECT_EQ(control::testing::beginDeviceRead(ip, c.steps), c.accepted) << c.what;
         EXPECT_EQ(device->getDeviceOnlineFlag(), c.accepted) << c.what;
         EXPECT_EQ(device->getDeviceStatus(), c.ready ? 1 : 0) << c.what;
-        EXPECT_EQ(int(device->getDeivceTotalProgress()), c.progress) << c.what;
+        EXPECT_EQ(int(device->getDeivceTotalProgress()), progress) << c.what;
         if (!c.accepted || c.ready) {
             EXPECT_EQ(loadSignals, 0) << c.what;
-            EXPECT_TRUE(device->getDeviceProcessDetail().isEmpty()) << c.what;
+            EXPECT_EQ(device->getDeviceProcessDetail().size(), detailBefore.size()) << c.what;
         } else {
             ASSERT_EQ(device->getDeviceProcessDetail().size(), 1) << c.what;
             EXPECT_EQ(device->getDeviceProcessDetail().front()[3], c.steps) << c.what;
