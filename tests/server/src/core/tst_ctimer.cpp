@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <random>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -47,6 +50,36 @@ private:
     std::condition_variable m_changed;
     std::vector<std::pair<int, Clock::time_point>> m_fired;
 };
+
+// True once every timer worker of this process ("ctimer" threads) is asleep (state S in
+// its /proc stat): a worker waiting for a deadline is asleep, one that looks at its heap
+// is running. False when there is none or the limit passes first.
+bool waitForWorkersAsleep(std::chrono::milliseconds limit = std::chrono::seconds(5))
+{
+    const Clock::time_point end = Clock::now() + limit;
+    do {
+        std::size_t workers = 0;
+        std::size_t asleep = 0;
+        for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+            std::ifstream comm(task.path() / "comm");
+            std::string name;
+            std::getline(comm, name);
+            if (name != "ctimer")
+                continue;
+            ++workers;
+            std::ifstream statFile(task.path() / "stat");
+            std::string stat;
+            std::getline(statFile, stat);
+            const std::size_t close = stat.rfind(')');
+            if (close != std::string::npos && close + 2 < stat.size() && stat[close + 2] == 'S')
+                ++asleep;
+        }
+        if (workers > 0 && asleep == workers)
+            return true;
+        std::this_thread::yield();
+    } while (Clock::now() < end);
+    return false;
+}
 
 } // namespace
 
@@ -173,6 +206,27 @@ TEST(CTimer, firesNoEarlierThanItsInterval)
     ASSERT_TRUE(recorder.waitForCount(3, std::chrono::seconds(5)));
     EXPECT_EQ(recorder.fired()[2].first, soon);
     EXPECT_LT(recorder.fired()[2].second - added, std::chrono::milliseconds(50 + 1500));
+}
+
+// What wakes a worker asleep until a far deadline is no deadline: an earlier entry
+// added then fires when it is due, not at the wake-up, and a stop fires nothing.
+TEST(CTimer, aWokenWorkerFiresOnlyWhatIsDue)
+{
+    Recorder recorder;
+    CTimer timer;
+    ASSERT_TRUE(timer.Init());
+    const int far = timer.addTimer(600000, 1, recorder.callback(), nullptr);
+    ASSERT_TRUE(waitForWorkersAsleep());
+    const Clock::time_point added = Clock::now();
+    const int soon = timer.addTimer(200, 1, recorder.callback(), nullptr);
+    ASSERT_TRUE(recorder.waitForCount(1, std::chrono::seconds(5)));
+    EXPECT_EQ(recorder.fired()[0].first, soon);
+    EXPECT_GE(recorder.fired()[0].second - added, std::chrono::milliseconds(200));
+
+    ASSERT_TRUE(waitForWorkersAsleep());
+    timer.unInit();
+    EXPECT_EQ(recorder.fired().size(), 1u);
+    EXPECT_FALSE(recorder.hasFired(far));
 }
 
 TEST(CTimer, entriesAddedAfterARemovalFireOnTime)
