@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using namespace Model;
@@ -138,6 +140,51 @@ TEST_F(SmallControls, outputDviSendsAllThreeOptions)
     EXPECT_EQ(output->getDvi().getColorRange(), DVIOpt::ColorRange(1));
     EXPECT_EQ(output->getDvi().getConnectorCapacity(), capacity);
     EXPECT_FALSE(Tarvik::OutputControl(output).containsVPU());
+}
+
+// Refused by the device, a single-output edit is false and leaves the model as it was;
+// accepted, it is sent once and written.
+TEST_F(SmallControls, singleOutputEditsAreWrittenOnlyWhenTheDeviceTakesThem)
+{
+    Output* output = device->findOutput(2).data();
+    const int tone = output->getColorProperty().getTone();
+    const auto range = output->getDvi().getColorRange() == DVIOpt::Full ? DVIOpt::Limited : DVIOpt::Full;
+    struct Row
+    {
+        const char* name;
+        std::function<bool()> edit;
+        std::function<bool()> written; // empty: the edit writes nothing itself
+    };
+    const Row rows[] = {
+        {"colour", [&] { return Tarvik::OutputControl(output).updateColorData({{Output::Tone, any(tone + 5)}}); },
+         [&] { return output->getColorProperty().getTone() == tone + 5; }},
+        {"DVI",
+         [&] {
+             return Tarvik::OutputControl(output).updateDviConnector({{Tarvik::DVIOptControl::ColorRange, any(range)}});
+         },
+         [&] { return output->getDvi().getColorRange() == range; }},
+        {"read", [&] { return Tarvik::OutputControl(output).readFullDetail({{Output::FullDetail, any(device->findOutput(2))}}); },
+         {}},
+    };
+    for (const Row& row : rows) {
+        {
+            Script script;
+            script.when(Match()).refuse(QStringLiteral("busy"));
+            EXPECT_FALSE(row.edit()) << row.name;
+            if (row.written) {
+                EXPECT_FALSE(row.written()) << row.name;
+            }
+        }
+        clearCalls();
+        EXPECT_TRUE(row.edit()) << row.name;
+        EXPECT_EQ(calls().size(), 1u) << row.name;
+        if (row.written) {
+            EXPECT_TRUE(row.written()) << row.name;
+        }
+    }
+    clearCalls();
+    EXPECT_TRUE(Tarvik::OutputControl(output).readFullDetail({})) << "nothing to read";
+    EXPECT_TRUE(calls().empty());
 }
 
 TEST_F(SmallControls, materialEditsPerType)
