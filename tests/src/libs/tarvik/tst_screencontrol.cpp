@@ -257,6 +257,14 @@ TEST_F(ScreenControlTest, aControlWithoutAScreenRefusesAndMapsToNoArea)
     EXPECT_FALSE(control.removeOutputs({outputs[0]}));
     EXPECT_FALSE(control.reorderOutputZorder(outputs[0]));
     EXPECT_FALSE(control.syncPGM());
+    const auto layer = screen->getPVWLayers().front();
+    control.TopZOrder(layer);
+    control.BottomZOrder(layer, true);
+    control.incrZOrder(layer);
+    control.decrZOrder(layer);
+    control.backgroundLayer(layer, true);
+    control.reorderPVW();
+    control.reorderPGM();
     EXPECT_TRUE(calls().empty());
     EXPECT_EQ(screen->getOutputs().size(), outputs.size());
     EXPECT_EQ(control.mosaicRect2ScreenInnerRect(QRectF(10, 10, 100, 100)), QRectF());
@@ -264,7 +272,7 @@ TEST_F(ScreenControlTest, aControlWithoutAScreenRefusesAndMapsToNoArea)
     EXPECT_EQ(control.getAutoFillRect(screen->getPVWLayers().front()), QRectF());
 }
 
-// A layer that is missing or gone is neither added, removed nor measured.
+// A layer that is missing or gone is neither added, removed, moved nor measured.
 TEST_F(ScreenControlTest, aMissingLayerIsRefused)
 {
     ScreenControl control(screen);
@@ -273,6 +281,17 @@ TEST_F(ScreenControlTest, aMissingLayerIsRefused)
     EXPECT_FALSE(control.addLayer2PVW(nullptr, true, true, false, 0));
     EXPECT_FALSE(control.removeLayer(std::weak_ptr<Layer>()));
     EXPECT_EQ(control.getAutoFillRect(std::weak_ptr<Layer>()), QRectF());
+    const std::weak_ptr<Layer> gone = std::make_shared<Layer>();
+    control.TopZOrder(gone);
+    control.BottomZOrder(gone, true);
+    control.incrZOrder(gone);
+    control.decrZOrder(gone);
+    control.backgroundLayer(gone, true);
+    const auto elsewhere = device->findScreen(1)->getPVWLayers().front();
+    const int z = elsewhere->getZOrder();
+    control.TopZOrder(elsewhere);
+    control.incrZOrder(elsewhere);
+    EXPECT_EQ(elsewhere->getZOrder(), z) << "a layer of another screen is not moved";
     EXPECT_TRUE(calls().empty());
     EXPECT_EQ(screen->getLayers(), layers);
 }
@@ -565,6 +584,41 @@ TEST_F(ScreenControlTest, pgmMovesUseThePgmMessageAndBackgroundLayersFillTheMosa
 
     control.reorderPVW();
     EXPECT_EQ(zOrders(screen->getPVWLayers()), (std::vector<int>{1, 0}));
+}
+
+// The first background layer of a bus goes below every other layer, background layers
+// included, when the bus is reordered and when a layer is made the background.
+TEST_F(ScreenControlTest, aBackgroundLayerGoesToTheVeryBottom)
+{
+    struct Row
+    {
+        const char* name;
+        std::vector<int> z;
+        std::vector<bool> background;
+        int made; // the layer made the background; -1 reorders the bus instead
+        std::vector<int> expected;
+    };
+    const Row rows[] = {
+        {"reorder with one background layer", {0, 5, 3}, {false, true, false}, -1, {1, 0, 2}},
+        {"reorder takes the first background layer of the list", {1, 0, 2}, {true, true, false}, -1, {0, 1, 2}},
+        {"a new background layer goes below the old one", {0, 1}, {true, false}, 1, {1, 0}},
+    };
+    for (const Row& row : rows) {
+        auto s = emptyScreen();
+        std::vector<std::shared_ptr<Layer>> layers;
+        for (size_t i = 0; i < row.z.size(); ++i) {
+            layers.push_back(pvwLayer(*s, uchar(i), row.z[i]));
+            layers.back()->setBackgroundEnable(row.background[i]);
+        }
+        clearCalls();
+        ScreenControl control(s);
+        if (row.made < 0)
+            control.reorderPVW();
+        else
+            control.backgroundLayer(layers[size_t(row.made)], true);
+        EXPECT_EQ(zOrders(layers), row.expected) << row.name;
+        EXPECT_EQ(countKey(QStringLiteral("Model::Screen"), Screen::PVWZOrder), 1) << row.name;
+    }
 }
 
 // ---- Consistency pass ------------------------------------------------------------
