@@ -195,6 +195,48 @@ TEST_F(PresetTakeTest, takeScreensFollowTheSelectionAndTheStates)
     device->endTake();
 }
 
+// Screens alone or AUX screens alone are enough for a take.
+TEST_F(PresetTakeTest, aTakeOfScreensAloneOrAuxScreensAlone)
+{
+    auto* hub = object_brige::instance();
+    hub->setActiveDevice(device);
+    const auto aux = device->getAuxScreens().front();
+    struct Row
+    {
+        const char* name;
+        bool screens;
+        ScreenBase::ScreenType type;
+        uchar keyNo;
+    };
+    const Row rows[] = {{"screens", true, ScreenBase::NormalScreen, screen->getKeyNo()},
+                        {"AUX screens", false, ScreenBase::AuxScreenType, aux->getKeyNo()}};
+    for (const Row& row : rows) {
+        if (row.screens)
+            hub->appendSelectedScreen(screen);
+        else
+            hub->appendSelectedAuxScreen(aux);
+        const auto taken = DeviceControler::getTakeScreens(ScreenswitchEffect(), false);
+        ASSERT_EQ(taken.size(), 1u) << row.name;
+        EXPECT_EQ(taken[0]->getScreenType(), row.type) << row.name;
+        EXPECT_EQ(taken[0]->getKeyNo(), row.keyNo) << row.name;
+        hub->removeSelectedScreen(screen);
+        hub->removeSelectedAuxScreen(aux);
+    }
+}
+
+// Empty entries in the lists a preset is captured from are left out.
+TEST_F(PresetTakeTest, emptyEntriesAreLeftOutOfThePreset)
+{
+    DeviceControler c(device);
+    const auto elements = c.buildPresetInfo({nullptr, screen}, Preset::FromPGM);
+    ASSERT_EQ(elements.size(), 1);
+    EXPECT_EQ(elements[0].m_keyNo, screen->getKeyNo());
+    const auto aux = device->getAuxScreens().front();
+    const auto auxElements = c.createAuxScreenElement({nullptr, aux}, Preset::FromPVW);
+    ASSERT_EQ(auxElements.size(), 1);
+    EXPECT_EQ(auxElements[0].m_keyNo, aux->getKeyNo());
+}
+
 // ------------------------------------------------------------------ materials
 
 class MaterialTest : public ControlFixture
