@@ -38,6 +38,22 @@ TEST_F(ClearCloseTest, closingAPVWItemTakesTheLayerOffThePVWOnTheDevice)
     EXPECT_FALSE(w->findLayerItem(w->pvwPanel(), pvw[0]));
 }
 
+TEST_F(ClearCloseTest, closingAPGMItemTakesTheLayerOffThePGMOnTheDevice)
+{
+    ScreenOperateWidget* w = show(device->findScreen(0));
+    screen->setPGMEditEnable(true);
+    QApplication::processEvents();
+    const auto pgm = screen->getPGMLayers().front().first;
+    LayerItemWidget* item = w->findLayerItem(w->pgmPanel(), pgm);
+    ASSERT_TRUE(item);
+    control::CallRecorder::instance()->clear();
+    emit item->closed(item);
+    EXPECT_EQ(screenCallsWith(Model::Screen::TakeOffPGM), 1);
+    EXPECT_EQ(screenCallsWith(Model::Screen::TakeOffPVW), 0);
+    EXPECT_TRUE(screen->getPGMLayers().empty());
+    EXPECT_FALSE(w->findLayerItem(w->pgmPanel(), pgm));
+}
+
 // The cleared layers leave without a resource check each: a clear reports as often with
 // two layers as with none.
 TEST_F(ClearCloseTest, aPVWClearReportsTheResourcesAsOftenWhateverItClears)

@@ -185,6 +185,8 @@ TEST_F(LayerPageLayout, eachButtonGivesItsRatioUpToThreeScreenWidths)
         ASSERT_EQ(s.size(), 1u);
         EXPECT_EQ(s[0].value<QRect>(22), c.sent);
         EXPECT_EQ(s[0].value<int>(19), c.button - 1);
+        // The one layer's new size shows in the position editor at once.
+        EXPECT_EQ(p->rectEditor()->getCurRectValue().size(), c.sent.size());
         page.reset();
     }
 }
@@ -299,6 +301,18 @@ TEST_F(LayerPageLayout, aResourceRefusalSaysSoForThreeSecondsAndSendsNothing)
     emit p->rectEditor()->sig_Reset();
     EXPECT_TRUE(sent().empty()) << "the reset is checked like every other rectangle";
     EXPECT_EQ(statusCount(notEnough), 2);
+}
+
+// A refusal at the first of two layers ends the change there: one message, nothing sent.
+TEST_F(LayerPageLayout, aRefusedCustomRatioStopsAtTheFirstRefusedLayer)
+{
+    overloadTheOutputSlot();
+    select({pvw[0], pvw[1]});
+    auto* p = open<LayerSupplementLayout>();
+    p->customRatioEditor()->getSlider()->setValue(355);
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(statusCount(notEnough), 1);
+    EXPECT_EQ(p->customRatioEditor()->getCurValue(), 0);
 }
 
 TEST_F(LayerPageLayout, resetSendsTheDefaultSizeInOneBatch)
