@@ -52,6 +52,7 @@ TEST_F(ClearCloseTest, closingAPGMItemTakesTheLayerOffThePGMOnTheDevice)
     EXPECT_EQ(screenCallsWith(Model::Screen::TakeOffPVW), 0);
     EXPECT_TRUE(screen->getPGMLayers().empty());
     EXPECT_FALSE(w->findLayerItem(w->pgmPanel(), pgm));
+    saveTo(QStringLiteral("canvas-pgm-item-closed"));
 }
 
 // The cleared layers leave without a resource check each: a clear reports as often with

@@ -313,6 +313,7 @@ TEST_F(LayerPageLayout, aRefusedCustomRatioStopsAtTheFirstRefusedLayer)
     EXPECT_TRUE(sent().empty());
     EXPECT_EQ(statusCount(notEnough), 1);
     EXPECT_EQ(p->customRatioEditor()->getCurValue(), 0);
+    savePicture(QStringLiteral("layerpage-layout-ratio-refused"));
 }
 
 TEST_F(LayerPageLayout, resetSendsTheDefaultSizeInOneBatch)
