@@ -1,6 +1,6 @@
 // Closing a layer item, removing the selection and clearing a bus: what reaches the
-// device, a clear answered with No, how often the resources are reported, and a widget
-// whose screen has gone.
+// device, a clear answered with No, how often the resources are reported, a widget
+// whose screen has gone and one dropped while its picture is unbound.
 #include "canvasfixture.h"
 
 #include <QSignalSpy>
@@ -71,6 +71,25 @@ TEST_F(ClearCloseTest, aPVWClearReportsTheResourcesAsOftenWhateverItClears)
     changed.clear();
     w->clearPVW();
     EXPECT_EQ(changed.count(), withLayers);
+}
+
+// The page may drop the widget while the device takes a picture off PVW: the picture is
+// unbound all the same and the gone widget is not touched again.
+TEST_F(ClearCloseTest, aWidgetGoneWhileItsPictureIsUnbound)
+{
+    ScreenOperateWidget* w = show(device->findScreen(0));
+    if (!screen->getPVWBKG().lock()) {
+        ASSERT_FALSE(device->getBKGs().empty());
+        screen->bindBKG2PVW(device->getBKGs().front());
+    }
+    control::testing::Script script;
+    script.when(control::testing::Match().hasKey(Model::Screen::UnbindPVWBKG)).run([this](control::CallRecord&) {
+        widget.reset();
+    });
+    w->slot_BKGClosed(nullptr);
+    EXPECT_FALSE(widget);
+    EXPECT_EQ(screenCallsWith(Model::Screen::UnbindPVWBKG), 1);
+    EXPECT_FALSE(screen->getPVWBKG().lock());
 }
 
 TEST_F(ClearCloseTest, aWidgetWhoseScreenHasGoneRemovesNothingAndAsksNothing)
