@@ -279,7 +279,11 @@ void AttributeSetWidget::setReSetValue()
 
 void AttributeSetWidget::slot_RestButton()
 {
-    setReSetValue();
+    // One click, one report: the rectangle the reset leaves, whether or not a value moved.
+    {
+        const QSignalBlocker quiet(this);
+        setReSetValue();
+    }
     sendCurValue();
 }
 

@@ -790,6 +790,41 @@ TEST_F(ColorWidgets, AttributeArrowClickMovesTheSlider)
     widgettest::savePng(&w, "attributesetwidget_arrow");
 }
 
+// Each click reports the rectangle once: an arrow of a box, and Reset, which puts all four
+// values back to 0 under the last area (also when they are 0 already).
+TEST_F(ColorWidgets, AttributeEditsAndResetReportOnceEach)
+{
+    widgettest::useShippedSheet();
+    AttributeSetWidget w;
+    ASSERT_NO_FATAL_FAILURE(showSwitchedOn(w));
+    QSignalSpy spy(&w, &AttributeSetWidget::sig_CurValueChange);
+    const auto arrow = [&w](int axis) {
+        return [&w, axis] { QTest::mouseClick(w.spinBox(axis), Qt::LeftButton, Qt::NoModifier, spinUpArrow(w.spinBox(axis))); };
+    };
+    const auto reset = [&w] { QTest::mouseClick(w.resetButton(), Qt::LeftButton); };
+    const struct
+    {
+        const char* step;
+        std::function<void()> act;
+        QRect reported;
+    } steps[] = {{"W up", arrow(2), QRect(0, 0, 1, 0)},
+                 {"X up", arrow(0), QRect(1, 0, 1, 0)},
+                 {"Reset after edits", reset, QRect(0, 0, 0, 0)},
+                 {"Reset at zero", reset, QRect(0, 0, 0, 0)},
+                 {"H up after Reset", arrow(3), QRect(0, 0, 0, 1)}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        spy.clear();
+        step.act();
+        ASSERT_EQ(spy.count(), 1);
+        EXPECT_EQ(spy.at(0).at(0).toRect(), step.reported);
+        EXPECT_EQ(w.getCurValue(), step.reported);
+    }
+    reset();
+    EXPECT_EQ(w.getCurMaxValue(), QRect(1920, 1080, 1920, 1080));
+    widgettest::savePng(&w, "attributesetwidget_reset");
+}
+
 // A box reports its value when the user confirms it: Return or Enter, or a left click that
 // both began and ended on it; other keys and a release alone report nothing.
 TEST_F(ColorWidgets, AttributeBoxReportsOnlyWhatTheUserConfirms)
