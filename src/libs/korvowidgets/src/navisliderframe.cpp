@@ -450,8 +450,20 @@ void NaviSliderFrame::slotContentScrollBarValueChanged(int)
 void NaviSliderFrame::slot_buttonToggled(QAbstractButton* button, bool checked)
 {
     emit itemToggled(button, checked);
+    if (checked)
+        bringIntoView(button);
+}
+
+void NaviSliderFrame::revealCheckedButton()
+{
+    QAbstractButton* checked = m_group->checkedButton();
     if (!checked)
         return;
+    bringIntoView(checked);
+}
+
+void NaviSliderFrame::bringIntoView(QAbstractButton* button)
+{
     const QList<QAbstractButton*> buttons = m_group->buttons();
     QScrollBar* bar = alongScrollBar();
     if (!buttons.isEmpty() && buttons.last() == button) {

@@ -158,10 +158,13 @@ DeviceListWidget::DeviceListWidget(QWidget* parent)
     setScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     contentScrollArea()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The active device also changes elsewhere (the add dialog, a removal, the device
-    // menu): its entry is checked without running the page's selection again.
+    // menu, a device read): its entry is checked without running the page's selection
+    // again, and brought into view.
     connect(Model::object_brige::instance(), &Model::object_brige::signal_deviceChanged, this, [this] {
-        if (DeviceDetailListWidgetItem* item = findDeviceItem(Model::object_brige::instance()->activeDevice()))
+        if (DeviceDetailListWidgetItem* item = findDeviceItem(Model::object_brige::instance()->activeDevice())) {
             setActivatedItem(item, false);
+            revealCheckedButton();
+        }
     });
 }
 
@@ -184,7 +187,6 @@ void DeviceListWidget::refreshDeviceList()
             continue;
         auto* item = qobject_cast<DeviceDetailListWidgetItem*>(getFirstHideContentButton());
         if (item) {
-            item->show();
             item->setDevice(device);
         } else {
             item = new DeviceDetailListWidgetItem(device, contentFrame());
@@ -196,6 +198,10 @@ void DeviceListWidget::refreshDeviceList()
         if (load != loading.constEnd())
             item->setProgressValue(*load);
         addContentButton(item);
+        // Shown at once, new ones too (after the strip marked them, so the sheet styles
+        // them as entries): the layout places only shown entries, and the active one is
+        // brought into view from where it stands.
+        item->show();
         if (!toCheck || device == active)
             toCheck = item;
     }
@@ -204,6 +210,7 @@ void DeviceListWidget::refreshDeviceList()
         setActivatedItem(toCheck, false);
         toCheck->setChecked(true);
     }
+    revealCheckedButton();
 }
 
 DeviceDetailListWidgetItem* DeviceListWidget::findDeviceItem(const std::weak_ptr<Model::Device>& device) const

@@ -44,6 +44,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 using namespace Braskel;
@@ -759,5 +760,80 @@ TEST_F(DevicePageGapsTest, aLongNameStaysInsideItsCell)
     EXPECT_GT(greenIn(1), 0);
     EXPECT_EQ(greenIn(2), 0) << "the name runs into the Type column";
 }
+
+} // namespace
+
+namespace {
+
+// The strip rebuilt when the page is entered or when one more device comes, with the
+// active device far along it. A device that comes online is read and becomes the active
+// one; one that comes offline leaves the active device as it was.
+struct ActiveEntryCase
+{
+    enum Change { Entered, ComesOffline, ComesOnline };
+    const char* name;
+    int devices; // in the list at the end
+    int active; // index of the active device at the end
+    Change change;
+};
+
+void PrintTo(const ActiveEntryCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ActiveEntryInView : public DevicePageGapsTest, public ::testing::WithParamInterface<ActiveEntryCase>
+{
+};
+
+// Whatever rebuilds the strip, the active device's entry stands whole inside its view.
+TEST_P(ActiveEntryInView, theActiveEntryStandsInsideTheStripsView)
+{
+    const ActiveEntryCase& c = GetParam();
+    const bool comes = c.change != ActiveEntryCase::Entered;
+    const auto add = [](int i, bool online) {
+        return addDevice(QStringLiteral("Device %1").arg(i + 1), QStringLiteral("192.168.0.%1").arg(11 + i), online);
+    };
+    QList<std::shared_ptr<Model::Device>> devices;
+    for (int i = 0; i < (comes ? c.devices - 1 : c.devices); ++i) {
+        devices << add(i, true);
+        ASSERT_TRUE(devices.last());
+    }
+    // Before a device comes the sixth is active, its entry brought into view.
+    Model::object_brige::instance()->setActiveDevice(devices.at(comes ? 5 : c.active));
+    BraskelCenterWidget* page = enterDeviceMode();
+    ASSERT_TRUE(page);
+    if (comes) {
+        devices << add(c.devices - 1, c.change == ActiveEntryCase::ComesOnline);
+        ASSERT_TRUE(devices.last());
+    }
+    ASSERT_EQ(Model::object_brige::instance()->activeDevice(), devices.at(c.active));
+    DeviceListWidget* strip = page->deviceStrip();
+    ASSERT_EQ(strip->getContentButtons().size(), c.devices);
+    DeviceDetailListWidgetItem* entry = strip->findDeviceItem(devices.at(c.active));
+    ASSERT_TRUE(entry);
+    EXPECT_TRUE(entry->isChecked());
+    QWidget* viewport = strip->contentScrollArea()->viewport();
+    const auto entryBox = [&] { return QRect(entry->mapTo(viewport, QPoint()), entry->size()); };
+    const bool inView = QTest::qWaitFor([&] { return viewport->rect().contains(entryBox()); }, 2000);
+    EXPECT_TRUE(inView) << "entry " << entryBox().left() << "-" << entryBox().right() << ", view 0-"
+                        << viewport->width() - 1;
+    page->window()->grab().save(
+        tiventest::testOutputFile("braskel", QStringLiteral("strip-active-%1.png").arg(QLatin1String(c.name))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Strip, ActiveEntryInView,
+    ::testing::Values(ActiveEntryCase{"first-of-three", 3, 0, ActiveEntryCase::Entered},
+                      ActiveEntryCase{"first-of-eight", 8, 0, ActiveEntryCase::Entered},
+                      ActiveEntryCase{"sixth-of-eight", 8, 5, ActiveEntryCase::Entered},
+                      ActiveEntryCase{"last-of-eight", 8, 7, ActiveEntryCase::Entered},
+                      ActiveEntryCase{"sixth-when-an-offline-eighth-comes", 8, 5, ActiveEntryCase::ComesOffline},
+                      ActiveEntryCase{"ninth-coming-online", 9, 8, ActiveEntryCase::ComesOnline}),
+    [](const ::testing::TestParamInfo<ActiveEntryCase>& info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
 
 } // namespace

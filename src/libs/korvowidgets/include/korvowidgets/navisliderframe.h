@@ -58,6 +58,10 @@ public:
     int getContentButtonID(QAbstractButton* button) const;
     int itemCount() const;
     void scrollToTail();
+    // Brings the checked button into view as checking it does, for owners that check it
+    // quietly. Buttons stand where the layout placed them: a button shown after it was
+    // added has its place.
+    void revealCheckedButton();
     virtual void retranslateUi();
     virtual void contentFrameResize();
 
@@ -104,6 +108,7 @@ private:
     void takeOut(NaviSliderContentButton* button, bool destroy);
     void renumber();
     void updateTips();
+    void bringIntoView(QAbstractButton* button);
     int extentAlong(const QWidget* w) const;
     int leadingOf(const QWidget* w) const;
     int trailingOf(const QWidget* w) const;
