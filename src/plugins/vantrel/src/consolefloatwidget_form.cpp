@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOption>
 #include <QVBoxLayout>
 #include <QtConcurrent>
 #include <QtDebug>
@@ -44,6 +46,32 @@ QPushButton* checkable(const char* name, QWidget* parent, int w, int h)
     auto* button = named(new QPushButton(parent), name);
     button->setCheckable(true);
     button->setFixedSize(w, h);
+    return button;
+}
+
+// A checkable button as wide as its text needs in the font, padding and border its sheet
+// gives it: a text longer than the sheet's width (or a translation) is never cut.
+class TextWideButton : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+    QSize sizeHint() const override
+    {
+        QSize hint = QPushButton::sizeHint(); // polishes the button first
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QRect room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        hint.setWidth(qMax(hint.width(), fontMetrics().horizontalAdvance(text()) + option.rect.width() - room.width()));
+        return hint;
+    }
+};
+
+QPushButton* textWideCheckable(const char* name, QWidget* parent, int h)
+{
+    auto* button = named(new TextWideButton(parent), name);
+    button->setCheckable(true);
+    button->setFixedHeight(h);
     return button;
 }
 
@@ -126,7 +154,7 @@ void ConsoleFloatWidget::buildForm()
     header("label_internet", QT_TRANSLATE_NOOP("ConsoleFloatWidget", "Dual network settings"));
     rowLabel("label_14", QT_TRANSLATE_NOOP("ConsoleFloatWidget", "Working Mode"));
     pushButton_backup = checkable("pushButton_backup", content, 100, 38);
-    pushButton_indepent = checkable("pushButton_indepent", content, 100, 38);
+    pushButton_indepent = textWideCheckable("pushButton_indepent", content, 38);
     text(pushButton_backup, QT_TRANSLATE_NOOP("ConsoleFloatWidget", "Backup"));
     text(pushButton_indepent, QT_TRANSLATE_NOOP("ConsoleFloatWidget", "Independent"));
     controls({pushButton_backup, pushButton_indepent});

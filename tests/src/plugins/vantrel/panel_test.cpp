@@ -33,6 +33,8 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -981,6 +983,59 @@ TEST_F(PanelTest, StatusViewShowsThePanelsStateAndWritesPictures)
     EXPECT_TRUE(view.grab().save(tiventest::testOutputFile(QStringLiteral("vantrel"), QStringLiteral("status-view.png"))));
     EXPECT_TRUE(view.settingHandle()->panel()->grab().save(
         tiventest::testOutputFile(QStringLiteral("vantrel"), QStringLiteral("panel.png"))));
+}
+
+// Whether the room the sheet leaves for a button's text (its border and padding taken off)
+// holds that text.
+static ::testing::AssertionResult holdsItsText(QPushButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+    const int text = button->fontMetrics().horizontalAdvance(button->text());
+    if (room >= text)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << button->objectName().toStdString() << " \"" << button->text().toStdString()
+                                         << "\" needs " << text << " px, has " << room << " of " << button->width();
+}
+
+// The working-mode buttons hold their texts where they are drawn: in the panel alone and in
+// the panel of the console's view, both in the shipped theme.
+TEST_F(PanelTest, theWorkingModeButtonsHoldTheirTextsAloneAndInTheConsoleView)
+{
+    ConsoleFloatWidget alone;
+    alone.show();
+    ConsoleDisplayWidget view;
+    ASSERT_TRUE(view.settingHandle());
+    view.resize(1123, 999);
+    view.show();
+    // The "..." beside the address opens the view's panel.
+    view.settingHandle()->button()->click();
+    child<QToolButton>(view, "toolButton_2")->click();
+    const struct
+    {
+        const char* name;
+        ConsoleFloatWidget* panel;
+    } drawings[] = {{"alone", &alone}, {"in-view", view.settingHandle()->panel()}};
+    for (const auto& drawing : drawings) {
+        SCOPED_TRACE(drawing.name);
+        ASSERT_TRUE(drawing.panel->isVisible());
+        const QPixmap picture = rows(*drawing.panel, "label_internet", "frame");
+        for (const char* name : {"pushButton_indepent", "pushButton_hundred", "pushButton_gigabit"}) {
+            auto* button = child<QPushButton>(*drawing.panel, name);
+            ASSERT_TRUE(button);
+            EXPECT_TRUE(holdsItsText(button));
+        }
+        EXPECT_TRUE(picture.save(tiventest::testOutputFile(
+            QStringLiteral("vantrel"), QStringLiteral("working-mode-%1.png").arg(QLatin1String(drawing.name)))));
+    }
+    // A text wider than the sheet's own button width, as a longer translation brings, widens
+    // the button of the panel alone with it.
+    auto* button = child<QPushButton>(alone, "pushButton_indepent");
+    ASSERT_TRUE(button);
+    button->setText(QStringLiteral("Independent ports"));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(holdsItsText(button));
 }
 
 TEST(TBarSliderTest, LightsCountFromTheMinimum)
