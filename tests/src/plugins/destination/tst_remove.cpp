@@ -14,6 +14,8 @@
 
 #include <QToolButton>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace ZW = Zelk::Widgets;
@@ -170,6 +172,83 @@ TEST_F(DestinationFixture, removingScreensResumesTheEchoReaderUnlessAKeptScreenI
     }
     qz->setPixmapReaderEnable(true);
     ZW::testing::setAutoAnswer(nullptr);
+}
+
+// ---- what the removal question names ----------------------------------------------------
+
+#include <model/auxlayer.h>
+#include <model/mvr.h>
+#include <model/mvritem.h>
+
+// Closing a card asks with the uses of the screen named in order, a comma between two of
+// them; answering No sends nothing.
+TEST_F(DestinationFixture, theRemovalQuestionNamesEveryUseOfTheScreen)
+{
+    enterScreenMode();
+    auto* page = centre();
+    const auto first = m_device->getScreens().front();
+    const auto aux = m_device->getAuxScreens().front();
+    // A screen without layers that the multiviewer and the AUX screen both show.
+    const auto spare = m_device->addScreen();
+    settle();
+    const struct
+    {
+        const char* setUp;
+        std::shared_ptr<Model::ScreenBase> screen;
+        std::function<void()> use;
+        QString text;
+    } cases[] = {
+        {"layer and MVR", first,
+         [&] {
+             for (const auto& layer : aux->getLayers())
+                 layer->setLayerSourceRefrence(m_device->findInput(3));
+         },
+         "Screeen is used in Layer,MVR. Are you sure to delete it?"},
+        {"layer and AUX layer", first,
+         [&] {
+             aux->getLayers().back()->setLayerSourceRefrence(first, Model::AuxLayer::ScreenPGMSource);
+             m_device->setMVREnabled(false);
+         },
+         "Screeen is used in Layer,AUX Layer. Are you sure to delete it?"},
+        {"MVR and AUX layer", spare,
+         [&] {
+             m_device->setMVREnabled(true);
+             m_device->getMVR1()->add()->setPtr(spare, Model::MVRItem::PGMWindow);
+             aux->getLayers().back()->setLayerSourceRefrence(spare, Model::AuxLayer::ScreenPGMSource);
+         },
+         "Screeen is used in MVR,AUX Layer. Are you sure to delete it?"},
+        {"the AUX screen with layers", aux, [] {}, "Screeen is used in AUX Layer. Are you sure to delete it?"},
+    };
+    ZW::testing::setAutoAnswer([](const ZW::testing::BoxInfo&) { return int(QMessageBox::No); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setUp);
+        c.use();
+        ZW::testing::clearRecordedBoxes();
+        control::CallRecorder::instance()->clear();
+        FlickrScreenItem* entry = entryOf(page, c.screen);
+        ASSERT_NE(entry, nullptr);
+        entry->closeButton()->click();
+        ASSERT_EQ(ZW::testing::recordedBoxes().size(), 1);
+        EXPECT_EQ(ZW::testing::recordedBoxes()[0].text, c.text);
+        EXPECT_TRUE(control::CallRecorder::instance()->calls().empty());
+        EXPECT_TRUE(entryOf(page, c.screen));
+    }
+    savePicture(window(), QStringLiteral("centre-removal-declined.png"));
+    ZW::testing::setAutoAnswer(nullptr);
+}
+
+// A screen that is gone by the time its contents are to be cleared is neither asked about
+// nor cleared.
+TEST_F(DestinationFixture, aScreenGoneBeforeItsClearingIsNotCleared)
+{
+    enterScreenMode();
+    auto* page = centre();
+    const std::weak_ptr<Model::ScreenBase> gone;
+    ZW::testing::clearRecordedBoxes();
+    control::CallRecorder::instance()->clear();
+    EXPECT_FALSE(page->clearScreenContents(gone, true));
+    EXPECT_TRUE(ZW::testing::recordedBoxes().isEmpty());
+    EXPECT_TRUE(control::CallRecorder::instance()->calls().empty());
 }
 
 // ---- the add button's screen limits ------------------------------------------------------
