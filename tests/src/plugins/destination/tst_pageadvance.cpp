@@ -256,6 +256,37 @@ TEST_F(AdvancePageTest, withTheAuxScreenActiveTheOutputIsLeftAloneUntilAScreenIs
     EXPECT_TRUE(updates().empty());
 }
 
+// A reset writes the default once, whatever value its editor showed before.
+TEST_F(AdvancePageTest, aResetWritesTheDefaultOnce)
+{
+    Fusion list = DestinationSupplementAdvance::defaultBorderFuseList();
+    list[0].setEnable(true);
+    list[0].setGamma(3.0);
+    list[0].setWidth(12);
+    output(1)->setBorderFuse(list);
+    auto page = enter(1);
+    const struct
+    {
+        const char* name;
+        QPushButton* button;
+        Korvo::Widgets::ZelkSliderLineEditWidget* editor;
+        int shown;
+    } cases[] = {{"gamma", page->mixGammaResetButton(), page->mixGammaEditor(), 300},
+                 {"width", page->mixWidthResetButton(), page->mixWidthEditor(), 12}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(c.editor->getCurValue(), c.shown);
+        clearCalls();
+        c.button->click();
+        ASSERT_EQ(updatesWith(27).size(), 1u);
+        EXPECT_EQ(updates().size(), 1u);
+    }
+    const Model::BorderFuse top = output(1)->getBorderFuseList()[0];
+    EXPECT_DOUBLE_EQ(top.getGamma(), 2.2);
+    EXPECT_EQ(top.getWidth(), 0);
+    EXPECT_TRUE(top.getEnable());
+}
+
 TEST_F(AdvancePageTest, withoutASelectionAndAfterLeavingNothingIsWritten)
 {
     auto page = enter();

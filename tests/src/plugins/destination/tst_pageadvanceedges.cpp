@@ -71,26 +71,41 @@ TEST_F(AdvanceEdgesTest, theWidthRangeIsHalfTheOutputAcrossEachEdge)
 }
 
 // With the AUX screen active the fusion controls stay locked: an enabled fusion that
-// reaches the selected output from elsewhere opens none of its editors.
+// reaches the selected output from elsewhere opens none of its editors, also when the page
+// was first entered on a regular screen and an edge is still checked.
 TEST_F(AdvanceEdgesTest, withTheAuxScreenActiveAFusionFromElsewhereUnlocksNothing)
 {
-    show(true);
-    select(m_device->findOutput(1));
-    DestinationSupplementAdvance page;
-    page.enterWindow();
-    ASSERT_FALSE(page.mixGammaEditor()->isEnabled());
-    Fusion list = DestinationSupplementAdvance::defaultBorderFuseList();
-    list[0].setEnable(true);
-    list[0].setWidth(12);
-    output(1)->setBorderFuse(list);
-    output(1)->setIntercept(QRect(0, 0, 1280, 720));
-    settle();
-    for (QWidget* editor : std::initializer_list<QWidget*>{page.mixEnableBox(), page.mixGammaEditor(),
-                                                           page.mixWidthEditor(), page.mixGammaResetButton(),
-                                                           page.mixWidthResetButton()})
-        EXPECT_FALSE(editor->isEnabled()) << editor->metaObject()->className();
-    page.mixWidthResetButton()->click();
-    EXPECT_TRUE(updates().empty());
+    for (const bool regularFirst : {false, true}) {
+        SCOPED_TRACE(regularFirst ? "entered on a regular screen first" : "entered on the AUX screen");
+        output(1)->setBorderFuse(DestinationSupplementAdvance::defaultBorderFuseList());
+        std::unique_ptr<DestinationSupplementAdvance> page;
+        if (regularFirst) {
+            page = enter(1);
+            ASSERT_TRUE(page->edgeButton(0)->isChecked());
+        }
+        show(true);
+        select(m_device->findOutput(1));
+        if (!regularFirst) {
+            page = std::make_unique<DestinationSupplementAdvance>();
+            page->enterWindow();
+        }
+        ASSERT_FALSE(page->mixGammaEditor()->isEnabled());
+        Fusion list = DestinationSupplementAdvance::defaultBorderFuseList();
+        list[0].setEnable(true);
+        list[0].setWidth(12);
+        output(1)->setBorderFuse(list);
+        output(1)->setIntercept(QRect(0, 0, 1280, 720));
+        settle();
+        EXPECT_FALSE(page->mixEnableBox()->isChecked());
+        for (QWidget* editor : std::initializer_list<QWidget*>{page->mixEnableBox(), page->mixGammaEditor(),
+                                                               page->mixWidthEditor(), page->mixGammaResetButton(),
+                                                               page->mixWidthResetButton()})
+            EXPECT_FALSE(editor->isEnabled()) << editor->metaObject()->className();
+        page->mixWidthResetButton()->click();
+        EXPECT_TRUE(updates().empty());
+        if (regularFirst)
+            savePicture(page.get(), QStringLiteral("page-advance-aux-locked.png"));
+    }
 }
 
 } // namespace
