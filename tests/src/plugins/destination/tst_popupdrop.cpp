@@ -152,11 +152,14 @@ TEST_F(PopupDropFixture, aLayoutOnAnEmptyScreenTakesFreeOutputsAndStoresNoSize)
     EXPECT_EQ(empty->getRefreshRate(), 0.0f);
 }
 
-// Without an active screen there is nothing to lay out.
+// Without an active screen there is nothing to lay out, check or clear.
 TEST_F(PopupDropFixture, aQuickLayoutWithoutAnActiveScreenDoesNothing)
 {
     activateScreen(nullptr);
     control::CallRecorder::instance()->clear();
     EXPECT_FALSE(view()->screenQuicklayout(1, 2));
+    EXPECT_FALSE(view()->checkScreenLayout(1, 2));
+    EXPECT_FALSE(view()->clearScreenContents());
     EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
+    EXPECT_TRUE(ZW::testing::recordedBoxes().isEmpty());
 }

@@ -207,6 +207,33 @@ TEST_F(PopupEditFixture, quickLayoutFillsFreeCellsAndLeavesARefusedOutputUntouch
     }
 }
 
+// A quick layout whose placement of an output the device refuses ends there: it reports the
+// failure, places no further output and sends no mosaic, and the grid is not stored.
+TEST_F(PopupEditFixture, aQuickLayoutEndsAtTheFirstRefusedPlacement)
+{
+    m_device->deviceConfig().freeOutputPlacement = true;
+    activateScreen(screen(1));
+    const QList<Model::weak_ROutput> outputs = screen(1)->getOutputs();
+    ASSERT_EQ(outputs.size(), 2);
+    const QPair<int, int> grid = screen(1)->getGrid();
+    refuseOutputKey(int(Model::Output::BorderFuseList));
+    control::CallRecorder::instance()->clear();
+    EXPECT_FALSE(view()->screenQuicklayout(1, 2));
+    int placements = 0;
+    for (const auto& o : outputs)
+        placements += updatesWithKey(o.data(), int(Model::Output::BorderFuseList));
+    EXPECT_EQ(placements, 1);
+    EXPECT_EQ(mosaicUpdates(screen(1).get()), 0);
+    ASSERT_FALSE(ZW::testing::recordedBoxes().isEmpty());
+    EXPECT_EQ(ZW::testing::recordedBoxes().back().text, "Fail to pdate output org to screen.");
+
+    // Through the layout buttons the grid stays as it was.
+    view()->slot_setGridLayout(2, 1);
+    control::CallRecorder::instance()->resetHandler();
+    EXPECT_EQ(screen(1)->getGrid(), grid);
+    savePicture(m_frame, QStringLiteral("popup-quicklayout-refused.png"));
+}
+
 TEST_F(PopupEditFixture, gridMoveSwapsCellsAndARefusalRestoresBoth)
 {
     Fenwald::ScreenLayoutWidget* layout = view()->findLayoutWidget(screen(0));
