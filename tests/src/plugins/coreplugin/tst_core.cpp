@@ -46,6 +46,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -192,6 +193,29 @@ TEST_F(CoreFixture, activatingTheCurrentModeAnnouncesANullPreviousWithoutAsking)
     ASSERT_EQ(changed.count(), 1);
     EXPECT_FALSE(changed.first().at(1).value<Id>().isValid());
     EXPECT_EQ(mode->asked, asked);
+}
+
+// The button row gives a button the manager's look; a null button, and calls made while
+// no window exists (a plug-in too early or too late), change nothing.
+TEST_F(CoreFixture, actionButtonsTakeTheRowsLookAndCallsWithoutAWindowAreIgnored)
+{
+    const int before = m_window->body()->cornerWidgetCount();
+    auto* button = new QToolButton;
+    ModeManager::addActionButton(button);
+    EXPECT_EQ(m_window->body()->cornerWidgetCount(), before + 1);
+    EXPECT_EQ(button->iconSize(), QSize(27, 24));
+    EXPECT_TRUE(button->autoRaise());
+    ModeManager::insertActionButton(0, nullptr);
+    EXPECT_EQ(m_window->body()->cornerWidgetCount(), before + 1);
+
+    add("Pooled", 100);
+    delete m_window;
+    m_window = nullptr;
+    ModeManager::init();
+    EXPECT_EQ(ModeManager::modeCount(), 0);
+    QToolButton loose;
+    ModeManager::insertActionButton(0, &loose);
+    EXPECT_FALSE(loose.autoRaise());
 }
 
 TEST_F(CoreFixture, childIdSelectsTheSectionTabAndExitTestAndModeEnabling)
