@@ -13,6 +13,26 @@ using TivenTest::waitUntil;
 
 using Sent = std::vector<QByteArray>;
 
+namespace {
+
+// Drops the console's link, waits for the manager to connect again and returns what the
+// console received from then on, up to a marker sent once `last` arrived.
+bool sentAfterReconnect(ConsoleDouble& console, const QByteArray& last, Sent* sent)
+{
+    auto* manager = Gulvar::CommandManager::instance();
+    console.dropClient();
+    if (!waitUntil([&] { return !manager->isConsoleConnected(); }, 3000))
+        return false;
+    console.clearReceived();
+    if (!waitUntil([&] { return manager->isConsoleConnected() && console.connected(); }, 3000)
+        || !console.waitForCommand(last, 5000))
+        return false;
+    *sent = sentUntilMarker(console);
+    return true;
+}
+
+} // namespace
+
 TEST(ConsoleLeds, OnlyChangesReachTheConsole)
 {
     inFreshProcess([] {
@@ -284,7 +304,6 @@ TEST(ConsoleLeds, AReconnectedConsoleGetsEveryLitChannelAndLabelBack)
         ConsoleDouble console;
         QTemporaryDir dir;
         startConsoleLayer(console.port(), dir);
-        auto* manager = Gulvar::CommandManager::instance();
         ASSERT_TRUE(startupReached(console));
         LED::setLedPurple(27, true, false);
         LED::setLedRed(27, false, false); // red stays on with its blink; blue goes off
@@ -295,12 +314,8 @@ TEST(ConsoleLeds, AReconnectedConsoleGetsEveryLitChannelAndLabelBack)
         EXPECT_TRUE(LED::clearOLEDText(2));
         sentUntilMarker(console);
 
-        console.dropClient();
-        ASSERT_TRUE(waitUntil([&] { return !manager->isConsoleConnected(); }, 3000));
-        console.clearReceived();
-        ASSERT_TRUE(waitUntil([&] { return manager->isConsoleConnected() && console.connected(); }, 3000));
-        ASSERT_TRUE(console.waitForCommand("oled|0|Zero#", 5000));
-        const Sent sent = sentUntilMarker(console);
+        Sent sent;
+        ASSERT_TRUE(sentAfterReconnect(console, "oled|0|Zero#", &sent));
         const auto count = [&](const char* command) {
             return std::count(sent.begin(), sent.end(), QByteArray(command));
         };
@@ -311,5 +326,60 @@ TEST(ConsoleLeds, AReconnectedConsoleGetsEveryLitChannelAndLabelBack)
         EXPECT_EQ(count("oled|0|Zero#"), 1);
         EXPECT_EQ(count("oled|59|#"), 0);
         EXPECT_EQ(count("oled|59|Two#"), 0);
+    });
+}
+
+// What a reconnected console receives is the start-up sequence, then each lit channel and
+// label once, and nothing else: no channel beyond the three of a key, no lamp of a key
+// that is dark.
+TEST(ConsoleLeds, AReconnectedConsoleGetsOnlyTheStartUpAndWhatIsLit)
+{
+    inFreshProcess([] {
+        ConsoleDouble console;
+        QTemporaryDir dir;
+        startConsoleLayer(console.port(), dir);
+        ASSERT_TRUE(startupReached(console));
+        // Many lit keys of every colour, so that each key's cached channels are read.
+        std::vector<QByteArray> lit;
+        for (unsigned key : LED::consoleKeys()) {
+            switch (key % 4) {
+            case 0:
+                LED::setLedYellow(key, false, false);
+                lit.push_back("led|" + QByteArray::number(key) + "|0|1|0#");
+                lit.push_back("led|" + QByteArray::number(key) + "|2|1|0#");
+                break;
+            case 1:
+                LED::setLedBlue(key, true, false);
+                lit.push_back("led|" + QByteArray::number(key) + "|1|1|1#");
+                break;
+            case 2:
+                LED::setLedPurple(key, false, false);
+                lit.push_back("led|" + QByteArray::number(key) + "|0|1|0#");
+                lit.push_back("led|" + QByteArray::number(key) + "|1|1|0#");
+                break;
+            default:
+                break; // dark
+            }
+        }
+        EXPECT_TRUE(LED::setOLEDText(3, "Three"));
+        // The labels: ours and the page labels the manager shows.
+        for (unsigned key : LED::consoleKeys()) {
+            if (LED::oledIndex(key) >= 0 && !LED::getOLEDText(key).isEmpty())
+                lit.push_back("oled|" + QByteArray::number(LED::oledIndex(key)) + "|" + LED::getOLEDText(key).toUtf8()
+                              + "#");
+        }
+        sentUntilMarker(console);
+
+        Sent sent;
+        ASSERT_TRUE(sentAfterReconnect(console, "oled|54|Three#", &sent));
+        const Sent startup = startupCommands();
+        for (const QByteArray& command : lit) {
+            EXPECT_EQ(std::count(sent.begin(), sent.end(), command), 1) << command.constData();
+        }
+        for (const QByteArray& command : sent) {
+            const bool known = std::find(lit.begin(), lit.end(), command) != lit.end()
+                               || std::find(startup.begin(), startup.end(), command) != startup.end();
+            EXPECT_TRUE(known) << command.constData();
+        }
     });
 }
