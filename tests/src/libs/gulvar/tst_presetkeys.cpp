@@ -25,7 +25,7 @@ public:
     bool keyPressed(unsigned key, unsigned) override
     {
         presses << key;
-        return true;
+        return answer;
     }
     bool keyReleased(unsigned, unsigned) override { return true; }
     void createConnections() override {}
@@ -43,6 +43,7 @@ public:
     int clears = 0;
     unsigned key = 40;
     QString label = QStringLiteral("Clip");
+    bool answer = true;
 };
 
 class BarePreset : public PresetCommand
@@ -406,5 +407,74 @@ TEST_F(ConsoleKeys, TheConsoleSeesBlinkingModeKeysAndASteadyClearAllKey)
         lamps.after([] { Rig::press(104); });
         EXPECT_TRUE(lamps.has("led|104|2|1|0#"));
         Rig::release(104);
+    });
+}
+
+// A press answers the AND of every command's answer, each command called whatever the
+// others said; while keys are blocked no command is called and the answer is false.
+TEST_F(ConsoleKeys, APressAnswersForEveryCommandAndABlockedKeyReachesNone)
+{
+    inFreshProcess([] {
+        Rig rig;
+        auto* program = new ProgramCommand;
+        mix()->registerPresetCommand(program);
+        const struct
+        {
+            const char* name;
+            bool programAnswers;
+            bool strell;
+            bool expected;
+            int presses;
+        } rows[] = {
+            {"every command agrees", true, false, true, 1},
+            {"the registered command refuses", false, false, false, 1},
+            {"keys blocked", true, true, false, 0},
+        };
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.name);
+            program->answer = row.programAnswers;
+            program->presses.clear();
+            qApp->setProperty("Strell", row.strell);
+            EXPECT_EQ(mix()->keyPressed(87, 0), row.expected);
+            EXPECT_EQ(program->presses.size(), row.presses);
+            qApp->setProperty("Strell", false);
+        }
+    });
+}
+
+// Releasing a key refreshes the preset keys' lamps, except for 99 and 100; pressing 103
+// refreshes them too.
+TEST_F(ConsoleKeys, EveryReleaseButOf99And100RefreshesThePresetLamps)
+{
+    inFreshProcess([] {
+        Rig rig;
+        ASSERT_EQ(LED::getLedColor(40), Model::Led_Yellow);
+        // Releasing a preset key makes it the current key; releasing another key than 97
+        // or 103 leaves the current key.
+        Rig::click(40);
+        EXPECT_EQ(LED::getLedColor(40), Model::Led_Green);
+        mix()->keyReleased(104, 0);
+        EXPECT_EQ(LED::getLedColor(40), Model::Led_Green);
+        mix()->keyReleased(97, 0);
+        EXPECT_EQ(LED::getLedColor(40), Model::Led_Yellow);
+
+        const struct
+        {
+            const char* name;
+            std::function<void()> key;
+            bool refreshes;
+        } rows[] = {
+            {"release 99", [] { mix()->keyReleased(99, 0); }, false},
+            {"release 100", [] { mix()->keyReleased(100, 0); }, false},
+            {"release 88", [] { mix()->keyReleased(88, 0); }, true},
+            {"press 103", [] { mix()->keyPressed(103, 0); }, true},
+            {"release 103", [] { mix()->keyReleased(103, 0); }, true},
+        };
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.name);
+            LED::setLedRed(40, false, false); // a lamp the refresh restores
+            row.key();
+            EXPECT_EQ(LED::getLedColor(40), row.refreshes ? Model::Led_Yellow : Model::Led_Red);
+        }
     });
 }
