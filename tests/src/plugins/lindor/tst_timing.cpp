@@ -138,3 +138,35 @@ TEST(InputTiming, bandwidthIsA64BitProductWithinTheMaximumAndNamesBothFigures)
     for (float rate : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()})
         EXPECT_FALSE(checkBandwidth(2200, 1125, rate, 0xFFFFFFFFu)) << rate;
 }
+
+// A record with a clock and only one of its sums 0 gives no rate; the wait asks `alive`
+// after its first pump too, also when no connector is waited for.
+TEST(InputTiming, aZeroSumGivesNoRateAndADeadPageEndsEveryWait)
+{
+    for (bool horizontal : {true, false}) {
+        s_DMTSchemaData r;
+        r.pixelClock = 148.5f;
+        r.refreshRate = 50.0f;
+        (horizontal ? r.vActive : r.hActive) = 1080;
+        EXPECT_FALSE(setDMTRefreshRate(r, 0.0f)) << horizontal;
+        EXPECT_EQ(r.refreshRate, 50.0f) << horizontal;
+    }
+
+    DeviceWaitTimes::current() = {1, 1, 4};
+    const struct
+    {
+        const char* name;
+        bool alive;
+        ConnectorWait::Result expected;
+    } rows[] = {
+        {"nothing to wait for", true, ConnectorWait::AllChanged},
+        {"the page went away", false, ConnectorWait::Abandoned},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ConnectorWait wait;
+        EXPECT_EQ(wait.run({}, [&] { return row.alive; }), row.expected);
+        EXPECT_EQ(wait.reads(), 0);
+    }
+    DeviceWaitTimes::current() = {};
+}
