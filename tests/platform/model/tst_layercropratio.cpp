@@ -1,5 +1,8 @@
-// Crop ratios: a crop rectangle in 1/10000 units of its input's picture.
+// A layer's source and crops, its own check, and crop ratios: a crop rectangle in
+// 1/10000 units of its input's picture.
 #include <modelfixture.h>
+
+#include <QSignalSpy>
 
 #include <cmath>
 
@@ -61,5 +64,80 @@ TEST(InputCropRatio, isPositionAndSizeInTenThousandthsOfThePicture)
         EXPECT_EQ(QRect(back(ratio.x(), c.size.width()), back(ratio.y(), c.size.height()),
                         back(ratio.width(), c.size.width()), back(ratio.height(), c.size.height())),
                   c.crop);
+    }
+}
+
+// The source is stored as given, and only a change of type or key number is announced; a
+// passive source drops the input reference, and the same reference again is no change.
+TEST_F(LayerCropRatio, theSourceIsStoredAndAnnouncedOnlyWhenItChanges)
+{
+    const auto device = Model::testing::makeDemoDevice();
+    Model::Layer layer;
+    QSignalSpy changed(&layer, &Model::Layer::signal_ModelChanged);
+    const struct
+    {
+        Model::Layer::LayerSourceType type;
+        uchar key;
+        bool announced;
+    } steps[] = {
+        {Model::Layer::InputSource, 2, true},  {Model::Layer::InputSource, 3, true},
+        {Model::Layer::InputSource, 3, false}, {Model::Layer::PassiveSource, 3, true},
+        {Model::Layer::PassiveSource, 4, true}, {Model::Layer::InputSource, 4, true},
+    };
+    for (const auto& s : steps) {
+        const int before = changed.count();
+        layer.setLayerSource(s.type, s.key);
+        EXPECT_EQ(layer.getLayerSource(), qMakePair(s.type, s.key)) << int(s.type) << " " << int(s.key);
+        EXPECT_EQ(changed.count(), before + (s.announced ? 1 : 0)) << int(s.type) << " " << int(s.key);
+    }
+
+    const auto input = device->findInput(1);
+    layer.setLayerSourceRefrence(input);
+    EXPECT_EQ(layer.getLayerSourceRefrence(), input);
+    const int before = changed.count();
+    layer.setLayerSourceRefrence(input);
+    EXPECT_EQ(changed.count(), before) << "the same reference again";
+    layer.setLayerSource(Model::Layer::PassiveSource, 4);
+    EXPECT_FALSE(layer.getLayerSourceRefrence().isValid());
+}
+
+// No input, no crop of it: an empty record, whatever the layer holds.
+TEST_F(LayerCropRatio, theCropOfNoInputIsEmpty)
+{
+    const auto device = Model::testing::makeDemoDevice();
+    const auto layer = device->getScreens().front()->getPVWLayers().front();
+    layer->setLayerSource(Model::Layer::InputSource, 0);
+    layer->setSourceCropEnabled(true);
+    EXPECT_EQ(layer->getSourceCrop(Model::weak_RInput()), Model::Layer::LayerInputCrop());
+}
+
+// A layer is sound with a valid window, a key below 255 when on a bus, and a known
+// scene; fixing gives an invalid window 800 x 600 at the origin and still reports it.
+TEST(LayerCheck, reportsAnInvalidWindowAKeylessBusLayerAndAnUnknownScene)
+{
+    const QRect window(10, 10, 100, 50);
+    const struct
+    {
+        const char* what;
+        QRect window;
+        Model::Layer::SceneType scene;
+        uchar key;
+        bool sound;
+    } cases[] = {
+        {"sound on PVW", window, Model::Layer::PVWScene, 3, true},
+        {"invalid window", QRect(), Model::Layer::PVWScene, 3, false},
+        {"key 255 on PGM", window, Model::Layer::PGMScene, 255, false},
+        {"key 255 on no bus", window, Model::Layer::NoScene, 255, true},
+        {"unknown scene", window, Model::Layer::SceneType(3), 3, false},
+    };
+    for (const auto& c : cases) {
+        Model::Layer layer;
+        layer.setWindowRect(c.window);
+        layer.setSceneType(c.scene);
+        layer.setKeyNo(c.key);
+        EXPECT_EQ(layer.checkData(), c.sound) << c.what;
+        EXPECT_EQ(layer.getWindowRect(), c.window) << c.what << ": no fix asked";
+        EXPECT_EQ(layer.checkData(true), c.sound) << c.what;
+        EXPECT_EQ(layer.getWindowRect(), c.window.isValid() ? c.window : QRect(0, 0, 800, 600)) << c.what;
     }
 }

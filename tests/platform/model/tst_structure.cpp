@@ -144,6 +144,55 @@ TEST_F(Structure, screenSettersEmitOnceAndOnlyOnChange)
     EXPECT_EQ(changed.count(), before);
 }
 
+// No layer, or a layer already on PVW, binds nothing and announces nothing; a copy of no
+// layer is a fresh layer of the screen; a layer taken off PVW reports it once.
+TEST_F(Structure, emptyOrRepeatedBindsLeaveTheBusesAlone)
+{
+    const auto device = Model::testing::makeDemoDevice();
+    const auto screen = device->findScreen(0);
+    const auto pvw = screen->getPVWLayers().front();
+    const auto pgmBefore = screen->getPGMLayers();
+    QSignalSpy pvwBound(screen.get(), &Screen::signal_PVWBind);
+    QSignalSpy pgmBound(screen.get(), &Screen::signal_PGMBind);
+    screen->bind2PVW(pvw);
+    screen->bind2PVW(std::shared_ptr<Layer>());
+    EXPECT_FALSE(screen->bind2PGM(std::shared_ptr<Layer>(), pvw));
+    EXPECT_EQ(pvwBound.count() + pgmBound.count(), 0);
+    EXPECT_EQ(screen->getPVWLayers().size(), 2u);
+    EXPECT_EQ(screen->getPGMLayers(), pgmBefore);
+
+    const int count = screen->getLayerCount();
+    const auto fresh = screen->addLayer(std::shared_ptr<Layer>());
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->getParent(), screen);
+    EXPECT_EQ(fresh->getSceneType(), Layer::NoScene);
+    EXPECT_EQ(screen->getLayerCount(), count + 1);
+
+    EXPECT_TRUE(screen->removeFromPVW(pvw));
+    EXPECT_EQ(pvw->getSceneType(), Layer::NoScene);
+    EXPECT_FALSE(screen->removeFromPVW(pvw));
+}
+
+// A screen is unsound with key 255 or a negative grid.
+TEST_F(Structure, aScreenWithoutKeyOrWithANegativeGridIsUnsound)
+{
+    const auto device = Model::testing::makeDemoDevice();
+    const struct
+    {
+        uchar key;
+        int rows;
+        int cols;
+        bool sound;
+    } cases[] = {{1, 2, 3, true}, {255, 2, 3, false}, {1, -1, 3, false}};
+    const auto screen = device->findScreen(1);
+    ASSERT_TRUE(screen);
+    for (const auto& c : cases) {
+        screen->setKeyNo(c.key);
+        screen->setGrid(c.rows, c.cols);
+        EXPECT_EQ(screen->checkData(), c.sound) << int(c.key) << " " << c.rows << "x" << c.cols;
+    }
+}
+
 // Taking off PGM a layer that is not there reports false and announces nothing.
 TEST_F(Structure, aLayerNotOnPgmIsNotTakenOff)
 {
