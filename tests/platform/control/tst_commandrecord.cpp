@@ -346,7 +346,9 @@ TEST(DeviceContents, aDeviceIsBuiltFromItsCardsUnlessItsDocumentFits)
         << error.toStdString();
     ASSERT_EQ(cards.size(), 5);
     EXPECT_EQ(cards.value(4), 0x2101);
+    // Too short, another mark, more than 64 cards, fewer card bytes than it names, a slot twice.
     for (const QByteArray& bad : {QByteArray("KS"), QByteArray("KX\x01\x00", 4), QByteArray("KS\x01\x41", 4),
+                                  QByteArray("KS\x01\x02\x00\x01\x01\x10", 8),
                                   QByteArray("KS\x01\x02\x00\x01\x01\x10\x00\x01\x01\x10", 12)})
         EXPECT_FALSE(parseSlotLayout(bad, cards, error)) << bad.toHex().toStdString();
     // A layout of exactly its cards' length is whole; an empty slot names no card.
@@ -362,6 +364,29 @@ TEST(DeviceContents, aDeviceIsBuiltFromItsCardsUnlessItsDocumentFits)
     EXPECT_EQ(fromCards->getSlot(1)->getConnectors().size(), 4); // 2xSDI 2xDVI In
     EXPECT_EQ(fromCards->getSlot(4)->getConnectors().size(), 4); // MVR 4xHDMI Out
     EXPECT_EQ(fromCards->getSlot(0)->getOnline(), Model::Slot::Normal);
+
+    // Each range of the model's description gives its slots their kind; a slot in none is other.
+    Model::s_DeviceConfig ranges;
+    ranges.valid = true;
+    ranges.modelId = 0x7F01;
+    ranges.slotCount = 6;
+    ranges.inputSlotCount = 1;
+    ranges.outputSlotStart = 1;
+    ranges.outputSlotCount = 1;
+    ranges.mvrSlotStart = 2;
+    ranges.mvrSlotCount = 1;
+    ranges.auxSlotStart = 3;
+    ranges.auxSlotCount = 1;
+    ranges.expansionSlotStart = 4;
+    ranges.expansionSlotCount = 1;
+    Model::DeviceConfigManager::instance()->registerDeviceConfig(ranges);
+    const auto ranged = deviceFromCards(0x7F01, {{0, 0x1001}, {1, 0x1001}, {2, 0x1001}, {3, 0x1001}, {4, 0x1001}, {5, 0x1001}});
+    const Model::Slot::Type kinds[] = {Model::Slot::InputCard,     Model::Slot::OutputCard, Model::Slot::MVRCard,
+                                       Model::Slot::AuxOutputCard, Model::Slot::Expansion,  Model::Slot::Other};
+    for (int pos = 0; pos < 6; ++pos) {
+        ASSERT_TRUE(ranged->getSlot(pos)) << pos;
+        EXPECT_EQ(ranged->getSlot(pos)->getType(), kinds[pos]) << pos;
+    }
 
     // A document that fits is taken; one that names other cards, another model, or is
     // no device at all, is not.
