@@ -346,9 +346,11 @@ TEST(DeviceContents, aDeviceIsBuiltFromItsCardsUnlessItsDocumentFits)
         << error.toStdString();
     ASSERT_EQ(cards.size(), 5);
     EXPECT_EQ(cards.value(4), 0x2101);
-    // Too short, another mark, more than 64 cards, fewer card bytes than it names, a slot twice.
+    // Too short, another mark, more than 64 cards, fewer card bytes than it names (the
+    // second card lies past the end of what the device sent), a slot twice.
+    static const char twoCards[] = "KS\x01\x02\x05\x01\x01\x10\x06\x01\x02\x10";
     for (const QByteArray& bad : {QByteArray("KS"), QByteArray("KX\x01\x00", 4), QByteArray("KS\x01\x41", 4),
-                                  QByteArray("KS\x01\x02\x00\x01\x01\x10", 8),
+                                  QByteArray::fromRawData(twoCards, 8),
                                   QByteArray("KS\x01\x02\x00\x01\x01\x10\x00\x01\x01\x10", 12)})
         EXPECT_FALSE(parseSlotLayout(bad, cards, error)) << bad.toHex().toStdString();
     // A layout of exactly its cards' length is whole; an empty slot names no card.
