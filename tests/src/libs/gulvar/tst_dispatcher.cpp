@@ -121,13 +121,17 @@ TEST(ConsoleDispatch, PageKeys)
         ASSERT_TRUE(startupReached(console));
         const size_t start = sentUntilMarker(console).size() + 1;
 
-        // Page-up on page 0: the LED lights and clears, nothing else happens.
-        EXPECT_TRUE(dispatched({83, 83 + 256}).empty());
+        // Page-up on page 0: the LED lights on the press and clears on the release, nothing
+        // else happens. Each is read off the wire before the next key: a lamp command not
+        // yet written gives way to the next one for its channel.
+        EXPECT_TRUE(dispatched({83}).empty());
+        EXPECT_EQ(sentUntilMarker(console, start), (std::vector<QByteArray>{"led|83|2|1|0#"}));
+        const size_t afterPress = console.commands().size();
+        EXPECT_TRUE(dispatched({83 + 256}).empty());
+        EXPECT_EQ(sentUntilMarker(console, afterPress), (std::vector<QByteArray>{"led|83|2|0|0#"}));
         EXPECT_EQ(pageLeds.size(), 2);
         EXPECT_EQ(c.pager->pageUps, 0);
         EXPECT_EQ(manager->page("pager"), 0);
-        EXPECT_EQ(sentUntilMarker(console, start),
-                  (std::vector<QByteArray>{"led|83|2|1|0#", "led|83|2|0|0#"}));
         const size_t afterUp = console.commands().size();
 
         // Page-down moves to page 1 on the release and refreshes the keys.
