@@ -222,6 +222,12 @@ void ScreenDetailView::addOutputItem(std::shared_ptr<Model::ScreenBase> screen, 
     }
     if (!item)
         return;
+    // Outputs at their own places: the screen item takes the size of its tiles and keeps no
+    // grid cell, whose default size would otherwise show beside them.
+    if (freePlacement) {
+        layout->setGrid(0, 0);
+        layout->resizeByItem(true);
+    }
     if (aux)
         item->setClosable(false);
     item->setZValue(output->getZOrder());

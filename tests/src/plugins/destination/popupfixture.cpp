@@ -11,7 +11,11 @@
 #include <model/objectbrige.h>
 #include <model/screen.h>
 
+#include <fenwald/fenwald_global.h>
+#include <fenwald/screenlayoutwidget.h>
+
 #include <QApplication>
+#include <QGraphicsScene>
 #include <QTest>
 
 void PopupFixture::TearDown()
@@ -91,4 +95,25 @@ void PopupFixture::refuseOutputKey(int key)
             }
         return true;
     });
+}
+
+std::string PopupFixture::itemsDrawnBesideTheTiles(const std::shared_ptr<Model::ScreenBase>& s) const
+{
+    Fenwald::ScreenLayoutWidget* layout = view()->findLayoutWidget(s);
+    if (!layout || !layout->scene())
+        return "no layout item";
+    const QRectF tiles = layout->tangentRectangleRect();
+    QStringList out;
+    for (QGraphicsItem* item : layout->scene()->items()) {
+        const QRectF drawn = item->sceneBoundingRect();
+        if (item->type() == Fenwald::ScreenItemType || !item->isVisible() || drawn.isEmpty() || tiles.contains(drawn))
+            continue;
+        out << QStringLiteral("type %1 at (%2, %3) %4 x %5")
+                   .arg(item->type())
+                   .arg(drawn.x())
+                   .arg(drawn.y())
+                   .arg(drawn.width())
+                   .arg(drawn.height());
+    }
+    return out.join(QStringLiteral("; ")).toStdString();
 }

@@ -9,6 +9,7 @@
 
 #include <QPoint>
 
+#include <string>
 #include <vector>
 
 class ScreenDetailView;
@@ -22,6 +23,7 @@ class DestinationSupplementWidget;
 } // namespace Destination
 namespace Model {
 class Screen;
+class ScreenBase;
 }
 
 class PopupFixture : public DestinationFixture
@@ -41,6 +43,9 @@ protected:
     static QPoint sentOrigin(const control::CallRecord& call);
     // Refuses every device update of an output that carries this key.
     static void refuseOutputKey(int key);
+    // The canvas items, other than the output tiles, that reach beyond the rectangle around
+    // the screen's tiles ("" when none).
+    std::string itemsDrawnBesideTheTiles(const std::shared_ptr<Model::ScreenBase>& screen) const;
 
     Core::PropertyPopupPlaceHolder* m_frame = nullptr;
     Destination::Internal::DestinationSupplementWidget* m_host = nullptr;

@@ -258,6 +258,9 @@ TEST_F(PopupFixture, theAuxScreenShownAfterAFrozenPgmIsEditableAgain)
     EXPECT_TRUE(view()->findPage(1)->isEnabled());
     for (QToolButton* button : {view()->ui().button1x1, view()->ui().button2x2, view()->ui().buttonGrid})
         EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
+    // Its outputs sit at their own places: the screen item marks no area beside them.
+    EXPECT_EQ(itemsDrawnBesideTheTiles(m_device->getAuxScreens().front()), "");
+    savePicture(m_frame, QStringLiteral("popup-aux.png"));
     screen(0)->setPGMFrozen(false);
 }
 

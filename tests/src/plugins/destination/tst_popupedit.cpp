@@ -231,6 +231,8 @@ TEST_F(PopupEditFixture, aQuickLayoutEndsAtTheFirstRefusedPlacement)
     view()->slot_setGridLayout(2, 1);
     control::CallRecorder::instance()->resetHandler();
     EXPECT_EQ(screen(1)->getGrid(), grid);
+    // The outputs sit at their own places: the screen item marks no area beside them.
+    EXPECT_EQ(itemsDrawnBesideTheTiles(screen(1)), "");
     savePicture(m_frame, QStringLiteral("popup-quicklayout-refused.png"));
 }
 
