@@ -280,6 +280,45 @@ TEST(StripSmall, NextAndPreviousNeedTwoButtons)
     EXPECT_EQ(strip.alongScrollBar()->value(), before);
 }
 
+// With fewer than two buttons the arrows have no button to step to. In a view narrower
+// than its only button the strip still scrolls and the next arrow is enabled: clicking the
+// arrows then scrolls and checks nothing. An empty strip gets the same clicks.
+TEST_F(Strip, ArrowsWithFewerThanTwoButtonsStepNowhere)
+{
+    strip.setNaviButtonFixedSize(QSize(10, 10));
+    strip.resize(140, 100);
+    QApplication::processEvents();
+    QScrollBar* bar = strip.alongScrollBar();
+    const auto clickBoth = [&] {
+        emit strip.nextButton()->clicked();
+        emit strip.prevButton()->clicked();
+    };
+    // Empty: the arrows are disabled, so their clicked signals stand for the clicks.
+    ASSERT_TRUE(strip.getContentButtons().isEmpty());
+    ASSERT_FALSE(strip.nextButton()->isEnabled());
+    const int emptyValue = bar->value();
+    clickBoth();
+    EXPECT_EQ(bar->value(), emptyValue);
+
+    NaviSliderContentButton* only = makeButton("0");
+    only->setFixedSize(200, 40);
+    strip.addContentButton(only);
+    QApplication::processEvents();
+    ASSERT_LT(strip.contentScrollArea()->viewport()->width(), only->width());
+    ASSERT_GT(bar->maximum(), 0);
+    QAbstractButton* checked = strip.buttonGroup()->checkedButton();
+    bar->setValue(0);
+    ASSERT_TRUE(strip.nextButton()->isEnabled());
+    strip.nextButton()->click();
+    EXPECT_EQ(bar->value(), 0);
+    bar->setValue(bar->maximum());
+    ASSERT_TRUE(strip.prevButton()->isEnabled());
+    strip.prevButton()->click();
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_EQ(strip.buttonGroup()->checkedButton(), checked);
+    EXPECT_EQ(only->isChecked(), checked == only);
+}
+
 // The strip's sheet shows whether an input has a signal (its name and key number labels)
 // by the strip's class, whatever a page names the strip: the AUX page names its input
 // strip "frameInput".
