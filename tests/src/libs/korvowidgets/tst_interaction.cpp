@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -411,6 +412,41 @@ TEST(CropDialog, KeysLeaveItOpen)
     EXPECT_TRUE(dialog.isVisible());
     QTimer::singleShot(0, dialog.okButton(), &QPushButton::click);
     EXPECT_EQ(dialog.exec(), 1);
+}
+
+// The dialog opens modal and centred on its parent, with no minimise or maximise button and
+// OK not the default button (Return leaves it open).
+TEST(CropDialog, OpensModalCentredOnItsParentWithoutMinimiseOrMaximise)
+{
+    QWidget parent;
+    parent.setGeometry(100, 50, 1200, 900);
+    MaterailCutDialog dialog(QSize(512, 512), picture(QSize(2000, 1000)), QSize(2000, 1000), Model::Materail::LOGO,
+                             &parent);
+    EXPECT_EQ(dialog.pos(), QPoint(100 + (1200 - 732) / 2, 50 + (900 - 732) / 2));
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_TRUE(dialog.isModal());
+    EXPECT_FALSE(dialog.minButton()->isVisible());
+    EXPECT_FALSE(dialog.maxButton()->isVisible());
+    EXPECT_TRUE(dialog.closeButton()->isVisible());
+    EXPECT_FALSE(dialog.okButton()->isDefault());
+    widgettest::savePng(&dialog, QStringLiteral("cropdialog-logo-title-bar"));
+}
+
+// Only a checked mode button switches page and result; the unchecking of the other changes
+// nothing.
+TEST(CropDialog, AnUncheckedModeChangesNothing)
+{
+    MaterailCutDialog dialog(QSize(512, 512), picture(QSize(2000, 1000)), QSize(2000, 1000), Model::Materail::LOGO);
+    auto* pages = qobject_cast<QStackedWidget*>(dialog.cutPage()->parentWidget());
+    ASSERT_NE(pages, nullptr);
+    dialog.slot_buttonToggled(1, false);
+    EXPECT_EQ(dialog.getResult(), MaterailCutDialog::Cut);
+    EXPECT_EQ(pages->currentIndex(), 0);
+    dialog.scaleButton()->click();
+    dialog.slot_buttonToggled(0, false);
+    EXPECT_EQ(dialog.getResult(), MaterailCutDialog::Scale);
+    EXPECT_EQ(pages->currentIndex(), 1);
 }
 
 } // namespace
