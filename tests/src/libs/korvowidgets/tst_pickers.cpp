@@ -24,6 +24,12 @@ void wheel(Tumbler& t, int delta)
     QApplication::sendEvent(&t, &e);
 }
 
+void moveTo(Tumbler& t, QPoint p, Qt::MouseButtons held = Qt::LeftButton)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(p), Qt::NoButton, held, Qt::NoModifier);
+    QApplication::sendEvent(&t, &move);
+}
+
 TEST(TumblerTest, SettersAndWheel)
 {
     Tumbler t;
@@ -138,6 +144,114 @@ TEST(TumblerTest, TimeOfDay)
     EXPECT_EQ(time.getHour(), 9);
     time.setAMPM("PM");
     EXPECT_EQ(time.getTimeType(), QString("PM"));
+}
+
+// Releasing a drag shorter than a step snaps the drum: pulled up, to the next entry; pulled
+// down far enough that the current text passes the middle, to the previous one; a small
+// pull down leaves the entry and the offset as they are.
+TEST(TumblerTest, AReleasedShortDragSnapsToTheEntryItShowsMost)
+{
+    const struct
+    {
+        int dy;
+        int index, offset;
+    } cases[] = {{-20, 3, 0}, {20, 1, 0}, {5, 2, 5}};
+    for (const auto& c : cases) {
+        Tumbler t;
+        t.resize(50, 150);
+        t.setListValue({"0", "1", "2", "3", "4"});
+        t.setCurrentIndex(2);
+        QTest::mousePress(&t, Qt::LeftButton, {}, QPoint(25, 75));
+        moveTo(t, QPoint(25, 75 + c.dy));
+        ASSERT_EQ(t.offset(), c.dy);
+        t.grab();
+        QSignalSpy index(&t, &Tumbler::currentIndexChanged);
+        QTest::mouseRelease(&t, Qt::LeftButton, {}, QPoint(25, 75 + c.dy));
+        EXPECT_EQ(t.getCurrentIndex(), c.index) << c.dy;
+        EXPECT_EQ(t.getCurrentValue(), QString::number(c.index)) << c.dy;
+        EXPECT_EQ(t.offset(), c.offset) << c.dy;
+        EXPECT_EQ(index.count(), c.index == 2 ? 0 : 1) << c.dy;
+        // Once released, a move that reaches it (with mouse tracking on) drags nothing.
+        t.setMouseTracking(true);
+        moveTo(t, QPoint(25, 75 + c.dy + 30), Qt::NoButton);
+        EXPECT_EQ(t.offset(), c.offset) << c.dy;
+    }
+}
+
+// Only a turn that is at least as much vertical as sideways counts, one entry per 120 units.
+TEST(TumblerTest, OnlyAMostlyVerticalWheelTurnCounts)
+{
+    const struct
+    {
+        QPoint delta;
+        int index;
+    } cases[] = {{{0, -120}, 3}, {{120, -120}, 3}, {{-120, 120}, 1}, {{240, -120}, 2}, {{-120, 0}, 2}};
+    for (const auto& c : cases) {
+        Tumbler t;
+        t.setListValue({"0", "1", "2", "3", "4"});
+        t.setCurrentIndex(2);
+        QWheelEvent e(QPointF(5, 5), QPointF(5, 5), QPoint(), c.delta, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&t, &e);
+        EXPECT_EQ(t.getCurrentIndex(), c.index) << c.delta.x() << "," << c.delta.y();
+    }
+}
+
+// The index just past the end is refused like any other outside the list.
+TEST(TumblerTest, AnIndexPastTheEndChangesNothing)
+{
+    Tumbler t;
+    t.setListValue({"0", "1", "2"});
+    t.setCurrentIndex(1);
+    QSignalSpy index(&t, &Tumbler::currentIndexChanged);
+    t.setCurrentIndex(3);
+    EXPECT_EQ(t.getCurrentIndex(), 1);
+    EXPECT_EQ(t.getCurrentValue(), QString("1"));
+    EXPECT_EQ(index.count(), 0);
+}
+
+// A drum pulled up a whole step and then put on its last entry stays on the last entry when
+// it is painted: there is no entry after it to turn to.
+TEST(TumblerTest, APullUpOnTheLastEntryTurnsNoFurther)
+{
+    Tumbler t;
+    t.resize(50, 150);
+    t.setListValue({"0", "1", "2"});
+    t.setCurrentIndex(1);
+    QTest::mousePress(&t, Qt::LeftButton, {}, QPoint(25, 100));
+    moveTo(t, QPoint(25, 40));
+    ASSERT_EQ(t.offset(), -50);
+    t.setCurrentIndex(2);
+    t.grab();
+    EXPECT_EQ(t.getCurrentIndex(), 2);
+    EXPECT_EQ(t.getCurrentValue(), QString("2"));
+    EXPECT_EQ(t.offset(), -50);
+}
+
+// A horizontal tumbler is sized by its width and dragged along x: a pull to the right is
+// clamped to one step and brings the previous entry to the middle; a pull along y moves it
+// not at all.
+TEST(TumblerTest, AHorizontalTumblerIsDraggedSideways)
+{
+    widgettest::useShippedSheet();
+    Tumbler t;
+    t.setHorizontal(true);
+    ASSERT_TRUE(t.getHorizontal());
+    t.resize(150, 50);
+    t.setListValue({"0", "1", "2", "3", "4"});
+    t.setCurrentIndex(2);
+    EXPECT_EQ(t.pixelSizeAt(0), 18);
+    widgettest::savePng(&t, QStringLiteral("tumbler-horizontal"));
+    QTest::mousePress(&t, Qt::LeftButton, {}, QPoint(40, 25));
+    moveTo(t, QPoint(40, 45));
+    EXPECT_EQ(t.offset(), 0) << "a pull along y";
+    moveTo(t, QPoint(100, 25));
+    EXPECT_EQ(t.offset(), 50);
+    t.grab();
+    EXPECT_EQ(t.getCurrentIndex(), 1);
+    EXPECT_EQ(t.offset(), 0);
+    t.setHorizontal(false);
+    EXPECT_FALSE(t.getHorizontal());
 }
 
 // On the console's settings panel (its shipped sheet sets every label 100 pixels wide) the
