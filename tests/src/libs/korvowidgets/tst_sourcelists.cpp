@@ -223,6 +223,28 @@ TEST_F(SourceLists, ReleaseOfAnotherKeyKeepsPressedKey)
     EXPECT_EQ(list.pressedKey(), 255);
 }
 
+// The drag picture is the frame at 192 x 108 with a one-pixel green line along each of its
+// four edges.
+TEST(InputDragPicture, IsOutlinedAlongAllFourEdges)
+{
+    QPixmap frame(50, 50);
+    frame.fill(Qt::red);
+    const QImage image = outlinedDragPixmap(frame, Qt::FastTransformation).toImage();
+    ASSERT_EQ(image.size(), QSize(192, 108));
+    const QRgb green = QColor(Qt::green).rgb();
+    const auto offLine = [&](QPoint from, QPoint step, int count) {
+        int off = 0;
+        for (int i = 0; i < count; ++i)
+            off += image.pixel(from + i * step) != green;
+        return off;
+    };
+    EXPECT_EQ(offLine({0, 0}, {1, 0}, 192), 0) << "top";
+    EXPECT_EQ(offLine({0, 107}, {1, 0}, 192), 0) << "bottom";
+    EXPECT_EQ(offLine({0, 0}, {0, 1}, 108), 0) << "left";
+    EXPECT_EQ(offLine({191, 0}, {0, 1}, 108), 0) << "right";
+    EXPECT_EQ(image.pixel(96, 54), QColor(Qt::red).rgb());
+}
+
 class ScreenLists : public widgettest::WidgetFixture
 {
 protected:
