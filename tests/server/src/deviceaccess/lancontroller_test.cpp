@@ -8,6 +8,8 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <unistd.h>
 
@@ -210,6 +212,74 @@ TEST_F(LanControllerTest, theLastOwnerMayLetGoOnTheReceiveThread)
     link.reset();
     ASSERT_TRUE(owner->signal.waitFor([&] { return owner->released; }));
     ASSERT_TRUE(device->waitFor([&] { return watch.expired() && device->openLinkCount() == 0; }, kWait));
+}
+
+// Holds the first arrival until the owner's close has begun, then counts any more.
+class HoldingAccesser : public ReadDeviceData_CallBacker
+{
+public:
+    int onReceiveDeviceData() override
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        ++m_calls;
+        m_changed.notify_all();
+        m_changed.wait_for(lock, kWait, [&] { return m_closing; });
+        return 0;
+    }
+    void closing()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_closing = true;
+        m_changed.notify_all();
+    }
+    bool waitForCall()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, kWait, [&] { return m_calls > 0; });
+    }
+    int calls()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_calls;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_calls = 0;
+    bool m_closing = false;
+};
+
+TEST(LanController, anOwnerCloseStopsPassingBytesOnAtOnce)
+{
+    // The peer keeps the socket full, so bytes wait unread when the close begins.
+    std::uint16_t port = 0;
+    const int server = boundLoopbackSocket(port);
+    ASSERT_GE(server, 0);
+    ASSERT_EQ(::listen(server, 1), 0);
+    std::thread source([&] {
+        const int peer = ::accept(server, nullptr, nullptr);
+        const std::string block(64 * 1024, 'x');
+        for (int i = 0; i < 64 && ::send(peer, block.data(), block.size(), MSG_NOSIGNAL) > 0; ++i) {
+        }
+        ::close(peer);
+    });
+    auto link = std::make_shared<LanController>("127.0.0.1:" + std::to_string(port) + kServer);
+    auto accesser = std::make_shared<HoldingAccesser>();
+    link->setDeviceAccesser(accesser);
+    // The close logs this line once it has stopped the receive thread and before it waits for it.
+    PemoSpdLog::getLoger().setLineObserver([&](int, const std::string&, int, const std::string& text) {
+        if (text.find("LanTcpClient thread, -runningStatus") != std::string::npos)
+            accesser->closing();
+    });
+    link->open();
+    ASSERT_TRUE(link->isOpen());
+    EXPECT_TRUE(accesser->waitForCall());
+    link->close();
+    PemoSpdLog::getLoger().setLineObserver(nullptr);
+    EXPECT_EQ(accesser->calls(), 1);
+    source.join();
+    ::close(server);
 }
 
 } // namespace
