@@ -1,12 +1,16 @@
 // Where an upgrade takes its package and devices as they are: the steps of an MCU file
 // keep their order, a program file named by a path is never read, no folder named means
-// no package, and a device list that still holds every device lets the run go on.
+// no package, a device list that still holds every device lets the run go on, and a
+// step that hears of the devices several times at once ends once.
 #include "runhelper.h"
 
 #include <zelkloadprogram/datapackage.h>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QTest>
+
+#include <thread>
 
 
 #include <gtest/gtest.h>
@@ -109,4 +113,38 @@ TEST(UpgradeOrder, aDeviceListThatHoldsEveryDeviceLetsTheRunGoOn)
     emit run.proxy.CompleteConnectAllController(&token, EventArgs(11));
     ASSERT_EQ(run.result.size(), 1);
     EXPECT_FALSE(run.lastResult());
+}
+
+// Several notices of the device list reach a reconnect step at once (the client's
+// answer to its connect and lists the server pushes): the step ends once, so the next
+// step is started once and the one after it waits for that step's answer.
+TEST(UpgradeOrder, aReconnectStepEndsOnceForSeveralNoticesAtATime)
+{
+    UpgradeRun run;
+    run.proxy.respond = [](const SentPackage &p) {
+        return p.kind == QLatin1String("write") && p.data == QByteArray(1, '\1') ? Outcome{Outcome::Silent, {}}
+                                                                                 : Outcome{};
+    };
+    run.proxy.onConnect = [](FakeProxy &proxy) {
+        // Queued to the step, as notices from the client's thread are.
+        std::thread pusher([&proxy] {
+            for (int i = 0; i < 2; ++i)
+                emit proxy.CompleteConnectAllController(&proxy, EventArgs(11));
+        });
+        pusher.join();
+    };
+    run.folder.addProgram(QStringLiteral("f.bin"), patternBytes(10));
+    run.folder.writeDescriptor({{QStringLiteral("f.bin"), QStringLiteral("FPGA"),
+                                 {{QStringLiteral("NoForceSoftWareHandshake"), {}, 0, 0, 100, 2},
+                                  {QStringLiteral("SendSenderFileType"), QStringLiteral("1")},
+                                  {QStringLiteral("SendSenderFileType"), QStringLiteral("2")}}}});
+    run.upgrade->setUpdataDevList({device(QStringLiteral("dev-1"))});
+    ASSERT_EQ(run.upgrade->update(run.folder.path()), Zelk::Update_Started);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !run.proxy.writes().isEmpty(); }, 5000));
+    // The second file type goes only once the first is answered, which it never is.
+    EXPECT_FALSE(QTest::qWaitFor([&] { return run.proxy.writes().size() > 1; }, 300));
+    EXPECT_EQ(run.proxy.writes().size(), 1);
+    EXPECT_TRUE(run.result.isEmpty());
+    EXPECT_EQ(run.proxy.connectCalls(), 1);
+    run.upgrade->exitLoad(true);
 }
