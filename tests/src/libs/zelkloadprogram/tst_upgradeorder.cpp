@@ -141,8 +141,14 @@ TEST(UpgradeOrder, aReconnectStepEndsOnceForSeveralNoticesAtATime)
     run.upgrade->setUpdataDevList({device(QStringLiteral("dev-1"))});
     ASSERT_EQ(run.upgrade->update(run.folder.path()), Zelk::Update_Started);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !run.proxy.writes().isEmpty(); }, 5000));
-    // The second file type goes only once the first is answered, which it never is.
-    EXPECT_FALSE(QTest::qWaitFor([&] { return run.proxy.writes().size() > 1; }, 300));
+    // The second file type goes only once the first is answered, which it never is. Both
+    // notices were queued before the first write; a call queued after them runs once they
+    // and what they queued in turn are handled (three rounds: notice, end, next step).
+    for (int round = 0; round < 3; ++round) {
+        bool ran = false;
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [&ran] { ran = true; }, Qt::QueuedConnection);
+        ASSERT_TRUE(QTest::qWaitFor([&ran] { return ran; }, 5000));
+    }
     EXPECT_EQ(run.proxy.writes().size(), 1);
     EXPECT_TRUE(run.result.isEmpty());
     EXPECT_EQ(run.proxy.connectCalls(), 1);
