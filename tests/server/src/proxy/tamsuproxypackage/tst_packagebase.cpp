@@ -172,6 +172,8 @@ TEST(PackageByteUtilities, getValueFromBytesReadsOnlyWhatFits)
         {2, 2, 0x0403, 4},   // index + count equal to the size
         {3, 2, 0, -1},       // one byte more: 0, position unchanged
         {-1, 1, 0, -1},
+        {-1, 2, 0, -1},      // starts before the input: nothing of it is read
+        {-4, 8, 0, -1},
         {4, 0, 0, 4},
     };
     for (const Case &c : cases) {
