@@ -220,3 +220,27 @@ TEST(InterconnectionArchive, DefaultsOfTheRecord)
     EXPECT_TRUE(read.m_devMap.empty());
     EXPECT_EQ(read.m_udpDataInfo.requestResultType, -1);
 }
+
+// Archives of older library releases are read as well: only releases above this
+// system's are refused. Releases up to 3 write no element versions in containers.
+TEST(InterconnectionArchive, ReadsArchivesOfOlderLibraries)
+{
+    const struct
+    {
+        const char* version;
+        const char* itemVersions[4]; // of ipAddresses, netCards, deviceKeys and the device map
+    } cases[] = {{"0", {"", "", "", ""}}, {"4", {"0 ", "221 ", "0 ", "0 "}}};
+    for (const auto& c : cases) {
+        const std::string text = std::string("22 serialization::archive ") + c.version + " 0 221 0 221 221 2 V1 0 0 1 "
+            + c.itemVersions[0] + "7 1.2.3.4 1 h 7 1 k 0 0 0 1 " + c.itemVersions[1] + "0 221 7 1.2.3.4 9 255.0.0.0 0  0 "
+            + c.itemVersions[2] + "0 0 0 " + c.itemVersions[3] + "4 0 221 1 d -1\n";
+        PemoDeviceData read;
+        ASSERT_EQ(UdpProtoAnalyze().unserialize_DeviceListData(text, read), 0) << text;
+        EXPECT_EQ(read.m_serverInfo.serverKey, "k") << c.version;
+        EXPECT_EQ(read.m_serverInfo.nReserved, 7u) << c.version;
+        ASSERT_EQ(read.m_serverInfo.netCards.size(), 1u) << c.version;
+        EXPECT_EQ(read.m_serverInfo.netCards[0].localIPMask, "255.0.0.0") << c.version;
+        EXPECT_EQ(read.m_remoteServerCmdType, server_singlePortReconnectRequest) << c.version;
+        EXPECT_EQ(read.m_udpDataInfo.deviceKey, "d") << c.version;
+    }
+}
