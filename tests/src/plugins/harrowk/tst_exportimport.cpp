@@ -180,6 +180,13 @@ TEST_F(ProjectRunTest, exportCodes)
     });
     EXPECT_EQ(exportTo("Cancelled", kIP, &running), EngineerDocBackup::Cancelled);
     EXPECT_FALSE(QFileInfo::exists(m_out.filePath("Cancelled.korvopro")));
+
+    // A picture the device refuses, with no cancel asked: 1, and the export stops there.
+    control::CallRecorder::instance()->setHandler([](std::vector<control::CallRecord>& records, QString&) {
+        return records.front().api != control::Api::Query;
+    });
+    EXPECT_EQ(exportTo("Refused"), EngineerDocBackup::BkgFailed);
+    EXPECT_FALSE(QFileInfo::exists(m_out.filePath("Refused.korvopro")));
     control::CallRecorder::instance()->resetHandler();
 
     // A preset whose binary form cannot be built (more screens than its header counts):
