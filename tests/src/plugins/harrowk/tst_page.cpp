@@ -138,6 +138,11 @@ TEST_F(ProjectPageTest, listsNewestFirstAndDropsStaleScans)
     EXPECT_EQ(page.projectList().size(), 3);
     page.scanProjectFiles(folder, current);
     EXPECT_EQ(page.projectList().size(), 2);
+    // A folder that cannot be made (a file stands in its way) leaves the list as it was.
+    QTemporaryDir outside;
+    writeFile(outside.filePath("plain"), "a file");
+    page.scanProjectFiles(outside.filePath("plain/ProjectFiles/"), page.startScanGeneration());
+    EXPECT_EQ(page.projectList().size(), 2);
 
     page.resize(1100, 600);
     page.grab().save(tiventest::testOutputFile("harrowk", "page.png"));
@@ -1066,7 +1071,7 @@ TEST_F(ProjectPageTest, aFailedEditKeepsTheFileAndThePageFollowsItsFolder)
         int row;
         const char* name;
         QString path;
-    } cases[] = {{0, "renamed", two}, {1, "ONE", one}};
+    } cases[] = {{1, "ONE", one}, {0, "renamed", two}}; // damaged last: no later edit reconnects for it
     for (const auto& c : cases) {
         answerPropertyDialog(QLatin1String(c.name), QStringLiteral("changed"));
         page.table()->cellWidget(c.row, 2)->findChild<QToolButton*>("Edit")->click();
