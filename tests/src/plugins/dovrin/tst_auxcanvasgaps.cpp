@@ -39,8 +39,9 @@ const char kPvw[] = "application/tiven.pvw.keyno";
 
 } // namespace
 
-// A new input window reports its creation; without a device no new window is made, no
-// rebinding is reported as done, and nothing is sent.
+// A new input window reports its creation, a screen window the device refuses its
+// failure; without a device no new window is made, no rebinding is reported as done, and
+// nothing is sent.
 TEST_F(DovrinFixture, aCanvasOperationReportsItsResultAndNeedsTheDevice)
 {
     ScreenOperateWidget panel(aux());
@@ -58,6 +59,14 @@ TEST_F(DovrinFixture, aCanvasOperationReportsItsResultAndNeedsTheDevice)
     // The sources of the next drags are resolved while the device is there.
     const auto screen = m_device->getScreens().front();
     ASSERT_TRUE(enterDrag(scene, kPvw, QByteArray::number(screen->getKeyNo()), inside));
+    // A screen window the device refuses is reported as not made.
+    recorder->setHandler([](std::vector<control::CallRecord>&, QString& error) {
+        error = QStringLiteral("refused");
+        return false;
+    });
+    EXPECT_FALSE(scene->dragScreen(aux(), key, Model::AuxLayer::ScreenPVWSource));
+    recorder->resetHandler();
+    EXPECT_EQ(aux()->getPVWLayers().size(), 1u);
     ASSERT_TRUE(m_device->findInput(1).lock());
     ASSERT_TRUE(enterDrag(scene, kInput, "1", inside));
 
@@ -287,4 +296,38 @@ TEST_F(DovrinFixture, aFullOutputIsMarkedAndRefusesOneMoreWindow)
     EXPECT_TRUE(scene->outputRectItems().front()->isInvalid());
     EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
     EXPECT_EQ(aux()->getPVWLayers().size(), layers);
+}
+
+// A canvas given neither bus opens no window and sends nothing; a window selected on a
+// canvas without its AUX screen, or a selection of no window, selects no layer.
+TEST_F(DovrinFixture, aCanvasWithoutBusOrAuxScreenActsOnNothing)
+{
+    AuxGraphicsScene scene;
+    scene.setAuxScreen(aux());
+    scene.setOutputRect(QRectF(0, 0, 400, 225));
+    const QPointF inside(100, 100);
+    const std::size_t layers = aux()->getPGMLayers().size() + aux()->getPVWLayers().size();
+    auto* recorder = control::CallRecorder::instance();
+    recorder->clear();
+    uchar key = 0;
+    ASSERT_TRUE(enterDrag(&scene, kInput, "0", inside));
+    EXPECT_FALSE(scene.dragInput(aux(), key));
+    const auto screen = m_device->getScreens().front();
+    ASSERT_TRUE(enterDrag(&scene, kPvw, QByteArray::number(screen->getKeyNo()), inside));
+    EXPECT_FALSE(scene.dragScreen(aux(), key, Model::AuxLayer::ScreenPVWSource));
+    EXPECT_EQ(recorder->size(), 0);
+    EXPECT_EQ(aux()->getPGMLayers().size() + aux()->getPVWLayers().size(), layers);
+
+    ASSERT_FALSE(aux()->getPVWLayers().empty());
+    const auto layer = aux()->getPVWLayers().front();
+    auto* hub = Model::object_brige::instance();
+    hub->clearAuxLayerList();
+    scene.slot_layerSelected(nullptr, true);
+    AuxGraphicsScene bare;
+    auto* item = new AuxItemGraphicsItem(layer->getKeyNo(), Model::AuxLayer::PVWScene, Model::AuxLayer::InputSource, 0);
+    item->setSize(QSize(100, 50));
+    bare.addItem(item);
+    QObject::connect(item, &AuxItemGraphicsItem::selected, &bare, &AuxGraphicsScene::slot_layerSelected);
+    item->setSelected(true);
+    EXPECT_TRUE(hub->selectedAuxLayer(aux()).empty());
 }
