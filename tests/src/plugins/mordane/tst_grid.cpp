@@ -20,8 +20,10 @@
 #include <mordane/presetwidgetitem.h>
 
 #include <algorithm>
+#include <functional>
 
 #include <QApplication>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QGestureEvent>
 #include <QJsonDocument>
@@ -64,6 +66,7 @@ TEST_F(MordaneFixture, modeIdentityAndCentrePageAddedOnce)
     EXPECT_EQ(mode->priority(), 800);
     EXPECT_EQ(mode->displayName(), "Preset");
     EXPECT_FALSE(mode->hasKestrin());
+    EXPECT_TRUE(mode->hasDeviceToolBar());
     QString reason;
     EXPECT_TRUE(mode->toggleEnable(reason));
     EXPECT_EQ(mode->propertyPopupSubWidget(), mode->propertyPopupSubWidget());
@@ -97,6 +100,44 @@ TEST_F(MordaneFixture, consoleKeySwitchesUnlessAnotherPageHandlesPresets)
     m_plugin->mode()->slotECKeyClicked(200); // not a preset key
     EXPECT_NE(Core::ModeManager::currentMode(), Zelk::Utils::Id("Mordane"));
     m_plugin->mode()->slotECKeyClicked(presetKey);
+    EXPECT_EQ(Core::ModeManager::currentMode(), Zelk::Utils::Id("Mordane"));
+}
+
+// A preset key of the console changes no tab while a modal box is open, while the
+// application is marked "Strell", or while the programming or AUX page handles presets;
+// once all of them are gone the same key switches to the preset tab.
+TEST_F(MordaneFixture, consoleKeyIsLeftAloneWhileSomethingElseHoldsTheKeys)
+{
+    Core::ModeManager::activateMode("Configuration");
+    settle();
+    const Zelk::Utils::Id configuration("Configuration");
+    ASSERT_EQ(Core::ModeManager::currentMode(), configuration);
+    QObject* manager = Core::ModeManager::instance();
+    QDialog box(m_window);
+    box.setModal(true);
+    struct Case
+    {
+        const char* what;
+        std::function<void(bool)> hold;
+    };
+    const Case cases[] = {
+        {"a modal box", [&box](bool on) { box.setVisible(on); }},
+        {"Strell", [](bool on) { qApp->setProperty("Strell", on ? QVariant(true) : QVariant()); }},
+        {"the programming page", [manager](bool on) { manager->setProperty("IsProgrammingMode", on); }},
+        {"the AUX page", [manager](bool on) { manager->setProperty("IsAuxMode", on); }},
+    };
+    const unsigned presetKey = 103;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.hold(true);
+        m_plugin->mode()->slotECKeyClicked(presetKey);
+        settle();
+        EXPECT_EQ(Core::ModeManager::currentMode(), configuration);
+        c.hold(false);
+    }
+    ASSERT_FALSE(QApplication::activeModalWidget());
+    m_plugin->mode()->slotECKeyClicked(presetKey);
+    settle();
     EXPECT_EQ(Core::ModeManager::currentMode(), Zelk::Utils::Id("Mordane"));
 }
 

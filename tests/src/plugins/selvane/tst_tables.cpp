@@ -90,6 +90,36 @@ TEST(PresetTiming, cvtMissAndTheTenthsLookUp)
     EXPECT_EQ(t.hActive, 1920u);
 }
 
+// A size or rate that neither the table nor the formula can make gives no timing: the
+// caller's record stays as it was, so no all-zero timing reaches an output.
+TEST(PresetTiming, noTimingForAnEmptySizeOrRate)
+{
+    struct Case
+    {
+        const char* what;
+        QSize size;
+        float rate;
+    };
+    const Case cases[] = {
+        {"no width", QSize(0, 1080), 60.0f},
+        {"no height", QSize(1920, 0), 60.0f},
+        {"negative size", QSize(-1920, -1080), 60.0f},
+        {"no rate", QSize(1920, 1080), 0.0f},
+        {"negative rate", QSize(1000, 700), -60.0f},
+    };
+    s_DMTSchemaData current;
+    current.hActive = 777;
+    current.vTotal = 999;
+    for (const Case& c : cases) {
+        s_DMTSchemaData out = current;
+        EXPECT_FALSE(timingForPreset(current, c.size, c.rate, out)) << c.what;
+        EXPECT_EQ(out.hActive, 777u) << c.what;
+        s_DMTSchemaData cvt = current;
+        EXPECT_FALSE(fillFromCvt(cvt, c.size, c.rate)) << c.what;
+        EXPECT_EQ(cvt.vTotal, 999u) << c.what;
+    }
+}
+
 TEST(PresetTiming, unusableTableEntriesAreRefused)
 {
     Zelk::VESA::mode_table_t good;

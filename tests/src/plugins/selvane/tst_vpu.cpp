@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace Selvane::Internal;
@@ -34,6 +36,8 @@ namespace {
 
 constexpr quint16 kVpuModel = 0x75A0;
 constexpr int kCards = 6;
+// A refusal of output removals instead of a slot key.
+constexpr int kOutputRemoval = -1;
 
 QString cardName(const SlotPtr& slot)
 {
@@ -156,16 +160,31 @@ protected:
 
     int outputsOf(int n) const { return getOutputsOfSlot(card(n)).size(); }
 
-    // Refuses the slot updates that carry `key` (12 binds a VPU, 13 releases one).
+    // Refuses the calls for which `refused` holds.
+    static void refuseWhere(std::function<bool(const control::CallRecord&)> refused)
+    {
+        control::CallRecorder::instance()->setHandler(
+            [refused](std::vector<control::CallRecord>& records, QString& error) {
+                for (const auto& r : records)
+                    if (refused(r)) {
+                        error = QStringLiteral("refused by the device");
+                        return false;
+                    }
+                return true;
+            });
+    }
+    // Refuses the slot updates that carry `key` (12 binds a VPU, 13 releases one), or
+    // with kOutputRemoval the removal of outputs.
     static void refuseSlotKey(int key)
     {
-        control::CallRecorder::instance()->setHandler([key](std::vector<control::CallRecord>& records, QString& error) {
-            for (const auto& r : records)
-                if (r.modelClass == QLatin1String("Model::Slot") && r.hasKey(key)) {
-                    error = QStringLiteral("refused by the device");
-                    return false;
-                }
-            return true;
+        if (key == kOutputRemoval) {
+            refuseWhere([](const control::CallRecord& r) {
+                return r.api == control::Api::Remove && r.modelClass == QLatin1String("Model::Output");
+            });
+            return;
+        }
+        refuseWhere([key](const control::CallRecord& r) {
+            return r.modelClass == QLatin1String("Model::Slot") && r.hasKey(key);
         });
     }
 
@@ -178,7 +197,7 @@ struct ApplyCase
     std::vector<std::pair<int, int>> bindings;
     std::vector<int> layered;
     std::vector<int> resources; // per column, Out1 first
-    int refusedKey;             // 0: the device takes every call
+    int refusedKey;             // 0: the device takes every call; or kOutputRemoval
     QStringList calls;
     const char* after;
     const char* failure;
@@ -225,6 +244,18 @@ TEST_F(VpuFixture, applyTurnsResourceCountsIntoBindings)
          {{1, 2}}, {1, 3}, {1, 0, 2, 1, 1, 1}, 13,
          {"reset Out2 Out1", "addAll"},
          "Out1[Out2] Out2v Out3[] Out4[] Out5[] Out6[]", "Releasing the VPU Out2 from Out1 failed."},
+        {"one of two VPUs moves on, the other stays",
+         {{1, 2}, {1, 3}}, {}, {2, 0, 0, 2, 1, 1}, 0,
+         {"reset Out2 Out1", "set Out2 Out4", "addAll"},
+         "Out1[Out3] Out2v Out3v Out4[Out2] Out5[] Out6[]", ""},
+        {"freed cards go to the takers in turn, one each",
+         {}, {}, {0, 2, 2, 1, 1, 0}, 0,
+         {"remove O0", "remove O1", "set Out1 Out2", "remove O10", "remove O11", "set Out6 Out3", "addAll"},
+         "Out1v Out2[Out1] Out3[Out6] Out4[] Out5[] Out6v", ""},
+        {"a refused output removal binds nothing",
+         {}, {3}, {0, 1, 2, 1, 1, 1}, kOutputRemoval,
+         {"clear Screen 3", "remove O0", "addAll"},
+         "Out1[] Out2[] Out3[] Out4[] Out5[] Out6[]", "Removing the output O0 failed."},
     };
     for (const ApplyCase& c : cases) {
         SCOPED_TRACE(c.name);
