@@ -25,7 +25,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -160,31 +160,16 @@ protected:
 
     int outputsOf(int n) const { return getOutputsOfSlot(card(n)).size(); }
 
-    // Refuses the calls for which `refused` holds.
-    static void refuseWhere(std::function<bool(const control::CallRecord&)> refused)
-    {
-        control::CallRecorder::instance()->setHandler(
-            [refused](std::vector<control::CallRecord>& records, QString& error) {
-                for (const auto& r : records)
-                    if (refused(r)) {
-                        error = QStringLiteral("refused by the device");
-                        return false;
-                    }
-                return true;
-            });
-    }
-    // Refuses the slot updates that carry `key` (12 binds a VPU, 13 releases one), or
-    // with kOutputRemoval the removal of outputs.
+    // Refuses the slot updates that carry `key` (12 binds a VPU, 13 releases one).
     static void refuseSlotKey(int key)
     {
-        if (key == kOutputRemoval) {
-            refuseWhere([](const control::CallRecord& r) {
-                return r.api == control::Api::Remove && r.modelClass == QLatin1String("Model::Output");
-            });
-            return;
-        }
-        refuseWhere([key](const control::CallRecord& r) {
-            return r.modelClass == QLatin1String("Model::Slot") && r.hasKey(key);
+        control::CallRecorder::instance()->setHandler([key](std::vector<control::CallRecord>& records, QString& error) {
+            for (const auto& r : records)
+                if (r.modelClass == QLatin1String("Model::Slot") && r.hasKey(key)) {
+                    error = QStringLiteral("refused by the device");
+                    return false;
+                }
+            return true;
         });
     }
 
@@ -260,8 +245,14 @@ TEST_F(VpuFixture, applyTurnsResourceCountsIntoBindings)
     for (const ApplyCase& c : cases) {
         SCOPED_TRACE(c.name);
         build(c.bindings, c.layered);
-        if (c.refusedKey)
+        std::unique_ptr<control::testing::Script> refusals;
+        if (c.refusedKey == kOutputRemoval) {
+            refusals = std::make_unique<control::testing::Script>();
+            refusals->when(control::testing::Match().api(control::Api::Remove).modelClass("Model::Output"))
+                .refuse("refused by the device");
+        } else if (c.refusedKey) {
             refuseSlotKey(c.refusedKey);
+        }
         QList<VpuColumn> columns;
         for (int n = 1; n <= kCards; ++n)
             columns.append({card(n), c.resources.at(size_t(n - 1))});
