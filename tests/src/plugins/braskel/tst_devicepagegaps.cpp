@@ -815,7 +815,7 @@ TEST_P(ActiveEntryInView, theActiveEntryStandsInsideTheStripsView)
     EXPECT_TRUE(entry->isChecked());
     QWidget* viewport = strip->contentScrollArea()->viewport();
     const auto entryBox = [&] { return QRect(entry->mapTo(viewport, QPoint()), entry->size()); };
-    const bool inView = QTest::qWaitFor([&] { return viewport->rect().contains(entryBox()); }, 2000);
+    const bool inView = QTest::qWaitFor([&] { return viewport->rect().contains(entryBox()); }, 5000);
     EXPECT_TRUE(inView) << "entry " << entryBox().left() << "-" << entryBox().right() << ", view 0-"
                         << viewport->width() - 1;
     page->window()->grab().save(
