@@ -483,7 +483,7 @@ void BraskelCenterWidgetPrivate::slotDeviceCountChanged()
     if (!pageIsCurrent())
         return;
     updateNotAddedDeviceTip();
-    refreshDeviceEntries();
+    frameDevice->refreshDeviceList();
     if (Model::DeviceList::instance()->count() <= 0)
         scene->redrawScene(std::weak_ptr<Model::Device>(), kNoDeviceModel, 0, QString());
     updateUIFromDeviceGeneral();
@@ -498,17 +498,6 @@ void BraskelCenterWidgetPrivate::slotDeviceOnlineStatusChanged(std::weak_ptr<Mod
     slotUpdateDeviceLoadStatus(device);
 }
 
-// The strip rebuilds its entries from reused buttons, so each shows its device's load
-// state anew: a device still being read keeps its bar when another comes or goes.
-void BraskelCenterWidgetPrivate::refreshDeviceEntries()
-{
-    frameDevice->refreshDeviceList();
-    for (const auto& device : Model::DeviceList::instance()->getDevices()) {
-        if (device)
-            slotUpdateDeviceLoadStatus(device);
-    }
-}
-
 void BraskelCenterWidgetPrivate::slotUpdateDeviceLoadStatus(std::weak_ptr<Model::Device> weak)
 {
     const auto device = weak.lock();
@@ -516,11 +505,8 @@ void BraskelCenterWidgetPrivate::slotUpdateDeviceLoadStatus(std::weak_ptr<Model:
         qDebug() << "Load device is expired.";
         return;
     }
-    const bool loading = device->getDeviceOnlineFlag() && device->getDeviceStatus() == 0;
     if (DeviceDetailListWidgetItem* item = frameDevice->findDeviceItem(device)) {
-        item->setProgressVisible(loading);
-        if (loading)
-            item->setProgressValue(device->getDeivceTotalProgress());
+        item->showLoadState();
     } else {
         qDebug() << "LoadDeviceItem is nullptr,load device ip is:" << device->getIPAddress();
     }
@@ -565,7 +551,7 @@ void BraskelCenterWidget::enterWindow()
 {
     ICenterWidget::enterWindow();
     d->updateNotAddedDeviceTip();
-    d->refreshDeviceEntries();
+    d->frameDevice->refreshDeviceList();
     d->slotActiveDeviceChanged();
 }
 

@@ -65,7 +65,6 @@ public:
     void slotDeviceCountChanged();
     void slotDeviceOnlineStatusChanged(std::weak_ptr<Model::Device> device);
     void slotUpdateDeviceLoadStatus(std::weak_ptr<Model::Device> device);
-    void refreshDeviceEntries();
     void slotDeviceModelChanged(std::weak_ptr<Model::Device> device);
     void slotRemoved(std::weak_ptr<Model::Device> device);
     void slotRedrawWhenActive(std::weak_ptr<Model::Device> device);

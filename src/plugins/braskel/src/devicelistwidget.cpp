@@ -13,7 +13,6 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <QHash>
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -111,6 +110,15 @@ bool DeviceDetailListWidgetItem::isProgressVisible() const
     return !m_progress->isHidden();
 }
 
+void DeviceDetailListWidgetItem::showLoadState()
+{
+    const auto device = m_device.lock();
+    const bool loading = device && device->getDeviceOnlineFlag() && device->getDeviceStatus() == 0;
+    setProgressVisible(loading);
+    if (loading)
+        setProgressValue(device->getDeivceTotalProgress());
+}
+
 void DeviceDetailListWidgetItem::updateItem()
 {
     const auto device = m_device.lock();
@@ -170,15 +178,6 @@ DeviceListWidget::DeviceListWidget(QWidget* parent)
 
 void DeviceListWidget::refreshDeviceList()
 {
-    // The rebuilt entries are new or reused buttons: each shows the load bar its device's
-    // entry showed, so a device still being read keeps its bar when another one goes.
-    QHash<const Model::Device*, int> loading;
-    for (QAbstractButton* button : getContentButtons()) {
-        auto* item = qobject_cast<DeviceDetailListWidgetItem*>(button);
-        const auto device = item ? item->device().lock() : nullptr;
-        if (device && item->isProgressVisible())
-            loading.insert(device.get(), item->findChild<QProgressBar*>()->value());
-    }
     clear();
     const auto active = Model::object_brige::instance()->activeDevice();
     DeviceDetailListWidgetItem* toCheck = nullptr;
@@ -193,10 +192,9 @@ void DeviceListWidget::refreshDeviceList()
             connect(item, &DeviceDetailListWidgetItem::signalButtonCloseClicked, this,
                     &DeviceListWidget::slotRemoveDevice);
         }
-        const auto load = loading.constFind(device.get());
-        item->setProgressVisible(load != loading.constEnd());
-        if (load != loading.constEnd())
-            item->setProgressValue(*load);
+        // The rebuilt entries are new or reused buttons: each shows its own device's load
+        // state, so a device still being read keeps its bar when another one comes or goes.
+        item->showLoadState();
         addContentButton(item);
         // Shown at once, new ones too (after the strip marked them, so the sheet styles
         // them as entries): the layout places only shown entries, and the active one is

@@ -30,6 +30,9 @@ public:
     void setProgressVisible(bool visible);
     void setProgressValue(int percent);
     bool isProgressVisible() const;
+    // The load bar as its device stands: shown with the read's progress while the device is
+    // online and loading, hidden otherwise.
+    void showLoadState();
     void updateItem();
     void retranslateUi() override;
     // Wide enough that the centred name and address clear the close and save buttons.
