@@ -34,6 +34,11 @@ TEST(ProtoFrame, checksumMatchesTheWorkedExamples)
         // A span reaching past the buffer never fits, whatever lies there.
         frame[5] ^= 1;
         EXPECT_FALSE(ProtoFrame::checksumFits(frame, 1, frame.size())) << c.name;
+        // The same when the bytes past the view would complete a fitting frame.
+        const std::string padded = "\x01" + frame;
+        EXPECT_FALSE(ProtoFrame::checksumFits(std::string_view(padded.data(), padded.size() - 1), 1, frame.size()))
+            << c.name;
+        EXPECT_TRUE(ProtoFrame::checksumFits(padded, 1, frame.size())) << c.name;
     }
 }
 
@@ -152,6 +157,14 @@ TEST(ProtoFrame, extendedAcknowledgementEchoesTheHeader)
     EXPECT_TRUE(ProtoFrame::isExtendedPushedReport("xy" + report, 2, report.size()));
     EXPECT_FALSE(ProtoFrame::isExtendedPushedReport(report.substr(0, report.size() - 1), 0, report.size()));
     EXPECT_FALSE(ProtoFrame::isExtendedPushedReport("xy" + report, 3, report.size()));
+    // Both head bytes, the packet type and the header length must be right.
+    const std::pair<std::size_t, char> damages[] = {{0, '\x00'}, {0, '\xAA'}, {1, '\x00'},
+                                                    {1, '\x55'}, {11, '\x31'}, {16, '\x11'}};
+    for (const auto& [index, value] : damages) {
+        std::string damaged = report;
+        damaged[index] = value;
+        EXPECT_FALSE(ProtoFrame::isExtendedPushedReport(damaged, 0, damaged.size())) << "byte " << index;
+    }
 
     const std::string fixed = ProtoFrame::buildExtendedReportAck(report.substr(0, 37), 0);
     EXPECT_EQ(hex(fixed.substr(0, 18)), "AA 55 02 00 FE FF 00 00 00 00 01 00 00 00 00 00 00 00");
@@ -164,6 +177,8 @@ TEST(ProtoFrame, hexTextDecodesPairsAndDropsAnOddDigit)
     EXPECT_EQ(hex(ProtoFrame::hexToBytes("AA55")), "AA 55");
     EXPECT_EQ(hex(ProtoFrame::hexToBytes("aa5")), "AA");
     EXPECT_EQ(ProtoFrame::hexToBytes(""), "");
+    // A pair with a non-digit goes; a zero digit is a digit.
+    EXPECT_EQ(hex(ProtoFrame::hexToBytes("G1A00F1Z")), "A0 0F");
     // Every digit, in either case.
     EXPECT_EQ(hex(ProtoFrame::hexToBytes("0123456789abcdefABCDEF")), "01 23 45 67 89 AB CD EF AB CD EF");
 }
