@@ -12,6 +12,7 @@
 #include <pemoservercore/inter_st_requests.h>
 #include <pemodeviceaccess/devicebase.h>
 #include <pemodeviceaccess/normalcomcontroller.h>
+#include <pemoserverdiscovery/autoreportaccepter.h>
 #include <pemoserverdiscovery/checkdeviceconnection.h>
 #include <pemoserverdiscovery/devicefactroy.h>
 #include <pemoserverdiscovery/devicelistadapter.h>
@@ -849,6 +850,13 @@ TEST_F(DiscoveryOnLoopback, autoReportsOfLinkedDevicesAreForwardedAndAcknowledge
         EXPECT_EQ(log.count("type = 8002"), 2);
         EXPECT_EQ(devices.device(0).reportAcks().size(), 1u);
         EXPECT_TRUE(stranger.reportAcks().empty());
+        // A second start of the running listener succeeds and keeps it; a report of
+        // exactly the datagram limit is forwarded and acknowledged like any other.
+        EXPECT_TRUE(AutoReportAccepter::instance()->init());
+        const std::size_t largest = AutoReportAccepter::kMaxDatagram - DeviceEmu::pushedReport(16, "").size();
+        ASSERT_TRUE(devices.device(0).sendAutoReport(16, std::string(largest, 'x')));
+        ASSERT_TRUE(log.waitFor("type = 8002", 3));
+        EXPECT_TRUE(devices.device(0).waitFor([&] { return devices.device(0).reportAcks().size() == 2u; }, kWait));
         const std::string line = log.lines("type = 8002").front();
         EXPECT_NE(line.find("127.0.0.1:" + std::to_string(devicePort)), std::string::npos) << line;
         stranger.stop();
