@@ -822,18 +822,22 @@ TEST_F(DiscoveryOnLoopback, autoReportsOfLinkedDevicesAreForwardedAndAcknowledge
         ASSERT_TRUE(stranger.sendAutoReport(16, "stranger"));
         ASSERT_TRUE(log.waitFor("auto report from unknown sender"));
 
-        // From the linked address: a corrupted report, and a whole report padded past the
-        // 4096-byte limit, are neither forwarded nor acknowledged.
+        // From the linked address: a corrupted report, a whole report padded past the
+        // 4096-byte limit, and a whole report whose ack byte is set, are neither forwarded
+        // nor acknowledged.
         std::string corrupted = DeviceEmu::pushedReport(16, "bad");
         corrupted[37] ^= 0x5A;
         std::string oversized = DeviceEmu::pushedReport(16, "too long");
         oversized.resize(5000, '\0');
+        std::string acked = DeviceEmu::pushedReport(16, "acked");
+        acked[2] = 1;
+        DeviceEmu::sealFrame(acked);
         const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
         sockaddr_in target{};
         target.sin_family = AF_INET;
         target.sin_port = htons(reportPort);
         target.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        for (const std::string& datagram : {corrupted, oversized})
+        for (const std::string& datagram : {corrupted, oversized, acked})
             ASSERT_EQ(::sendto(fd, datagram.data(), datagram.size(), 0, reinterpret_cast<sockaddr*>(&target),
                                sizeof target),
                       static_cast<ssize_t>(datagram.size()));
