@@ -37,6 +37,14 @@ Model::object_brige* hub()
     return Model::object_brige::instance();
 }
 
+// Outputs at their own places: the screen item keeps no grid cell, whose default size would
+// otherwise show, and takes the size of its tiles; without tiles it draws nothing.
+void fitLayoutToTiles(Fenwald::ScreenLayoutWidget* layout)
+{
+    layout->setGrid(0, 0);
+    layout->resizeByItem(true);
+}
+
 } // namespace
 
 void ScreenDetailView::setLayoutScreen(Fenwald::ScreenLayoutWidget* item, const std::shared_ptr<Model::ScreenBase>& screen)
@@ -131,6 +139,8 @@ void ScreenDetailView::showScreen(std::shared_ptr<Model::ScreenBase> screen)
             return;
         placeAuxLayout(layout, aux->getScreenMosaicRect());
     }
+    if ((kind == Model::ScreenBase::NormalScreen && freePlacement) || kind == Model::ScreenBase::AuxScreenType)
+        fitLayoutToTiles(layout);
     disconnectScreenSignals();
     connectScreenSignals(screen);
     connect(layout, &Fenwald::ScreenLayoutWidget::moving, this, [this] { repaintScene(); });
@@ -222,12 +232,8 @@ void ScreenDetailView::addOutputItem(std::shared_ptr<Model::ScreenBase> screen, 
     }
     if (!item)
         return;
-    // Outputs at their own places: the screen item takes the size of its tiles and keeps no
-    // grid cell, whose default size would otherwise show beside them.
-    if (freePlacement) {
-        layout->setGrid(0, 0);
-        layout->resizeByItem(true);
-    }
+    if (freePlacement)
+        fitLayoutToTiles(layout);
     if (aux)
         item->setClosable(false);
     item->setZValue(output->getZOrder());

@@ -38,6 +38,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Destination::Internal;
 namespace ZW = Zelk::Widgets;
 
@@ -334,6 +336,64 @@ TEST_F(PopupFixture, canvasFitsTheGridAndDrawsFusedBorders)
     const QRectF r = item->rect();
     EXPECT_EQ(item->borderFuseRects(), QList<QRect>({QRect(0, 0, int(r.width()), 4),
                                                     QRect(int(r.right() - 4), 0, 4, int(r.height()))}));
+}
+
+// Where outputs sit at their own places the screen item is as large as its tiles: a screen
+// without outputs, one whose outputs the user closed, and an AUX screen without outputs
+// draw no box, while the screen item stays on the canvas.
+TEST_F(PopupFixture, aScreenWithoutTilesAtTheirOwnPlacesDrawsNoBox)
+{
+    m_device->deviceConfig().freeOutputPlacement = true;
+    openPopup();
+    QGraphicsView* canvas = view()->ui().graphicsView;
+    const auto closeAll = [&](const std::shared_ptr<Model::ScreenBase>& s) {
+        Fenwald::ScreenLayoutWidget* layout = view()->findLayoutWidget(s);
+        ASSERT_NE(layout, nullptr);
+        ASSERT_FALSE(layout->getChildItems().isEmpty());
+        while (!s->getOutputs().isEmpty()) {
+            Fenwald::ScreenItemWidget* item = view()->findOutputItem(s, s->getOutputs().front());
+            ASSERT_NE(item, nullptr);
+            const int left = s->getOutputs().size();
+            QTest::mouseClick(canvas->viewport(), Qt::LeftButton, {},
+                              canvas->mapFromScene(item->mapToScene(item->closeMarkRect().center())));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return s->getOutputs().size() < left; }, 2000));
+        }
+        settleLong();
+    };
+    const struct
+    {
+        const char* picture;
+        std::function<std::shared_ptr<Model::ScreenBase>()> show;
+    } cases[] = {
+        {"popup-free-no-outputs.png",
+         [&] {
+             const auto s = m_device->addScreen();
+             activateScreen(s);
+             return std::shared_ptr<Model::ScreenBase>(s);
+         }},
+        {"popup-free-outputs-closed.png",
+         [&] {
+             activateScreen(screen(1));
+             closeAll(screen(1));
+             return std::shared_ptr<Model::ScreenBase>(screen(1));
+         }},
+        {"popup-aux-no-outputs.png",
+         [&] {
+             const auto s = m_device->addAuxScreen();
+             hub()->setActivedAuxScreen(s);
+             settleLong();
+             return std::shared_ptr<Model::ScreenBase>(s);
+         }},
+    };
+    for (const auto& c : cases) {
+        const auto s = c.show();
+        ASSERT_TRUE(s) << c.picture;
+        ASSERT_EQ(hub()->getActiveScreen(), s) << c.picture;
+        EXPECT_TRUE(s->getOutputs().isEmpty()) << c.picture;
+        EXPECT_EQ(itemsDrawnBesideTheTiles(s), "") << c.picture;
+        savePicture(m_frame, QString::fromLatin1(c.picture));
+    }
+    m_device->deviceConfig().freeOutputPlacement = false;
 }
 
 TEST_F(PopupFixture, gridDialogKeepsTheGridWithinTheDevicesOutputs)
