@@ -10,6 +10,13 @@ namespace Model {
 
 namespace {
 const QByteArray kScreenKind = QByteArrayLiteral("Model::Screen");
+
+using PGMList = std::vector<std::pair<std::shared_ptr<Layer>, uchar>>;
+
+PGMList::iterator findOnPGM(PGMList& pgm, const std::shared_ptr<Layer>& layer)
+{
+    return std::find_if(pgm.begin(), pgm.end(), [&](const auto& p) { return p.first == layer; });
+}
 } // namespace
 
 std::shared_ptr<Screen> PGM::parent() const
@@ -171,7 +178,7 @@ bool Screen::removeFromPVW(const std::shared_ptr<Layer>& layer)
 {
     if (!Internal::eraseOne(m_pvw, layer))
         return false;
-    const bool onPGM = std::any_of(m_pgm.begin(), m_pgm.end(), [&](const auto& p) { return p.first == layer; });
+    const bool onPGM = findOnPGM(m_pgm, layer) != m_pgm.end();
     if (!onPGM)
         layer->setSceneType(Layer::NoScene);
     emit signal_PVWRemoved(layer);
@@ -183,6 +190,9 @@ std::shared_ptr<Layer> Screen::bind2PGM(const std::shared_ptr<Layer>& pgmLayer, 
 {
     if (!pgmLayer)
         return pgmLayer;
+    // A layer already on PGM keeps its one entry and its source.
+    if (findOnPGM(m_pgm, pgmLayer) != m_pgm.end())
+        return pgmLayer;
     const uchar sourceKey = pvwSource ? pvwSource->getKeyNo() : uchar(255);
     m_pgm.emplace_back(pgmLayer, sourceKey);
     pgmLayer->setSceneType(Layer::PGMScene);
@@ -193,7 +203,7 @@ std::shared_ptr<Layer> Screen::bind2PGM(const std::shared_ptr<Layer>& pgmLayer, 
 
 bool Screen::removeFromPGM(const std::shared_ptr<Layer>& layer)
 {
-    const auto it = std::find_if(m_pgm.begin(), m_pgm.end(), [&](const auto& p) { return p.first == layer; });
+    const auto it = findOnPGM(m_pgm, layer);
     if (it == m_pgm.end())
         return false;
     m_pgm.erase(it);

@@ -173,6 +173,42 @@ TEST_F(Structure, emptyOrRepeatedBindsLeaveTheBusesAlone)
     EXPECT_FALSE(screen->removeFromPVW(pvw));
 }
 
+// A layer is on PGM once: binding it again, from its own or another PVW source, adds no
+// entry, keeps the first source and announces nothing; one removal takes it off.
+TEST_F(Structure, aLayerBoundToPgmAgainIsListedOnce)
+{
+    const auto device = Model::testing::makeDemoDevice();
+    const auto screen = device->findScreen(0);
+    const auto pvw = screen->getPVWLayers();
+    ASSERT_EQ(pvw.size(), 2u);
+    ASSERT_NE(pvw[0]->getKeyNo(), pvw[1]->getKeyNo());
+    const auto layer = screen->addLayer();
+    const size_t before = screen->getPGMLayers().size();
+    QSignalSpy bound(screen.get(), &Screen::signal_PGMBind);
+    QSignalSpy changed(screen.get(), &Screen::signal_ModelChanged);
+    const struct
+    {
+        const char* step;
+        std::shared_ptr<Layer> source;
+    } steps[] = {{"first bind", pvw[0]}, {"again from the same source", pvw[0]}, {"again from another source", pvw[1]}};
+    for (const auto& s : steps) {
+        EXPECT_EQ(screen->bind2PGM(layer, s.source), layer) << s.step;
+        const auto pgm = screen->getPGMLayers();
+        EXPECT_EQ(pgm.size(), before + 1) << s.step;
+        EXPECT_EQ(pgm.back(), std::make_pair(layer, pvw[0]->getKeyNo())) << s.step;
+        EXPECT_EQ(layer->getSceneType(), Layer::PGMScene) << s.step;
+        EXPECT_EQ(bound.count(), 1) << s.step;
+        EXPECT_EQ(changed.count(), 1) << s.step;
+    }
+    ASSERT_EQ(bound.count(), 1);
+    EXPECT_EQ(bound.front().at(1).value<std::weak_ptr<Layer>>().lock(), pvw[0]);
+
+    EXPECT_TRUE(screen->removeFromPGM(layer));
+    EXPECT_EQ(screen->getPGMLayers().size(), before);
+    EXPECT_EQ(layer->getSceneType(), Layer::NoScene);
+    EXPECT_FALSE(screen->removeFromPGM(layer));
+}
+
 // A screen is unsound with key 255 or a negative grid.
 TEST_F(Structure, aScreenWithoutKeyOrWithANegativeGridIsUnsound)
 {

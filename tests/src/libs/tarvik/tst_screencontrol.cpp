@@ -757,12 +757,12 @@ TEST_F(ScreenControlTest, singleLayerSharedByPvwAndPgmStaysOnBoth)
     };
     const Row rows[] = {
         {"consistency pass", [](ScreenControl& c, const LayerPtr&) { c.refreshModelInfo(); }, 1, 1, true},
-        {"consistency pass over a second PGM entry of the same object",
+        {"consistency pass after the same object is bound to PGM again",
          [&](ScreenControl& c, const LayerPtr& shared) {
              screen->bind2PGM(shared, shared);
              c.refreshModelInfo();
          },
-         1, 2, true},
+         1, 1, true},
         {"copy-mode take leaves PVW as it was",
          [](ScreenControl& c, const LayerPtr&) { ASSERT_TRUE(c.syncPGM()); }, 1, 0, true},
         {"swap-mode take, then the consistency pass",
