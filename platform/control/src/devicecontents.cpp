@@ -80,17 +80,22 @@ bool parseSlotLayout(const QByteArray& bytes, QMap<quint8, quint16>& cards, QStr
         error = QStringLiteral("the device's card layout names %1 cards").arg(count);
         return false;
     }
+    // A slot named empty and then fitted is as contradictory as the other way round. An
+    // empty slot named twice still says the same and is taken.
+    quint64 emptySlots = 0;
     for (int i = 0; i < count; ++i) {
         const int at = 4 + 4 * i;
         const quint8 pos = quint8(bytes[at]);
         const quint8 status = quint8(bytes[at + 1]);
         const quint16 card = quint16(quint8(bytes[at + 2]) | (quint8(bytes[at + 3]) << 8));
-        if (pos >= 64 || cards.contains(pos)) {
+        if (pos >= 64 || cards.contains(pos) || (status == 1 && (emptySlots >> pos & 1u))) {
             error = QStringLiteral("the device's card layout names slot %1 wrongly").arg(pos);
             return false;
         }
         if (status == 1)
             cards.insert(pos, card);
+        else
+            emptySlots |= quint64(1) << pos;
     }
     return true;
 }

@@ -347,14 +347,32 @@ TEST(DeviceContents, aDeviceIsBuiltFromItsCardsUnlessItsDocumentFits)
     ASSERT_EQ(cards.size(), 5);
     EXPECT_EQ(cards.value(4), 0x2101);
     // Too short, another mark, more than 64 cards, fewer card bytes than it names (the
-    // second card lies past the end of what the device sent), a slot twice.
+    // second card lies past the end of what the device sent), a slot twice (fitted twice,
+    // fitted then empty, empty then fitted).
     static const char twoCards[] = "KS\x01\x02\x05\x01\x01\x10\x06\x01\x02\x10";
-    for (const QByteArray& bad : {QByteArray("KS"), QByteArray("KX\x01\x00", 4), QByteArray("KS\x01\x41", 4),
-                                  QByteArray::fromRawData(twoCards, 8),
-                                  QByteArray("KS\x01\x02\x00\x01\x01\x10\x00\x01\x01\x10", 12)})
-        EXPECT_FALSE(parseSlotLayout(bad, cards, error)) << bad.toHex().toStdString();
-    // A layout of exactly its cards' length is whole; an empty slot names no card.
+    const struct
+    {
+        QByteArray bytes;
+        const char* error;
+    } badLayouts[] = {
+        {QByteArray("KS"), "the device's card layout is unreadable"},
+        {QByteArray("KX\x01\x00", 4), "the device's card layout is unreadable"},
+        {QByteArray("KS\x01\x41", 4), "the device's card layout names 65 cards"},
+        {QByteArray::fromRawData(twoCards, 8), "the device's card layout names 2 cards"},
+        {QByteArray("KS\x01\x02\x00\x01\x01\x10\x00\x01\x01\x10", 12), "the device's card layout names slot 0 wrongly"},
+        {QByteArray("KS\x01\x02\x03\x01\x01\x10\x03\x00\x00\x00", 12), "the device's card layout names slot 3 wrongly"},
+        {QByteArray("KS\x01\x02\x03\x00\x00\x00\x03\x01\x01\x10", 12), "the device's card layout names slot 3 wrongly"},
+    };
+    for (const auto& r : badLayouts) {
+        EXPECT_FALSE(parseSlotLayout(r.bytes, cards, error)) << r.bytes.toHex().toStdString();
+        EXPECT_EQ(error, QLatin1String(r.error)) << r.bytes.toHex().toStdString();
+    }
+    // A layout of exactly its cards' length is whole; an empty slot names no card, also
+    // when it is named empty twice.
     ASSERT_TRUE(parseSlotLayout(QByteArray("KS\x01\x02\x00\x01\x01\x10\x01\x00\x02\x10", 12), cards, error));
+    EXPECT_EQ(cards, (QMap<quint8, quint16>{{0, 0x1001}}));
+    ASSERT_TRUE(parseSlotLayout(QByteArray("KS\x01\x03\x01\x00\x00\x00\x00\x01\x01\x10\x01\x00\x00\x00", 16),
+                                cards, error));
     EXPECT_EQ(cards, (QMap<quint8, quint16>{{0, 0x1001}}));
     ASSERT_TRUE(parseSlotLayout(QByteArray::fromStdString(Emu::slotLayoutBytes(Emu::defaultCards(0x7506))), cards, error));
 
