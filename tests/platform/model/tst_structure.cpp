@@ -209,6 +209,17 @@ TEST_F(Structure, aLayerBoundToPgmAgainIsListedOnce)
     EXPECT_FALSE(screen->removeFromPGM(layer));
 }
 
+// An output's mosaic rectangle is its origin and resolution; an output that is gone has none.
+TEST_F(Structure, aMosaicRectFollowsTheOutputAndIsEmptyWithoutOne)
+{
+    const auto device = Model::testing::makeDemoDevice();
+    const auto screen = device->findScreen(0);
+    const auto output = device->findOutput(1);
+    output->setOrgPoint(QPoint(1920, 0));
+    EXPECT_EQ(screen->getMosaicRect(output), QRectF(1920, 0, 1920, 1080));
+    EXPECT_EQ(screen->getMosaicRect(weak_ROutput()), QRectF());
+}
+
 // A screen is unsound with key 255 or a negative grid.
 TEST_F(Structure, aScreenWithoutKeyOrWithANegativeGridIsUnsound)
 {
