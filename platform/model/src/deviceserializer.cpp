@@ -138,8 +138,12 @@ public:
             const uchar sourceKey = p[1].toByte();
             if (!layer)
                 p[0].fail(QStringLiteral("no layer with unique number %1").arg(p[0].toUInt()));
+            // A layer named twice is listed once with its first source key (a file
+            // saved while a repeat bind listed it twice still reads).
+            const size_t listed = s.m_pgm.size();
             s.bind2PGM(layer);
-            s.m_pgm.back().second = sourceKey;
+            if (s.m_pgm.size() > listed)
+                s.m_pgm.back().second = sourceKey;
         }
         s.m_nextUniqueNo = std::max<uint>(s.m_nextUniqueNo, o["nextUniqueNo"].toUInt());
         const In m = o["materials"];

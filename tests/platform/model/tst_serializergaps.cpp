@@ -69,6 +69,30 @@ TEST_F(SerializerGaps, aDamagedBusEntryIsRefusedWithItsPlace)
     }
 }
 
+// A layer named twice on PGM (as a file saved while a repeat bind listed it twice
+// holds) is read once with its first source key, and a layer between the two keeps
+// its own.
+TEST_F(SerializerGaps, aLayerNamedTwiceOnPgmKeepsItsFirstSourceAndTheOthersTheirs)
+{
+    const QJsonObject demo = Model::testing::makeDemoDevice()->serailize();
+    const QJsonArray layers = demo[QStringLiteral("screens")][0].toObject()[QStringLiteral("layers")].toArray();
+    ASSERT_GE(layers.size(), 2);
+    const QJsonValue first = layers.at(0).toObject()[QStringLiteral("uniqueNo")];
+    const QJsonValue second = layers.at(1).toObject()[QStringLiteral("uniqueNo")];
+    const QJsonArray pgm{QJsonArray{first, 3}, QJsonArray{second, 5}, QJsonArray{first, 9}};
+
+    Device copy;
+    QString reason;
+    ASSERT_TRUE(copy.readDescription(withScreenValue(demo, QStringLiteral("pgm"), pgm), &reason))
+        << reason.toStdString();
+    const auto read = copy.findScreen(0)->getPGMLayers();
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0].first->getUniqueNo(), uint(first.toInt()));
+    EXPECT_EQ(read[0].second, uchar(3));
+    EXPECT_EQ(read[1].first->getUniqueNo(), uint(second.toInt()));
+    EXPECT_EQ(read[1].second, uchar(5));
+}
+
 // A layer put on a bus without being one of the screen's layers (a PGM copy of a PVW
 // layer, which a swap take may move to PVW) has nothing in "layers" to name: the
 // description leaves it out, so what is written reads back with the listed entries.
