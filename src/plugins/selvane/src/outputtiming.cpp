@@ -153,7 +153,8 @@ bool checkBandwidth(QWidget* parent, const s_DMTSchemaData& t, quint32 limit)
         showBandwidthWarning(parent, limit, current);
         return false;
     }
-    if (quint64(limit) >= current)
+    // A connector whose maximum is not known (0) sets no limit.
+    if (limit == 0 || quint64(limit) >= current)
         return true;
     showBandwidthWarning(parent, limit, current);
     return false;

@@ -41,7 +41,8 @@ bool timingBandwidth(quint32 hTotal, quint32 vTotal, float rate, quint64& bandwi
 quint32 outputBandwidthLimit(const Model::Output& output);
 // "Tip" box of a bandwidth above the limit (parent may be null).
 void showBandwidthWarning(QWidget* parent, quint32 limit, quint64 current);
-// True when the bandwidth of `t` is within `limit`; otherwise the warning is shown.
+// True when the bandwidth of `t` is within `limit` (a limit of 0, not known, sets none);
+// otherwise the warning is shown. Totals out of range are refused whatever the limit.
 bool checkBandwidth(QWidget* parent, const s_DMTSchemaData& t, quint32 limit);
 
 // Sends `t` as key 18 to every selected output of the active device, in selection order.

@@ -15,6 +15,7 @@
 #include <korvowidgets/testpictureframes.h>
 #include <korvowidgets/touchgraphicsview.h>
 #include <korvowidgets/zelkslidereditwidget.h>
+#include <korvowidgets/edidsupplement.h>
 #include <korvowidgets/edidsupplementadvanced.h>
 #include <korvowidgets/fixedbitlineeditex.h>
 #include <model/connectorconfig.h>
@@ -30,6 +31,7 @@
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QAbstractButton>
 #include <QStackedWidget>
 #include <QSlider>
@@ -452,6 +454,40 @@ TEST_F(PopupFixture, refusedAdvancedTimingIsNotKept)
               "Maximum supported bandwidth:165M,Current bandwidth:257690.2M.");
     EXPECT_EQ(timing->timing(), stored) << "the record is the model's again";
     EXPECT_EQ(timing->advancedEditor()->getCurDMTSchemaData().hTotal, stored.hTotal) << "and so is the editor";
+}
+
+// The Timing page of the pop-up opened on one output.
+class TimingPageFixture : public PopupFixture
+{
+protected:
+    OutputSupplementEdid* openTimingPage(int key)
+    {
+        select({key});
+        OutputSupplementWidget* popup = openPopup();
+        select({key});
+        return tab<OutputSupplementEdid>(popup, 1);
+    }
+};
+
+TEST_F(TimingPageFixture, timingPageSendsToAConnectorOfUnknownBandwidth)
+{
+    // The catalogue knows the output connector but not its maximum bandwidth.
+    Model::s_ConnectorInfo info;
+    ASSERT_TRUE(Model::ConnectorConfig::instance()->findConnectorInfo(Model::CardOutput, Model::CT_HDMI14, info));
+    info.maxBand = 0;
+    Model::ConnectorConfig::instance()->registerConnectorInfo(info);
+    OutputSupplementEdid* timing = openTimingPage(6);
+    ASSERT_TRUE(timing);
+    auto* editor = timing->simpleEditor();
+    ASSERT_TRUE(editor->applyButton()->isEnabled());
+    editor->widthEditor()->setCurValue(1280);
+    editor->heightEditor()->setCurValue(720);
+    clearCalls();
+    QTest::mouseClick(editor->applyButton(), Qt::LeftButton);
+    EXPECT_TRUE(ZW::testing::recordedBoxes().isEmpty()) << "no bandwidth warning";
+    ASSERT_EQ(outputUpdates().size(), 1u);
+    EXPECT_EQ(output(6)->getFrameTiming().hActive, 1280u);
+    EXPECT_EQ(output(6)->getFrameTiming().vActive, 720u);
 }
 
 TEST_F(SelvaneFixture, deferredWorkDiesWithItsPage)

@@ -4,6 +4,7 @@
 
 #include <korvowidgets/resolutionformat.h>
 #include <zelkvesa/dmtmanager.h>
+#include <zelkwidgets/framelessmessagebox.h>
 
 #include <gtest/gtest.h>
 
@@ -165,4 +166,36 @@ TEST(Bandwidth, sixtyFourBitsAndRangeChecks)
     EXPECT_FALSE(timingBandwidth(65536, 1125, 60.0f, bw));
     EXPECT_FALSE(timingBandwidth(2200, 1125, -1.0f, bw));
     EXPECT_FALSE(timingBandwidth(2200, 1125, std::numeric_limits<float>::quiet_NaN(), bw));
+}
+
+TEST(Bandwidth, limitTable)
+{
+    namespace ZW = Zelk::Widgets;
+    ZW::testing::setAutoAnswer([](const ZW::testing::BoxInfo&) { return int(QMessageBox::Ok); });
+    struct Case
+    {
+        quint32 limit;
+        quint32 hTotal, vTotal;
+        bool accepted;
+    };
+    // 2200 x 1125 at 60 Hz is 148 500 000 pixels per second.
+    const Case cases[] = {
+        {0, 2200, 1125, true},           // no known maximum: no limit
+        {0, 65535, 65535, true},
+        {0, 0, 1125, false},             // totals out of range whatever the limit
+        {165000000, 2200, 1125, true},
+        {148500000, 2200, 1125, true},   // equal to the maximum
+        {148000000, 2200, 1125, false},
+        {165000000, 65535, 65535, false},
+    };
+    for (const Case& c : cases) {
+        ZW::testing::clearRecordedBoxes();
+        s_DMTSchemaData t{};
+        t.hTotal = c.hTotal;
+        t.vTotal = c.vTotal;
+        t.refreshRate = 60.0f;
+        EXPECT_EQ(checkBandwidth(nullptr, t, c.limit), c.accepted) << c.limit << " " << c.hTotal << "x" << c.vTotal;
+        EXPECT_EQ(ZW::testing::recordedBoxes().size(), c.accepted ? 0 : 1) << "a warning exactly when refused";
+    }
+    ZW::testing::setAutoAnswer(nullptr);
 }
