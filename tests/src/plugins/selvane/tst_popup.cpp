@@ -30,6 +30,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QAbstractButton>
@@ -64,6 +65,22 @@ std::map<int, QString> sentTexts(const control::CallRecord& call)
     for (const auto& v : call.values)
         out[v.key] = v.text;
     return out;
+}
+
+// The brightest colour drawn inside the widget, read from its window's picture: the colour
+// of a label's text on the dark theme.
+QColor brightestDrawn(QWidget* widget)
+{
+    const QImage shot = widget->window()->grab().toImage();
+    const QRect area(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+    QColor best(Qt::black);
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c.lightness() > best.lightness())
+                best = c;
+        }
+    return best;
 }
 
 } // namespace
@@ -488,6 +505,53 @@ TEST_F(TimingPageFixture, timingPageSendsToAConnectorOfUnknownBandwidth)
     ASSERT_EQ(outputUpdates().size(), 1u);
     EXPECT_EQ(output(6)->getFrameTiming().hActive, 1280u);
     EXPECT_EQ(output(6)->getFrameTiming().vActive, 720u);
+}
+
+// The Width, Height and FreshRate captions are enabled with their editors and drawn grey
+// while those are disabled: a free output, one in use on a screen, and no selection.
+TEST_F(TimingPageFixture, timingPageCaptionsFollowTheirEditors)
+{
+    applyStyle();
+    OutputSupplementEdid* timing = openTimingPage(6);
+    ASSERT_TRUE(timing);
+    auto* editor = timing->simpleEditor();
+    QLabel* rateLabel = nullptr;
+    for (QLabel* l : editor->findChildren<QLabel*>())
+        if (l->text() == QLatin1String("FreshRate"))
+            rateLabel = l;
+    ASSERT_TRUE(rateLabel);
+    const std::pair<QLabel*, QWidget*> rows[] = {
+        {editor->widthEditor()->getTitleLable(), editor->widthEditor()},
+        {editor->heightEditor()->getTitleLable(), editor->heightEditor()},
+        {rateLabel, editor->refreshButton()},
+    };
+    const struct
+    {
+        std::function<void()> enter;
+        bool editable;
+        const char* picture;
+    } modes[] = {
+        {[this] { select({6}); }, true, "popup-timing-free.png"},
+        {[this] { select({0}); }, false, "popup-timing-in-use.png"},
+        {[] { Model::object_brige::instance()->clearOutputList(); }, false, "popup-timing-no-output.png"},
+    };
+    for (const auto& mode : modes) {
+        mode.enter();
+        settle();
+        savePicture(m_frame, QLatin1String(mode.picture));
+        for (const auto& row : rows) {
+            const QString caption = row.first->text();
+            EXPECT_EQ(row.second->isEnabled(), mode.editable) << mode.picture << " " << caption.toStdString();
+            EXPECT_EQ(row.first->isEnabled(), row.second->isEnabled()) << mode.picture << " " << caption.toStdString();
+            // Enabled captions are drawn light grey (#a0a0a6), disabled ones dark grey (#5c5e63).
+            const int lightness = brightestDrawn(row.first).lightness();
+            if (mode.editable) {
+                EXPECT_GT(lightness, 140) << mode.picture << " " << caption.toStdString();
+            } else {
+                EXPECT_LT(lightness, 110) << mode.picture << " " << caption.toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(SelvaneFixture, deferredWorkDiesWithItsPage)
