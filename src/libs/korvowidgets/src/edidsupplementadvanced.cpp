@@ -543,7 +543,8 @@ void EdidSupplementAdvanced::totalChanged(bool horizontal, int a)
     NSpinBoxPushbutton* other = horizontal ? m_vTotal : m_hTotal;
     int& last = horizontal ? m_lastHTotal : m_lastVTotal;
     const float r = refreshText();
-    if (float(a) * r * float(other->getCurValue()) > float(m_maxBand))
+    // A connector whose maximum band is not known (0) sets no band limit.
+    if (m_maxBand != 0 && float(a) * r * float(other->getCurValue()) > float(m_maxBand))
         a = last;
     if (!horizontal && m_info.connectorType == 3 && a > 4095)
         a = last;

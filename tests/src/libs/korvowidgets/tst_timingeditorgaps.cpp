@@ -99,6 +99,36 @@ TEST_F(AdvancedTimingGaps, TheVerticalTotalTakesUpTo4095LinesOnHdmi14)
     EXPECT_EQ(editor.vTotalEditor()->getCurValue(), 4095);
 }
 
+// A connector of unknown maximum bandwidth (0) sets no band limit on the totals; a known
+// maximum, the connector's line bound and the sum of the parts still hold.
+TEST_F(AdvancedTimingGaps, AnUnknownBandSetsNoLimitOnTheTotals)
+{
+    const struct
+    {
+        quint32 band;
+        bool horizontal;
+        int typed;
+        int shown;
+    } cases[] = {
+        {0, true, 2500, 2500},          // 168.75 M at 60 Hz
+        {0, true, 4400, 4400},          // the connector's largest total
+        {0, false, 1300, 1300},         // 171.6 M
+        {0, false, 4096, 1125},         // HDMI 1.4 takes at most 4095 lines
+        {0, true, 1000, 16 + 44 + 88 + 1920},
+        {165000000, true, 2500, 2200},  // over a known maximum: falls back
+        {165000000, false, 1300, 1125},
+    };
+    for (const auto& c : cases) {
+        Model::s_ConnectorInfo connector = info;
+        connector.maxBand = c.band;
+        editor.setTotalTiming(connector, true);
+        editor.setCurDMTSchemaData(fullHdTiming());
+        NSpinBoxPushbutton* total = c.horizontal ? editor.hTotalEditor() : editor.vTotalEditor();
+        total->setCurValue(c.typed, true);
+        EXPECT_EQ(total->getCurValue(), c.shown) << c.band << (c.horizontal ? " H " : " V ") << c.typed;
+    }
+}
+
 // Polarity 0 of a loaded timing is shown and applied as 0 after a timing of polarity 1, in
 // both directions.
 TEST_F(AdvancedTimingGaps, PolarityZeroReplacesPolarityOne)
