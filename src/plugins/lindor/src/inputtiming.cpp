@@ -118,7 +118,8 @@ bool checkBandwidth(quint32 hTotal, quint32 vTotal, float rate, quint32 maxBand,
     const bool ok = timingBandwidth(hTotal, vTotal, rate, figure);
     if (bandwidth)
         *bandwidth = figure;
-    return ok && figure <= maxBand;
+    // A connector whose maximum is not known (0) sets no limit.
+    return ok && (maxBand == 0 || figure <= maxBand);
 }
 
 QString bandwidthDetails(quint32 maxBand, quint64 bandwidth)

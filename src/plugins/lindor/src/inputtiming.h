@@ -41,7 +41,8 @@ LINDOR_EXPORT bool calcDMTSchemaData(Zelk::VESA::s_DMTSchemaData& record, const 
 // that is not positive and finite.
 LINDOR_EXPORT bool timingBandwidth(quint32 hTotal, quint32 vTotal, float rate, quint64& bandwidth);
 
-// The bandwidth of the totals at `rate` is at most `maxBand`. `bandwidth` receives the
+// The bandwidth of the totals at `rate` is at most `maxBand` (a maximum of 0, not known,
+// sets none; a refused rate is refused whatever the maximum). `bandwidth` receives the
 // figure (0 for a refused rate).
 LINDOR_EXPORT bool checkBandwidth(quint32 hTotal, quint32 vTotal, float rate, quint32 maxBand, quint64* bandwidth = nullptr);
 

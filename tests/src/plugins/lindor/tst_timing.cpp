@@ -139,6 +139,33 @@ TEST(InputTiming, bandwidthIsA64BitProductWithinTheMaximumAndNamesBothFigures)
         EXPECT_FALSE(checkBandwidth(2200, 1125, rate, 0xFFFFFFFFu)) << rate;
 }
 
+// A maximum of 0 (a connector the catalogue has no entry or no maximum for) sets no limit;
+// a known maximum still holds and an unusable rate is refused whatever the maximum.
+TEST(InputTiming, anUnknownMaximumSetsNoLimit)
+{
+    const struct
+    {
+        quint32 hTotal, vTotal;
+        float rate;
+        quint32 maxBand;
+        bool accepted;
+        quint64 figure;
+    } cases[] = {
+        {2200, 1125, 60.0f, 0, true, 148500000u},
+        {65535, 65535, 60.0f, 0, true, 65535ull * 65535ull * 60ull},
+        {2200, 1125, 0.0f, 0, false, 0},
+        {2200, 1125, std::numeric_limits<float>::quiet_NaN(), 0, false, 0},
+        {2200, 1125, 60.0f, 148500000, true, 148500000u},
+        {2200, 1125, 60.0f, 148499999, false, 148500000u},
+    };
+    for (const auto& c : cases) {
+        quint64 figure = 1;
+        EXPECT_EQ(checkBandwidth(c.hTotal, c.vTotal, c.rate, c.maxBand, &figure), c.accepted)
+            << c.hTotal << "x" << c.vTotal << "@" << c.rate << " max " << c.maxBand;
+        EXPECT_EQ(figure, c.figure) << c.hTotal << "x" << c.vTotal << "@" << c.rate;
+    }
+}
+
 // A record with a clock and only one of its sums 0 gives no rate; the wait asks `alive`
 // after its first pump too, also when no connector is waited for.
 TEST(InputTiming, aZeroSumGivesNoRateAndADeadPageEndsEveryWait)
