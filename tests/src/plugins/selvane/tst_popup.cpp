@@ -507,8 +507,9 @@ TEST_F(TimingPageFixture, timingPageSendsToAConnectorOfUnknownBandwidth)
     EXPECT_EQ(output(6)->getFrameTiming().vActive, 720u);
 }
 
-// The Width, Height and FreshRate captions are enabled with their editors and drawn grey
-// while those are disabled: a free output, one in use on a screen, and no selection.
+// The Width, Height and FreshRate captions and the Advance check box are enabled with their
+// editors and drawn grey while those are disabled: a free output, one in use on a screen,
+// and no selection.
 TEST_F(TimingPageFixture, timingPageCaptionsFollowTheirEditors)
 {
     applyStyle();
@@ -520,10 +521,11 @@ TEST_F(TimingPageFixture, timingPageCaptionsFollowTheirEditors)
         if (l->text() == QLatin1String("FreshRate"))
             rateLabel = l;
     ASSERT_TRUE(rateLabel);
-    const std::pair<QLabel*, QWidget*> rows[] = {
+    const std::pair<QWidget*, QWidget*> rows[] = {
         {editor->widthEditor()->getTitleLable(), editor->widthEditor()},
         {editor->heightEditor()->getTitleLable(), editor->heightEditor()},
         {rateLabel, editor->refreshButton()},
+        {timing->advanceBox(), timing->advancedEditor()},
     };
     const struct
     {
@@ -540,7 +542,7 @@ TEST_F(TimingPageFixture, timingPageCaptionsFollowTheirEditors)
         settle();
         savePicture(m_frame, QLatin1String(mode.picture));
         for (const auto& row : rows) {
-            const QString caption = row.first->text();
+            const QString caption = row.first->property("text").toString();
             EXPECT_EQ(row.second->isEnabled(), mode.editable) << mode.picture << " " << caption.toStdString();
             EXPECT_EQ(row.first->isEnabled(), row.second->isEnabled()) << mode.picture << " " << caption.toStdString();
             // Enabled captions are drawn light grey (#a0a0a6), disabled ones dark grey (#5c5e63).
