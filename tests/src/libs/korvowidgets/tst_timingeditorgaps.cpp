@@ -10,6 +10,7 @@
 #include <model/connectorconfig.h>
 
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -126,6 +127,40 @@ TEST_F(AdvancedTimingGaps, AnUnknownBandSetsNoLimitOnTheTotals)
         NSpinBoxPushbutton* total = c.horizontal ? editor.hTotalEditor() : editor.vTotalEditor();
         total->setCurValue(c.typed, true);
         EXPECT_EQ(total->getCurValue(), c.shown) << c.band << (c.horizontal ? " H " : " V ") << c.typed;
+    }
+}
+
+// Each active, front porch and sync edit is held within the total of its own direction
+// (less the minimum back porch, 16 or 4, and the other two parts); an edit that fits stays.
+// The active rows take shorter totals, so that the cap lies below the largest active size.
+TEST_F(AdvancedTimingGaps, EachPartIsHeldWithinTheTotalOfItsDirection)
+{
+    const struct
+    {
+        NSpinBoxPushbutton* part;
+        quint32 hTotal, vTotal;
+        int typed;
+        int shown;
+    } cases[] = {
+        {editor.hActiveEditor(), 2000, 1090, 1900, 2000 - 16 - 88 - 44},
+        {editor.vActiveEditor(), 2000, 1090, 1080, 1090 - 4 - 4 - 5},
+        {editor.vActiveEditor(), 2000, 1090, 1000, 1000},
+        {editor.hFrontEditor(), 2200, 1125, 300, 2200 - 16 - 1920 - 44},
+        {editor.hFrontEditor(), 2200, 1125, 100, 100},
+        {editor.hSyncEditor(), 2200, 1125, 300, 2200 - 16 - 1920 - 88},
+        {editor.vFrontEditor(), 2200, 1125, 300, 1125 - 4 - 1080 - 5},
+        {editor.vSyncEditor(), 2200, 1125, 300, 1125 - 4 - 1080 - 4},
+    };
+    for (const auto& c : cases) {
+        s_DMTSchemaData t = fullHdTiming();
+        t.hTotal = c.hTotal;
+        t.vTotal = c.vTotal;
+        editor.setCurDMTSchemaData(t);
+        c.part->setCurValue(c.typed, true);
+        const std::string what = c.part->titleLabel()->text().toStdString() + " " + std::to_string(c.typed);
+        EXPECT_EQ(c.part->getCurValue(), c.shown) << what;
+        EXPECT_EQ(editor.hTotalEditor()->getCurValue(), int(c.hTotal)) << what << ": the totals stay";
+        EXPECT_EQ(editor.vTotalEditor()->getCurValue(), int(c.vTotal)) << what << ": the totals stay";
     }
 }
 
