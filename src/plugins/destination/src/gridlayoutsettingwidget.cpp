@@ -124,7 +124,8 @@ void GridLayoutSettingWidget::on_spinBoxRows_valueChanged(int value)
     if (cols == 0)
         return;
     m_colsEdit->setRange(1, std::max(capacity() / value, 1));
-    drawOverview(value, cols);
+    // The narrower range may have cut the column count; draw what the editor now shows.
+    drawOverview(value, m_colsEdit->getCurValue());
 }
 
 void GridLayoutSettingWidget::on_spinBoxCols_valueChanged(int value)
@@ -139,7 +140,7 @@ void GridLayoutSettingWidget::on_spinBoxCols_valueChanged(int value)
     if (rows == 0)
         return;
     m_rowsEdit->setRange(1, std::max(capacity() / value, 1));
-    drawOverview(rows, value);
+    drawOverview(m_rowsEdit->getCurValue(), value);
 }
 
 void GridLayoutSettingWidget::accept()

@@ -10,6 +10,7 @@
 #include "screendetailview.h"
 #include "screenscalewidget.h"
 
+#include <fenwald/emptyitemwidget.h>
 #include <fenwald/panel.h>
 #include <korvowidgets/groupwidget.h>
 #include <korvowidgets/testpictureframes.h>
@@ -23,6 +24,7 @@
 #include <model/device.h>
 #include <model/objectbrige.h>
 #include <model/screen.h>
+#include <tarvik/devicecontroler.h>
 #include <zelkwidgets/framelessmessagebox.h>
 
 #include <QCheckBox>
@@ -38,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace Destination::Internal;
@@ -430,6 +433,158 @@ TEST_F(PopupFixture, gridDialogKeepsTheGridWithinTheDevicesOutputs)
     EXPECT_EQ(empty.rowCount(), 1);
     empty.rowsEdit()->getRange(low, high);
     EXPECT_EQ(high, capacity / 3);
+}
+
+namespace {
+
+// Cells as "x,y wxh; ...", row by row.
+std::string cellsText(QList<QRectF> cells)
+{
+    std::sort(cells.begin(), cells.end(), [](const QRectF& a, const QRectF& b) {
+        return qFuzzyCompare(a.y(), b.y()) ? a.x() < b.x() : a.y() < b.y();
+    });
+    QStringList out;
+    for (const QRectF& c : cells)
+        out << QStringLiteral("%1,%2 %3x%4").arg(c.x()).arg(c.y()).arg(c.width()).arg(c.height());
+    return out.join(QStringLiteral("; ")).toStdString();
+}
+
+// The overview's cells as placed on the view.
+std::string overviewCells(const GridLayoutSettingWidget& dialog)
+{
+    QList<QRectF> cells;
+    for (QGraphicsItem* item : dialog.overview()->scene()->items()) {
+        if (item->type() == Fenwald::EmptyItemType)
+            cells << QRectF(item->pos(), item->boundingRect().size());
+    }
+    return cellsText(cells);
+}
+
+// Rows by columns of equal cells in the middle eight tenths of the view.
+std::string expectedCells(const GridLayoutSettingWidget& dialog, int rows, int cols)
+{
+    const QRectF r(dialog.overview()->rect());
+    const double w = 0.8 * r.width() / cols;
+    const double h = 0.8 * r.height() / rows;
+    QList<QRectF> cells;
+    for (int i = 0; i < rows; ++i) {
+        for (int j = 0; j < cols; ++j)
+            cells << QRectF(0.1 * r.width() + j * w, 0.1 * r.height() + i * h, w, h);
+    }
+    return cellsText(cells);
+}
+
+} // namespace
+
+TEST_F(PopupFixture, gridDialogNarrowsTheOtherCountAndRedrawsTheOverviewOnEachChange)
+{
+    GridLayoutSettingWidget dialog(2, 2, 0, window());
+    dialog.resize(736, 508);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const int capacity = dialog.capacity();
+    ASSERT_GE(capacity, 4);
+    EXPECT_EQ(overviewCells(dialog), expectedCells(dialog, 2, 2));
+
+    const struct
+    {
+        bool rows; // the row editor changes, else the column editor
+        int value;
+        int shownRows;
+        int shownCols;
+        int otherHigh; // the other editor's new upper bound
+    } steps[] = {
+        // As many rows as the device has outputs leave room for one column only: the
+        // second column goes, from the count and from the overview.
+        {true, capacity, capacity, 1, 1},
+        // A count of 0 springs back to 1 and the grid is drawn with it.
+        {false, 0, capacity, 1, capacity},
+        {true, 0, 1, 1, capacity},
+        {false, 3, 1, 3, capacity / 3},
+        {true, 2, 2, std::min(3, capacity / 2), capacity / 2},
+        // The same for as many columns as outputs: one row is left.
+        {false, capacity, 1, capacity, 1},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(s.rows ? "rows" : "columns").arg(s.value).toStdString());
+        (s.rows ? dialog.rowsEdit() : dialog.colsEdit())->setCurValue(s.value);
+        EXPECT_EQ(dialog.rowCount(), s.shownRows);
+        EXPECT_EQ(dialog.columnCount(), s.shownCols);
+        int low = 0;
+        int high = 0;
+        (s.rows ? dialog.colsEdit() : dialog.rowsEdit())->getRange(low, high);
+        EXPECT_EQ(low, 1);
+        EXPECT_EQ(high, s.otherHigh);
+        EXPECT_EQ(overviewCells(dialog), expectedCells(dialog, s.shownRows, s.shownCols));
+    }
+
+    // A larger view is drawn anew with the counts shown.
+    const QSize before = dialog.overview()->size();
+    dialog.resize(900, 620);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.overview()->size() != before; }, 2000));
+    EXPECT_EQ(overviewCells(dialog), expectedCells(dialog, 1, capacity));
+    savePicture(&dialog, QStringLiteral("grid-dialog.png"));
+}
+
+TEST_F(PopupFixture, gridDialogAcceptsUpToTheOutputsOfTheScreensKind)
+{
+    Tarvik::DeviceControler controller(m_device);
+    const int screenOutputs = controller.getOutputInterfaceCount(Model::Output::ScreenOutput,
+                                                                 Model::ConnectorType(0), false);
+    const int auxOutputs = controller.getMaxAuxOutputInterfaceCount();
+    ASSERT_NE(screenOutputs, auxOutputs) << "the two kinds must be told apart";
+    const struct
+    {
+        int kind;
+        int cols;
+        bool accepted;
+    } cases[] = {
+        {0, screenOutputs, true},
+        {0, screenOutputs + 1, false},
+        {1, auxOutputs, true},
+        {1, auxOutputs + 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("kind %1, %2 columns").arg(c.kind).arg(c.cols).toStdString());
+        GridLayoutSettingWidget dialog(1, 1, c.kind, window());
+        EXPECT_EQ(dialog.capacity(), c.kind == 1 ? auxOutputs : screenOutputs);
+        dialog.show();
+        dialog.colsEdit()->setCurValue(c.cols);
+        ZW::testing::clearRecordedBoxes();
+        dialog.accept();
+        EXPECT_EQ(dialog.result() == QDialog::Accepted, c.accepted);
+        EXPECT_EQ(dialog.isVisible(), !c.accepted);
+        EXPECT_EQ(ZW::testing::recordedBoxes().size(), c.accepted ? 0u : 1u);
+    }
+}
+
+TEST_F(PopupFixture, gridDialogWithoutADeviceOffersUpTo64AndOnlyCancels)
+{
+    hub()->setActiveDevice(std::shared_ptr<Model::Device>());
+    GridLayoutSettingWidget dialog(2, 2, 0, window());
+    dialog.resize(736, 508);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_EQ(dialog.capacity(), 0);
+    for (auto* edit : {dialog.rowsEdit(), dialog.colsEdit()}) {
+        int low = 0;
+        int high = 0;
+        edit->getRange(low, high);
+        EXPECT_EQ(std::make_pair(low, high), std::make_pair(1, 64));
+    }
+    const std::string drawn = overviewCells(dialog);
+    dialog.rowsEdit()->setCurValue(3);
+    dialog.colsEdit()->setCurValue(0);
+    EXPECT_EQ(dialog.columnCount(), 0) << "nothing puts the count back without a device";
+    EXPECT_EQ(overviewCells(dialog), drawn);
+    ZW::testing::clearRecordedBoxes();
+    dialog.accept();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(ZW::testing::recordedBoxes().empty());
+    dialog.reject();
+    EXPECT_FALSE(dialog.isVisible());
+    hub()->setActiveDevice(m_device);
 }
 
 TEST_F(PopupFixture, stripZoomAndSelectionFollowTheShownScreen)
