@@ -339,6 +339,64 @@ TEST_F(AdvancePageTest, applyStoresThePhysicalSizeAndItsFlag)
     EXPECT_EQ(editor->mosaicWidthBox()->value(), 3840);
 }
 
+// The editor on its own, so that only its own following reloads it.
+TEST_F(AdvancePageTest, theSizeEditorFollowsTheMosaicOfTheLastScreenGivenOnly)
+{
+    const auto first = screen(0);
+    const auto second = screen(1);
+    first->setScreenMosaicRect(QRect(0, 0, 3840, 2160));
+    first->setPhysicalScreenSize(QSize(3840, 2160));
+    second->setScreenMosaicRect(QRect(0, 0, 1920, 1080));
+    second->setPhysicalScreenSize(QSize(1920, 1080));
+    VirtualPointWidget editor;
+    // Only the physical size is the user's to enter.
+    const struct
+    {
+        QSpinBox* box;
+        bool readOnly;
+    } boxes[] = {{editor.mosaicWidthBox(), true},
+                 {editor.mosaicHeightBox(), true},
+                 {editor.physicalWidthBox(), false},
+                 {editor.physicalHeightBox(), false}};
+    for (const auto& b : boxes) {
+        EXPECT_EQ(b.box->isReadOnly(), b.readOnly) << b.box->objectName().toStdString();
+    }
+    const auto shown = [&editor] {
+        return QStringLiteral("%1x%2 up to %3x%4 physical %5x%6")
+            .arg(editor.mosaicWidthBox()->value())
+            .arg(editor.mosaicHeightBox()->value())
+            .arg(editor.physicalWidthBox()->maximum())
+            .arg(editor.physicalHeightBox()->maximum())
+            .arg(editor.physicalWidthBox()->value())
+            .arg(editor.physicalHeightBox()->value())
+            .toStdString();
+    };
+    editor.setScreen(first);
+    EXPECT_EQ(shown(), "3840x2160 up to 38400x21600 physical 3840x2160");
+
+    // A smaller mosaic narrows the physical ranges, and the entered size is held inside them.
+    first->setScreenMosaicRect(QRect(0, 0, 300, 200));
+    EXPECT_EQ(shown(), "300x200 up to 3000x2000 physical 3000x2000");
+    EXPECT_EQ(editor.physicalWidthBox()->minimum(), 64);
+    editor.physicalWidthBox()->setValue(10);
+    EXPECT_EQ(editor.physicalWidthBox()->value(), 64);
+
+    // Given the second screen, the editor shows it and no longer the first.
+    editor.setScreen(second);
+    EXPECT_EQ(shown(), "1920x1080 up to 19200x10800 physical 1920x1080");
+    first->setScreenMosaicRect(QRect(0, 0, 640, 480));
+    EXPECT_EQ(shown(), "1920x1080 up to 19200x10800 physical 1920x1080");
+    second->setScreenMosaicRect(QRect(0, 0, 1280, 720));
+    EXPECT_EQ(shown(), "1280x720 up to 12800x7200 physical 1920x1080");
+    savePicture(&editor, QStringLiteral("page-advance-size-editor.png"));
+
+    // Given a screen that has gone, the editor keeps what it showed and stores nothing.
+    editor.setScreen(std::weak_ptr<Model::Screen>());
+    editor.apply();
+    EXPECT_EQ(shown(), "1280x720 up to 12800x7200 physical 1920x1080");
+    EXPECT_TRUE(updates().empty());
+}
+
 } // namespace
 } // namespace pagetest
 
