@@ -196,7 +196,8 @@ void LayerMaskWidget::slot_maskStateChanged(int state)
         map[Model::Layer::MaskRect] = t.layer->getMaskRect();
     Tarvik::LayerControl control(t.layer);
     handleEditResult(control.updateLayerData(map, true), [this] { refreshMask(); });
-    emit signal_stateChanged(state);
+    // A refused switch sprang back: report the state the layer keeps, not the one asked for.
+    emit signal_stateChanged(m_checkBox->checkState());
 }
 
 void LayerMaskWidget::slot_clickedCheckBox()

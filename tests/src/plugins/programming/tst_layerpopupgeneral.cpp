@@ -56,6 +56,16 @@ protected:
         }
     }
 
+    // Layer 1 on a 1920 x 1080 window with these band widths; returns its mask.
+    QRect maskedFirstLayer(int left, int top, int right, int bottom)
+    {
+        pvw()[0]->setWindowRect(QRect(0, 0, 1920, 1080));
+        QRect mask;
+        mask.setCoords(left, top, right, bottom);
+        pvw()[0]->setMaskRect(mask);
+        return mask;
+    }
+
     // Fills the PVW until a full-screen layer 1 no longer fits.
     void fillPvw()
     {
@@ -400,6 +410,113 @@ TEST_F(LayerPopupGeneral, maskSwitchSendsTheWidthsOnlyWhenTurnedOn)
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].keys(), std::vector<int>({20}));
     EXPECT_FALSE(pvw()[0]->getMaskEnable());
+}
+
+TEST_F(LayerPopupGeneral, maskResetSendsFourZeroWidthsAndLeavesTheSwitchOn)
+{
+    maskedFirstLayer(10, 20, 30, 40);
+    pvw()[0]->setMaskEnable(true);
+    select({pvw()[0]});
+    clearSent();
+    Programming::Internal::LayerMaskWidget* m = general()->maskEditor();
+    m->resetButton()->click();
+    const auto calls = sent();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].keys(), std::vector<int>({21}));
+    QRect zero;
+    zero.setCoords(0, 0, 0, 0);
+    EXPECT_EQ(calls[0].get<QRect>(21), zero);
+    EXPECT_EQ(pvw()[0]->getMaskRect(), zero);
+    EXPECT_TRUE(pvw()[0]->getMaskEnable());
+    // Each band may now grow across the whole window.
+    for (auto* editor : {m->topEditor(), m->bottomEditor()}) {
+        EXPECT_EQ(rangeOf(editor), std::make_pair(0, 1080));
+        EXPECT_EQ(editor->getCurValue(), 0);
+    }
+    for (auto* editor : {m->leftEditor(), m->rightEditor()}) {
+        EXPECT_EQ(rangeOf(editor), std::make_pair(0, 1920));
+        EXPECT_EQ(editor->getCurValue(), 0);
+    }
+}
+
+TEST_F(LayerPopupGeneral, aBandWidthNarrowsTheOppositeBandsRange)
+{
+    maskedFirstLayer(0, 0, 0, 0);
+    pvw()[0]->setMaskEnable(true);
+    select({pvw()[0]});
+    Programming::Internal::LayerMaskWidget* m = general()->maskEditor();
+    const struct
+    {
+        Korvo::Widgets::ZelkSliderLineEditWidget* edited;
+        int width;
+        Korvo::Widgets::ZelkSliderLineEditWidget* opposite;
+        int oppositeHigh;
+    } cases[] = {
+        {m->leftEditor(), 300, m->rightEditor(), 1620},
+        {m->rightEditor(), 20, m->leftEditor(), 1900},
+        {m->topEditor(), 80, m->bottomEditor(), 1000},
+        {m->bottomEditor(), 100, m->topEditor(), 980},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edited->objectName().toStdString());
+        c.edited->setCurValue(c.width);
+        EXPECT_EQ(rangeOf(c.opposite), std::make_pair(0, c.oppositeHigh));
+    }
+    QRect expected;
+    expected.setCoords(300, 80, 20, 100);
+    EXPECT_EQ(pvw()[0]->getMaskRect(), expected);
+}
+
+TEST_F(LayerPopupGeneral, maskEditsTheDeviceRefusesShowWhatTheLayerHolds)
+{
+    const QRect mask = maskedFirstLayer(10, 20, 30, 40);
+    select({pvw()[0]});
+    Programming::Internal::LayerMaskWidget* m = general()->maskEditor();
+    QSignalSpy switched(m, &Programming::Internal::LayerMaskWidget::signal_stateChanged);
+    control::testing::Script script;
+    script.when(control::testing::Match().hasKey(20)).refuse(QStringLiteral("busy"));
+    script.when(control::testing::Match().hasKey(21)).refuse(QStringLiteral("busy"));
+
+    // The switch springs back off, with its widths locked, and the page hears that it is
+    // off: the border stays free to choose.
+    ASSERT_TRUE(general()->borderTypeGroup()->button(1)->isEnabled());
+    m->enableButton()->click();
+    EXPECT_FALSE(pvw()[0]->getMaskEnable());
+    EXPECT_EQ(m->checkBox()->checkState(), Qt::Unchecked);
+    EXPECT_FALSE(m->leftEditor()->isEnabled());
+    EXPECT_FALSE(m->resetButton()->isEnabled());
+    ASSERT_EQ(switched.count(), 1);
+    EXPECT_EQ(switched.at(0).at(0).toInt(), int(Qt::Unchecked));
+    EXPECT_TRUE(general()->borderTypeGroup()->button(1)->isEnabled());
+    EXPECT_EQ(Core::ICore::statusBar()->currentMessage(), "The device did not accept the change.");
+
+    // A refused width puts the stored widths back, and the ranges stay those of the store.
+    pvw()[0]->setMaskEnable(true);
+    general()->maskEditor()->refreshMask();
+    Core::ICore::statusBar()->clearMessage();
+    m->leftEditor()->setCurValue(500);
+    EXPECT_EQ(pvw()[0]->getMaskRect(), mask);
+    EXPECT_EQ(m->leftEditor()->getCurValue(), 10);
+    EXPECT_EQ(rangeOf(m->rightEditor()), std::make_pair(0, 1910));
+    EXPECT_EQ(Core::ICore::statusBar()->currentMessage(), "The device did not accept the change.");
+    host()->contentHolder()->show();
+    general()->grab().save(
+        tiventest::testOutputFile(QStringLiteral("programming"), QStringLiteral("layerpopup-general-mask-refused.png")));
+}
+
+TEST_F(LayerPopupGeneral, maskControlsSendNothingForSeveralLayers)
+{
+    select({pvw()[0], pvw()[1]});
+    clearSent();
+    Core::ICore::statusBar()->clearMessage();
+    Programming::Internal::LayerMaskWidget* m = general()->maskEditor();
+    m->checkBox()->setChecked(true);
+    m->leftEditor()->setCurValue(5);
+    m->bottomEditor()->setCurValue(5);
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(Core::ICore::statusBar()->currentMessage(), "") << "nothing was asked, so nothing was refused";
+    EXPECT_FALSE(pvw()[0]->getMaskEnable());
+    EXPECT_FALSE(pvw()[1]->getMaskEnable());
 }
 
 TEST_F(LayerPopupGeneral, deviceCapabilitiesAndPGMEditingDecideWhatShowsAndWhatEdits)
