@@ -319,6 +319,61 @@ TEST_F(Library3, TickSliderDotClickUsesItsSpacing)
     EXPECT_TRUE(s.tickGroup()->button(2)->isHidden());
 }
 
+TEST_F(Library3, TickSliderDragReportsOnlyTheTickItHeadsFor)
+{
+    // Three ticks 50 apart; each case starts with the handle on a tick and moves it
+    // through the given values.
+    const struct
+    {
+        const char* name;
+        int start;
+        QVector<int> moves;
+        QList<int> reported;
+        int outValue;
+    } cases[] = {
+        {"up onto a tick", 0, {50}, {}, 50},
+        {"down onto a tick", 100, {50}, {}, 50},
+        {"down between ticks", 100, {80}, {50}, 50},
+        {"down past a tick", 100, {80, 40}, {50, 0}, 0},
+        {"up past a tick", 0, {20, 70}, {50, 100}, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TickSlider s;
+        s.setOrientation(Qt::Horizontal);
+        s.setRange(0, 100);
+        s.setTickNumber(3);
+        s.setValue(c.start);
+        ASSERT_EQ(s.outValue(), c.start);
+        QSignalSpy spy(&s, &TickSlider::signal_sliderValueChanged);
+        for (int v : c.moves)
+            s.setValue(v);
+        QList<int> reported;
+        for (const QList<QVariant>& args : spy)
+            reported << args.at(0).toInt();
+        EXPECT_EQ(reported, c.reported);
+        EXPECT_EQ(s.outValue(), c.outValue);
+    }
+}
+
+TEST_F(Library3, TickSliderWithoutSpacingStaysOnTheFirstTick)
+{
+    TickSlider s;
+    s.setRange(0, 100);
+    s.setSpcing(0);
+    s.setTickNumber(3);
+    s.initSliderParam();
+    EXPECT_EQ(s.currentTick(), 0);
+    s.tickGroup()->button(2)->click();
+    EXPECT_EQ(s.value(), 0);
+    EXPECT_EQ(s.currentTick(), 0);
+    s.setValue(30);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&s, &release);
+    EXPECT_EQ(s.currentTick(), 0);
+    EXPECT_TRUE(s.tickGroup()->button(0)->isHidden());
+}
+
 TEST_F(Library3, PressButtonReportsLeftPressOnly)
 {
     PushButtoneEX b;
