@@ -65,6 +65,9 @@ void TickSlider::reLayoutSlider()
     const int s = m_spacing;
     const int d = m_dotSize;
     setFixedWidth((d + 2 * n - 2) / 2 + n * s);
+    // The dots grow with their index and hang below the groove: the slider is made tall
+    // enough for the lowest dot's bottom edge, else its own rectangle cuts the dots.
+    int bottom = 0;
     for (int i = 0; i < n; ++i) {
         auto* dot = new QToolButton(this);
         dot->show();
@@ -78,7 +81,9 @@ void TickSlider::reLayoutSlider()
         else if (i > 0)
             x = (n * s) / (n - 1) * i - e / 2;
         dot->move(x, y);
+        bottom = qMax(bottom, y + e);
     }
+    setMinimumHeight(bottom);
 }
 
 void TickSlider::initSliderParam()

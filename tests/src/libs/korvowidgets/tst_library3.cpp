@@ -374,6 +374,30 @@ TEST_F(Library3, TickSliderWithoutSpacingStaysOnTheFirstTick)
     EXPECT_TRUE(s.tickGroup()->button(0)->isHidden());
 }
 
+TEST_F(Library3, TickSliderDrawsEachDotWhole)
+{
+    // In a layout the slider takes its own height: every dot must fit in it.
+    for (int ticks : {1, 3, 5}) {
+        SCOPED_TRACE(ticks);
+        auto* s = new TickSlider;
+        s->setOrientation(Qt::Horizontal);
+        s->setRange(0, (ticks - 1) * 50);
+        s->setTickNumber(ticks);
+        s->initSliderParam();
+        QWidget row;
+        auto* layout = new QVBoxLayout(&row);
+        layout->addWidget(s);
+        layout->addStretch();
+        widgettest::shootOnHost(&row, QStringLiteral("tickslider_%1").arg(ticks), QSize(360, 60));
+        for (QAbstractButton* dot : s->tickGroup()->buttons()) {
+            EXPECT_TRUE(s->rect().contains(dot->geometry()))
+                << s->tickGroup()->id(dot) << " at " << dot->geometry().y() << "+" << dot->geometry().height()
+                << " in a slider " << s->height() << " high";
+        }
+        delete s;
+    }
+}
+
 TEST_F(Library3, PressButtonReportsLeftPressOnly)
 {
     PushButtoneEX b;
