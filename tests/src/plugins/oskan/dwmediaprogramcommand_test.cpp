@@ -167,3 +167,12 @@ TEST_F(MediaProgramCommandTest, HoldingClearAllRemovesEveryBindingButNotFromTheV
         Oskan::DwMediaServerSender::instance()->stop();
     });
 }
+
+TEST_F(MediaProgramCommandTest, NoCommandIsMadeWithoutThePresetEntry)
+{
+    inFreshProcess([] {
+        // No key map loaded: the console has no preset entry the command could join.
+        ASSERT_EQ(Gulvar::CommandManager::instance()->mixPresetCommand(), nullptr);
+        EXPECT_EQ(DwMediaProgramCommand::registerWithConsole(), nullptr);
+    });
+}
