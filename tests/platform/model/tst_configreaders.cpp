@@ -172,6 +172,119 @@ TEST(ConfigReaders, aBadValueRefusesItsFileOnlyWithThePlaceAndReason)
                                               layout, error));
 }
 
+// A template's numbers stay within their bounds, its cells inside the grid and its windows
+// inside 0..1; only whole numbers count.
+TEST(ConfigReaders, layoutTemplatesAreTakenUpToTheirBounds)
+{
+    const auto text = [](const char* fields, const char* lists) {
+        return QByteArray(R"({"name":"t",)") + fields + lists + "}";
+    };
+    const char* grid = R"("kind":1,"windowCount":2,"rows":2,"cols":3,"gapMode":2)";
+    const struct
+    {
+        QByteArray json;
+        bool taken;
+    } cases[] = {
+        {text(grid, ""), true},
+        {text(R"("kind":2,"windowCount":64,"rows":16,"cols":16,"gapMode":0)", ""), true},
+        {text(R"("kind":3,"windowCount":1,"rows":1,"cols":1,"gapMode":0)", ""), false},
+        {text(R"("kind":0,"windowCount":0,"rows":1,"cols":1,"gapMode":0)", ""), false},
+        {text(R"("kind":0,"windowCount":65,"rows":1,"cols":1,"gapMode":0)", ""), false},
+        {text(R"("kind":0,"windowCount":1,"rows":17,"cols":1,"gapMode":0)", ""), false},
+        {text(R"("kind":0,"windowCount":1,"rows":1,"cols":0,"gapMode":0)", ""), false},
+        {text(R"("kind":0,"windowCount":1,"rows":1,"cols":1,"gapMode":3)", ""), false},
+        {text(R"("kind":0,"windowCount":1,"rows":1.5,"cols":1,"gapMode":0)", ""), false},
+        {text(R"("kind":0,"windowCount":1,"rows":"1","cols":1,"gapMode":0)", ""), false},
+        {R"({"kind":0,"windowCount":1,"rows":1,"cols":1,"gapMode":0})", false},
+        {"[1]", false},
+        {text(grid, R"(,"cells":[[1,2,1,1],[0,0,2,3]])"), true},
+        {text(grid, R"(,"cells":[[2,0,1,1]])"), false},
+        {text(grid, R"(,"cells":[[1,0,2,1]])"), false},
+        {text(grid, R"(,"cells":[[0,1,1,3]])"), false},
+        {text(grid, R"(,"cells":[[0,0,0,1]])"), false},
+        {text(grid, R"(,"cells":[[0,0,1]])"), false},
+        {text(grid, R"(,"windowRects":[[0,0,1,1],[0.5,0.5,0.5,0.5]])"), true},
+        {text(grid, R"(,"windowRects":[[0,0,1,1],[0,0,0.5,0.5],[0,0,0.5,0.5]])"), false},
+        {text(grid, R"(,"windowRects":[[0.5,0,0.6,1]])"), false},
+        {text(grid, R"(,"windowRects":[[0,0.5,1,0.6]])"), false},
+        {text(grid, R"(,"windowRects":[[-0.1,0,0.5,0.5]])"), false},
+        {text(grid, R"(,"windowRects":[[0,0,0,0.5]])"), false},
+        {text(grid, R"(,"windowRects":[[0,0,0.5]])"), false},
+    };
+    for (const auto& c : cases) {
+        Layout layout;
+        QString error;
+        EXPECT_EQ(LayoutCatalogue::parseLayout(c.json, layout, error), c.taken) << c.json.constData();
+        EXPECT_EQ(error.isEmpty(), c.taken) << c.json.constData();
+    }
+
+    Layout layout;
+    QString error;
+    ASSERT_TRUE(LayoutCatalogue::parseLayout(text(grid, R"(,"cells":[[1,2,1,1]],"windowRects":[[0,0,1,1]])"), layout,
+                                             error));
+    EXPECT_EQ(layout.kind, 1);
+    EXPECT_EQ(layout.windowCount, 2);
+    EXPECT_EQ(qMakePair(layout.rows, layout.cols), qMakePair(2, 3));
+    EXPECT_EQ(layout.gapMode, 2);
+    ASSERT_EQ(layout.cells.size(), 1);
+    EXPECT_EQ(QRect(layout.cells[0].col, layout.cells[0].row, layout.cells[0].colSpan, layout.cells[0].rowSpan),
+              QRect(2, 1, 1, 1));
+    EXPECT_EQ(layout.windowRects, QList<QRectF>{QRectF(0, 0, 1, 1)});
+}
+
+// A folder keeps the templates it can read, names the ones it cannot, and a layer
+// template is listed by its number of windows.
+TEST(ConfigReaders, aLayoutFolderKeepsWhatItCanRead)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    write(dir.filePath("one.json"), R"({"name":"One","kind":0,"windowCount":1,"rows":1,"cols":1,"gapMode":0})");
+    write(dir.filePath("two.json"), R"({"name":"Two","kind":0,"windowCount":2,"rows":1,"cols":2,"gapMode":1})");
+    write(dir.filePath("bad.json"), R"({"name":"Bad","kind":9,"windowCount":1,"rows":1,"cols":1,"gapMode":0})");
+    QString error;
+    // The shared catalogue is read again from the shipped folder at the end.
+    LayerLayout& catalogue = *LayerLayout::instance();
+    EXPECT_FALSE(catalogue.load(dir.path(), &error));
+    EXPECT_TRUE(error.startsWith("bad.json: ")) << error.toStdString();
+    EXPECT_EQ(catalogue.layouts().size(), 2);
+    const QList<Layout> one = catalogue.getLayout(LayerLayout::One);
+    ASSERT_EQ(one.size(), 1);
+    EXPECT_EQ(one.first().name, QStringLiteral("One"));
+    EXPECT_TRUE(catalogue.getLayout(LayerLayout::Three).isEmpty());
+    EXPECT_EQ(catalogue.getLayout(LayerLayout::All).size(), 2);
+    EXPECT_EQ(catalogue.findLayout("Two").cols, 2);
+
+    QFile::remove(dir.filePath("bad.json"));
+    EXPECT_TRUE(catalogue.load(dir.path(), &error)) << error.toStdString();
+    EXPECT_TRUE(error.isEmpty());
+
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    EXPECT_FALSE(catalogue.load(empty.path(), &error));
+    EXPECT_TRUE(error.startsWith("No layout template in ")) << error.toStdString();
+    EXPECT_TRUE(catalogue.layouts().isEmpty()) << "an empty folder leaves no template behind";
+    EXPECT_TRUE(catalogue.load(kShare + "/templates/layerlayout/"));
+}
+
+// Alpha maps are numbered from 0 by their file names; other names are passed over.
+TEST(ConfigReaders, alphaMapsAreNumberedByTheirFileNames)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* name : {"0.png", "12.png", "-1.png", "mask.png", "3.jpg"})
+        write(dir.filePath(QStringLiteral("alphamap/") + name), "png");
+    Alphamap& maps = *Alphamap::instance();
+    ASSERT_TRUE(maps.init(dir.path()));
+    EXPECT_TRUE(maps.alphamapFile(0).endsWith("/alphamap/0.png"));
+    EXPECT_TRUE(maps.alphamapFile(12).endsWith("/alphamap/12.png"));
+    EXPECT_TRUE(maps.alphamapFile(-1).isEmpty());
+    EXPECT_TRUE(maps.alphamapFile(3).isEmpty());
+    QTemporaryDir none;
+    EXPECT_FALSE(maps.init(none.path()));
+    EXPECT_TRUE(maps.alphamapFile(0).isEmpty());
+    EXPECT_TRUE(maps.init(kShare + "/config"));
+}
+
 // A flag is 1/0 or true/false in any case; each spelling gives its own value.
 TEST(ConfigReaders, flagsAreReadInEveryAcceptedSpelling)
 {
