@@ -24,7 +24,30 @@ using control::testing::Match;
 using control::testing::Script;
 using tarviktest::ControlFixture;
 
-using SmallControls = ControlFixture;
+class SmallControls : public ControlFixture
+{
+protected:
+    // Refused by the device, the edit is false and leaves `written` false; accepted, it is
+    // sent in one call, answers true and makes `written` true (an empty one is not asked).
+    static void expectWrittenOnlyWhenTaken(const char* name, const std::function<bool()>& edit,
+                                           const std::function<bool()>& written)
+    {
+        {
+            Script script;
+            script.when(Match()).refuse(QStringLiteral("busy"));
+            EXPECT_FALSE(edit()) << name;
+            if (written) {
+                EXPECT_FALSE(written()) << name;
+            }
+        }
+        clearCalls();
+        EXPECT_TRUE(edit()) << name;
+        EXPECT_EQ(calls().size(), 1u) << name;
+        if (written) {
+            EXPECT_TRUE(written()) << name;
+        }
+    }
+};
 
 TEST_F(SmallControls, inputEditsAreCheckedSentAndWritten)
 {
@@ -78,6 +101,105 @@ TEST_F(SmallControls, layerInputsAreNeitherMadeNorFound)
     EXPECT_FALSE(control.isLayerInputExist(device->findInput(0)->getName()));
     EXPECT_FALSE(control.isLayerInputExist(static_cast<Model::LayerInput*>(nullptr)));
     EXPECT_TRUE(calls().empty());
+}
+
+// Refused by the device, an input edit is false and leaves the model as it was; accepted,
+// it is sent once, answers true and is written.
+TEST_F(SmallControls, inputEditsAreWrittenOnlyWhenTheDeviceTakesThem)
+{
+    Input* input = device->findInput(0).data();
+    Tarvik::InputControl control(input);
+    const bool hdcp = !input->getHDCPEncrypted();
+    const double gamma = input->getColorProperty().getGamma() + 0.5;
+    Zelk::VESA::s_DMTSchemaData timing;
+    ASSERT_TRUE(Zelk::VESA::DMTManager::instance()->GetDMTData(QSize(1280, 720), 60.0f, timing));
+    ASSERT_NE(input->getFrameRate(), QSize(1280, 720));
+    QString error;
+    struct Row
+    {
+        const char* name;
+        std::function<bool()> edit;
+        int key;                       // a key the device is sent
+        size_t keys;                   // how many keys it is sent
+        std::function<bool()> written; // empty: the edit writes nothing itself
+    };
+    const Row rows[] = {
+        {"general",
+         [&] {
+             return control.updateGernalProperty({{Input::Name, any(QStringLiteral("Camera 9"))},
+                                                  {Input::HDCP, any(hdcp)},
+                                                  {Input::TestPatternKey, any(3u)},
+                                                  {Input::LedColor, any(Led_Purple)},
+                                                  {Input::KeyPageAdd, any(qMakePair(1u, 4u))}});
+         },
+         Input::Name, 5,
+         [&] {
+             return input->getName() == QStringLiteral("Camera 9") && input->getHDCPEncrypted() == hdcp
+                 && input->getTestPattern() == 3u && input->getLedColor() == Led_Purple
+                 && input->isBindKeyPad(qMakePair(1u, 4u));
+         }},
+        {"read", [&] { return control.readGernalProperty({{Input::InterlaceRead, any(true)}}); },
+         Input::InterlaceRead, 1, {}},
+        {"colour", [&] { return control.updateColorData({{Input::Gamma, any(gamma)}}); }, Input::Gamma, 1,
+         [&] { return input->getColorProperty().getGamma() == gamma; }},
+        {"timing", [&] { return control.updateFrameTimingData({{Input::FrameTiming, any(timing)}}); },
+         Input::FrameTiming, 1, [&] { return input->getFrameRate() == QSize(1280, 720); }},
+        {"cut-out colour", [&] { return control.updateCutoutColor(); }, Input::CutoutColorQuery, 1, {}},
+        {"live capture", [&] { return control.liveCapture(error); }, Input::LiveCapture, 1, {}},
+        // The timing the input holds is not sent again: the whole input goes alone.
+        {"full detail", [&] { return control.updateInputFullDetail(); }, Input::FullDetail, 1, {}},
+    };
+    for (const Row& row : rows) {
+        expectWrittenOnlyWhenTaken(row.name, row.edit, row.written);
+        const auto sent = calls();
+        ASSERT_FALSE(sent.empty()) << row.name;
+        EXPECT_TRUE(sent.front().hasKey(row.key)) << row.name;
+        EXPECT_EQ(sent.front().values.size(), row.keys) << row.name;
+    }
+}
+
+// Without an input, or with an input of no device where the operation needs one, nothing
+// is sent and the answer is false.
+TEST_F(SmallControls, inputEditsWithoutInputOrDeviceSendNothing)
+{
+    Input loose;
+    loose.setInterceptRatio(QRect(0, 0, 5000, 5000));
+    QString error;
+    for (Input* input : {static_cast<Input*>(nullptr), &loose}) {
+        Tarvik::InputControl control(input);
+        const char* which = input ? "no device" : "no input";
+        EXPECT_FALSE(control.updateGernalProperty({{Input::Name, any(QStringLiteral("x"))}})) << which;
+        EXPECT_FALSE(control.readGernalProperty({{Input::InterlaceRead, any(true)}})) << which;
+        EXPECT_FALSE(control.updateColorData({{Input::Gamma, any(2.2)}})) << which;
+        EXPECT_FALSE(control.updateFrameTimingData({{Input::FrameTiming, any(loose.getFrameTiming())}})) << which;
+        EXPECT_FALSE(control.updateInputFullDetail()) << which;
+        EXPECT_FALSE(control.updateInputCrop(QRect(), QSize(1, 1))) << which;
+    }
+    EXPECT_FALSE(Tarvik::InputControl(nullptr).updateCutoutColor());
+    EXPECT_FALSE(Tarvik::InputControl(nullptr).liveCapture(error));
+    EXPECT_TRUE(calls().empty());
+}
+
+// The crop follows its ratio onto a new picture size, rounded, and stays inside the picture.
+TEST_F(SmallControls, inputCropFollowsItsRatioInsideThePicture)
+{
+    Input* input = device->findInput(0).data();
+    ASSERT_EQ(input->getFrameRate(), QSize(1920, 1080));
+    struct Row
+    {
+        QRect ratio;
+        QRect crop;
+    };
+    const Row rows[] = {
+        {QRect(0, 0, 10000, 10000), QRect(0, 0, 1920, 1080)},
+        {QRect(1, 1, 3333, 3333), QRect(0, 0, 640, 360)},
+        {QRect(5000, 5000, 6000, 6000), QRect(960, 540, 960, 540)},
+    };
+    for (const Row& row : rows) {
+        input->setInterceptRatio(row.ratio);
+        ASSERT_TRUE(Tarvik::InputControl(input).updateInputCrop(QRect(), QSize(1280, 720)));
+        EXPECT_EQ(input->getIntercept(), row.crop) << row.ratio.x() << "," << row.ratio.width();
+    }
 }
 
 TEST_F(SmallControls, outputTimingAndBatchEdits)
@@ -166,22 +288,8 @@ TEST_F(SmallControls, singleOutputEditsAreWrittenOnlyWhenTheDeviceTakesThem)
         {"read", [&] { return Tarvik::OutputControl(output).readFullDetail({{Output::FullDetail, any(device->findOutput(2))}}); },
          {}},
     };
-    for (const Row& row : rows) {
-        {
-            Script script;
-            script.when(Match()).refuse(QStringLiteral("busy"));
-            EXPECT_FALSE(row.edit()) << row.name;
-            if (row.written) {
-                EXPECT_FALSE(row.written()) << row.name;
-            }
-        }
-        clearCalls();
-        EXPECT_TRUE(row.edit()) << row.name;
-        EXPECT_EQ(calls().size(), 1u) << row.name;
-        if (row.written) {
-            EXPECT_TRUE(row.written()) << row.name;
-        }
-    }
+    for (const Row& row : rows)
+        expectWrittenOnlyWhenTaken(row.name, row.edit, row.written);
     clearCalls();
     EXPECT_TRUE(Tarvik::OutputControl(output).readFullDetail({})) << "nothing to read";
     EXPECT_TRUE(calls().empty());
