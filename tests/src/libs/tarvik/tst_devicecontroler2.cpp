@@ -34,6 +34,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 
 namespace {
 
@@ -1214,6 +1215,105 @@ TEST_F(ResyncTest, theOnlineDeviceOfTheListBecomesActive)
     control::testing::emitRefreshDeviceInfoFromThread(newcomer);
     ASSERT_TRUE(waitFor([] { return DeviceList::instance()->count() == 4; }));
     EXPECT_EQ(object_brige::instance()->activeDevice(), third);
+}
+
+// The pages are told of the active device once a merge is done: an online device becomes
+// active once, and the device already active is announced again with its merged data.
+TEST_F(ResyncTest, aMergeAnnouncesTheActiveDeviceOnce)
+{
+    struct Row
+    {
+        const char* name;
+        bool online;
+        bool activeBefore;
+    };
+    for (const Row& row : {Row{"online", true, false}, Row{"offline and active", false, true}}) {
+        object_brige::destroyInstance();
+        auto* hub = object_brige::instance();
+        if (row.activeBefore)
+            hub->setActiveDevice(known);
+        int announced = 0;
+        QObject context;
+        QObject::connect(hub, &object_brige::signal_deviceChanged, &context, [&announced] { ++announced; });
+        {
+            std::optional<control::testing::ListedDevice> listed;
+            if (row.online)
+                listed.emplace(known->getIPAddress(), known->getSN());
+            ModelDataCheck::instance()->refreshDeviceInfo(fresh(known->getSN()));
+        }
+        EXPECT_EQ(announced, 1) << row.name;
+        EXPECT_EQ(hub->activeDevice(), known) << row.name;
+        EXPECT_EQ(known->getDeviceOnlineFlag(), row.online) << row.name;
+    }
+}
+
+// A merged device whose data cannot be completed keeps the merged data and leaves the active
+// device alone; only when it is online is its sync ended and the user told.
+TEST_F(ResyncTest, anIncompleteMergeTellsTheUserOnlyOfAnOnlineDevice)
+{
+    struct Row
+    {
+        bool online;
+        QStringList events;
+    };
+    for (const Row& row : {Row{false, {}}, Row{true, {QStringLiteral("sync"), QStringLiteral("box")}}}) {
+        QStringList events;
+        QObject context;
+        QObject::connect(known.get(), &Device::signal_syncFinished, &context,
+                         [&events] { events << QStringLiteral("sync"); });
+        QObject::connect(ModelDataCheck::instance(), &ModelDataCheck::signal_showDeviceDataExceptionMessageBox,
+                         &context, [&events] { events << QStringLiteral("box"); });
+        QObject::connect(object_brige::instance(), &object_brige::signal_deviceChanged, &context,
+                         [&events] { events << QStringLiteral("active"); });
+        auto unknownModel = fresh(known->getSN());
+        unknownModel->setModelID(0x7777);
+        {
+            std::optional<control::testing::ListedDevice> listed;
+            if (row.online)
+                listed.emplace(known->getIPAddress(), known->getSN());
+            MessageCapture log;
+            ModelDataCheck::instance()->refreshDeviceInfo(unknownModel);
+            EXPECT_EQ(log.countContaining(QtCriticalMsg, QStringLiteral("refreshModelInfo failed")), 1);
+        }
+        EXPECT_EQ(events, row.events) << row.online;
+        EXPECT_EQ(known->getName(), QStringLiteral("Fresh")) << row.online;
+        EXPECT_EQ(known->getDeviceOnlineFlag(), row.online) << row.online;
+        EXPECT_EQ(object_brige::instance()->activeDevice(), nullptr) << row.online;
+    }
+}
+
+// The first device of the list is the one taken: of two at the fresh device's address it
+// takes the data, and of several online devices it becomes active.
+TEST_F(ResyncTest, theFirstDeviceOfTheListIsTaken)
+{
+    auto twin = Model::testing::makeRigDevice();
+    twin->setName(QStringLiteral("Twin"));
+    ASSERT_EQ(twin->getIPAddress(), known->getIPAddress());
+    std::shared_ptr<Device> online[2];
+    for (int i = 0; i < 2; ++i) {
+        online[i] = Model::testing::makeRigDevice();
+        online[i]->setIPAddress(QStringLiteral("192.168.0.%1").arg(30 + i));
+        online[i]->setDeviceOnlineFlag(true);
+    }
+    for (const auto& d : {twin, online[0], online[1]})
+        DeviceList::instance()->append(d);
+    ModelDataCheck::instance()->refreshDeviceInfo(fresh(known->getSN()));
+    EXPECT_EQ(known->getName(), QStringLiteral("Fresh"));
+    EXPECT_EQ(twin->getName(), QStringLiteral("Twin"));
+    EXPECT_EQ(object_brige::instance()->activeDevice(), online[0]);
+}
+
+// Listeners see the merge while the fresh data are copied in, and not once it is done.
+TEST_F(ResyncTest, theCopyIsSeenAsAMergeOnlyWhileItRuns)
+{
+    EXPECT_FALSE(ModelDataCheck::isMerging());
+    bool seenMerging = false;
+    QObject context;
+    QObject::connect(known.get(), &Device::signal_ModelChanged, &context,
+                     [&seenMerging] { seenMerging = seenMerging || ModelDataCheck::isMerging(); });
+    ModelDataCheck::instance()->refreshDeviceInfo(fresh(known->getSN()));
+    EXPECT_TRUE(seenMerging);
+    EXPECT_FALSE(ModelDataCheck::isMerging());
 }
 
 } // namespace
