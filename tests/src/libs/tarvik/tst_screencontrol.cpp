@@ -973,4 +973,30 @@ TEST_F(ScreenControlTest, thumbnailDrawsEveryLayerOfEqualZOrder)
     EXPECT_GT(image.pixelColor(240, 60).blue(), 100);
 }
 
+// An output the screen still lists after it has gone is passed over; the thumbnail shows the
+// other outputs. Without a device neither bus has a thumbnail.
+TEST_F(ScreenControlTest, thumbnailPassesOverAGoneOutputAndNeedsADevice)
+{
+    device->removeScreen(device->findScreen(1));
+    auto s = emptyScreen(1, 2);
+    ScreenControl control(s);
+    ASSERT_TRUE(control.addOutput(device->findOutput(4), 0, 0));
+    {
+        auto gone = Strell::object_container<Output>::create();
+        s->addOutput(gone.ref());
+    }
+    ASSERT_EQ(s->getOutputs().size(), 2);
+    s->setScreenMosaicRect(QRect(0, 0, 3840, 1080));
+
+    const QImage image = control.generatePixmap(ScreenBase::TargetPVW).toImage();
+    ASSERT_EQ(image.size(), QSize(848, 296));
+    EXPECT_TRUE(image.save(tiventest::testOutputFile(QStringLiteral("tarvik"), QStringLiteral("gone-output-pvw.png"))));
+    EXPECT_NE(image.pixelColor(200, 100), QColor(23, 24, 26)) << "the output left is shaded";
+    EXPECT_EQ(image.pixelColor(600, 100), QColor(23, 24, 26)) << "nothing where the gone output was";
+
+    s->setParent(std::weak_ptr<Device>());
+    EXPECT_TRUE(control.generatePixmap(ScreenBase::TargetPVW).isNull());
+    EXPECT_TRUE(control.generatePixmap(ScreenBase::TargetPGM).isNull());
+}
+
 } // namespace
