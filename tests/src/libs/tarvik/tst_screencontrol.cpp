@@ -999,4 +999,39 @@ TEST_F(ScreenControlTest, thumbnailPassesOverAGoneOutputAndNeedsADevice)
     EXPECT_TRUE(control.generatePixmap(ScreenBase::TargetPGM).isNull());
 }
 
+// Each bus's thumbnail shows that bus's own background and logo, the logo at one fifth of its
+// position and size.
+TEST_F(ScreenControlTest, thumbnailShowsTheMaterialsOfItsOwnBus)
+{
+    auto s = emptyScreen();
+    s->setScreenMosaicRect(QRect(0, 0, 1920, 1080));
+    s->bindBKG2PVW(device->getBKGs().front());
+    s->bindLogo2PGM(device->getLogos().front());
+    s->setPGMLogoPos(QPoint(100, 100));
+    struct Row
+    {
+        ScreenBase::OperationTarget target;
+        const char* file;
+        bool background;
+        bool logo;
+    };
+    for (const Row& row : {Row{ScreenBase::TargetPVW, "materials-pvw.png", true, false},
+                           Row{ScreenBase::TargetPGM, "materials-pgm.png", false, true}}) {
+        const QImage image = ScreenControl(s).generatePixmap(row.target).toImage();
+        ASSERT_EQ(image.size(), QSize(464, 296)) << row.file;
+        EXPECT_TRUE(image.save(tiventest::testOutputFile(QStringLiteral("tarvik"), QString::fromLatin1(row.file))));
+        EXPECT_EQ(image.pixelColor(232, 148) == QColor(20, 40, 160), row.background) << row.file;
+        // The 256 x 128 logo at (100, 100) covers (60, 60) to (110, 85) of the thumbnail: its
+        // height of 25.6 rounds up to 26 rows.
+        const auto isLogo = [&image](int x, int y) {
+            const QColor c = image.pixelColor(x, y);
+            return c.red() > 150 && c.blue() < 80;
+        };
+        EXPECT_EQ(isLogo(60, 60), row.logo) << row.file;
+        EXPECT_EQ(isLogo(110, 85), row.logo) << row.file;
+        EXPECT_FALSE(isLogo(110, 86)) << row.file;
+        EXPECT_FALSE(isLogo(111, 85)) << row.file;
+    }
+}
+
 } // namespace
