@@ -121,6 +121,7 @@ TEST_F(SmallControls, inputEditsAreWrittenOnlyWhenTheDeviceTakesThem)
         std::function<bool()> edit;
         int key;                       // a key the device is sent
         size_t keys;                   // how many keys it is sent
+        const char* text;              // what the key holds as sent; null: not compared
         std::function<bool()> written; // empty: the edit writes nothing itself
     };
     const Row rows[] = {
@@ -132,28 +133,32 @@ TEST_F(SmallControls, inputEditsAreWrittenOnlyWhenTheDeviceTakesThem)
                                                   {Input::LedColor, any(Led_Purple)},
                                                   {Input::KeyPageAdd, any(qMakePair(1u, 4u))}});
          },
-         Input::Name, 5,
+         Input::Name, 5, "\"Camera 9\"",
          [&] {
              return input->getName() == QStringLiteral("Camera 9") && input->getHDCPEncrypted() == hdcp
                  && input->getTestPattern() == 3u && input->getLedColor() == Led_Purple
                  && input->isBindKeyPad(qMakePair(1u, 4u));
          }},
         {"read", [&] { return control.readGernalProperty({{Input::InterlaceRead, any(true)}}); },
-         Input::InterlaceRead, 1, {}},
-        {"colour", [&] { return control.updateColorData({{Input::Gamma, any(gamma)}}); }, Input::Gamma, 1,
+         Input::InterlaceRead, 1, "true", {}},
+        {"colour", [&] { return control.updateColorData({{Input::Gamma, any(gamma)}}); }, Input::Gamma, 1, nullptr,
          [&] { return input->getColorProperty().getGamma() == gamma; }},
         {"timing", [&] { return control.updateFrameTimingData({{Input::FrameTiming, any(timing)}}); },
-         Input::FrameTiming, 1, [&] { return input->getFrameRate() == QSize(1280, 720); }},
-        {"cut-out colour", [&] { return control.updateCutoutColor(); }, Input::CutoutColorQuery, 1, {}},
-        {"live capture", [&] { return control.liveCapture(error); }, Input::LiveCapture, 1, {}},
+         Input::FrameTiming, 1, nullptr, [&] { return input->getFrameRate() == QSize(1280, 720); }},
+        {"cut-out colour", [&] { return control.updateCutoutColor(); }, Input::CutoutColorQuery, 1, "true", {}},
+        {"live capture", [&] { return control.liveCapture(error); }, Input::LiveCapture, 1, "true", {}},
         // The timing the input holds is not sent again: the whole input goes alone.
-        {"full detail", [&] { return control.updateInputFullDetail(); }, Input::FullDetail, 1, {}},
+        {"full detail", [&] { return control.updateInputFullDetail(); }, Input::FullDetail, 1, nullptr, {}},
     };
     for (const Row& row : rows) {
         expectWrittenOnlyWhenTaken(row.name, row.edit, row.written);
         const auto sent = calls();
         ASSERT_FALSE(sent.empty()) << row.name;
-        EXPECT_TRUE(sent.front().hasKey(row.key)) << row.name;
+        const auto* value = sent.front().valueOf(row.key);
+        ASSERT_TRUE(value) << row.name;
+        if (row.text) {
+            EXPECT_EQ(value->text, QString::fromLatin1(row.text)) << row.name;
+        }
         EXPECT_EQ(sent.front().values.size(), row.keys) << row.name;
     }
 }
