@@ -837,10 +837,11 @@ TEST_F(DiscoveryOnLoopback, autoReportsOfLinkedDevicesAreForwardedAndAcknowledge
         target.sin_family = AF_INET;
         target.sin_port = htons(reportPort);
         target.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        for (const std::string& datagram : {corrupted, oversized, acked})
+        for (const std::string& datagram : {corrupted, oversized, acked}) {
             ASSERT_EQ(::sendto(fd, datagram.data(), datagram.size(), 0, reinterpret_cast<sockaddr*>(&target),
                                sizeof target),
                       static_cast<ssize_t>(datagram.size()));
+        }
         ::close(fd);
 
         ASSERT_TRUE(devices.device(0).sendAutoReport(16, "payload"));
