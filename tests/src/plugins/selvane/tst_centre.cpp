@@ -20,9 +20,12 @@
 #include <othermainmode.h>
 #include <zelkwidgets/framelessmessagebox.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -387,4 +390,41 @@ TEST_F(SelvaneFixture, centrePicture)
     settle();
     savePicture(window(), QStringLiteral("centre.png"));
     EXPECT_FALSE(centre()->visibleTiles().isEmpty());
+}
+
+// A tile's tool tip shows the output's name as it is, also a name Qt would read as markup.
+TEST_F(SelvaneFixture, tileToolTipsShowNamesAsText)
+{
+    const auto shown = [](const QString& tip) {
+        if (!Qt::mightBeRichText(tip))
+            return tip;
+        QTextDocument document;
+        document.setHtml(tip);
+        return document.toPlainText();
+    };
+    const QStringList names{QStringLiteral("Out 7"), QStringLiteral("<b>Out</b> 7"), QStringLiteral("<i>A & B</i>")};
+    for (const QString& name : names) {
+        output(7)->setName(name);
+        OutputItemPushButton tile;
+        tile.setOutputKey(1, 7);
+        EXPECT_EQ(shown(tile.titleLabel()->toolTip()), name);
+        EXPECT_EQ(tile.titleLabel()->text(), name);
+    }
+
+    // The tip as the user sees it over the tile of the last name.
+    applyStyle();
+    enterOutputMode();
+    OutputItemPushButton* tile = centre()->findItem(1, 7);
+    ASSERT_TRUE(tile);
+    QToolTip::showText(tile->titleLabel()->mapToGlobal(QPoint(10, 10)), tile->titleLabel()->toolTip(),
+                       tile->titleLabel());
+    const auto tipLabel = [] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->inherits("QTipLabel") && widget->isVisible())
+                return widget;
+        return static_cast<QWidget*>(nullptr);
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&tipLabel] { return tipLabel() != nullptr; }, 5000));
+    savePicture(tipLabel(), QStringLiteral("tile-tooltip-markup-name.png"));
+    QToolTip::hideText();
 }
