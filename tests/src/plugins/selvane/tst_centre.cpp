@@ -428,3 +428,39 @@ TEST_F(SelvaneFixture, tileToolTipsShowNamesAsText)
     savePicture(tipLabel(), QStringLiteral("tile-tooltip-markup-name.png"));
     QToolTip::hideText();
 }
+
+// A tile given no output (key 255) or an item of another kind fills nothing, also not on a
+// language change.
+TEST_F(SelvaneFixture, aTileWithoutAnOutputStaysEmpty)
+{
+    const struct {
+        int type;
+        int keyNo;
+    } cases[] = {{1, 255}, {0, 7}};
+    for (const auto& c : cases) {
+        OutputItemPushButton tile;
+        tile.setOutputKey(c.type, quint8(c.keyNo));
+        tile.retranslateUi();
+        for (const QLabel* label : {tile.titleLabel(), tile.typeLabel(), tile.indexLabel(), tile.screenLabel(),
+                                    tile.resolutionLabel(), tile.positionLabel()}) {
+            EXPECT_TRUE(label->text().isEmpty()) << c.type << " " << c.keyNo << " " << label->text().toStdString();
+        }
+    }
+}
+
+// A click while the selection's first output has left the device is harmless and leaves
+// the selection to the page.
+TEST_F(SelvaneFixture, aTileClickUnderASelectionWhoseOutputLeftIsHarmless)
+{
+    select({6});
+    ASSERT_TRUE(m_device->removeOutput(m_device->findOutput(uchar(6))));
+    auto* hub = Model::object_brige::instance();
+    ASSERT_EQ(hub->selectedOutputs().size(), 1u);
+    ASSERT_FALSE(hub->selectedOutputs().front().data());
+    OutputItemPushButton tile;
+    tile.setOutputKey(1, 7);
+    QSignalSpy announced(hub, &Model::object_brige::signal_selectedOutputsChanged);
+    QTest::mouseClick(&tile, Qt::LeftButton);
+    EXPECT_EQ(announced.count(), 0);
+    EXPECT_EQ(hub->selectedOutputs().size(), 1u);
+}
