@@ -4,6 +4,7 @@
 
 #include "selvanefixture.h"
 
+#include "outputsupplementedid.h"
 #include "outputsupplementwidget.h"
 #include "selvanemode.h"
 
@@ -45,6 +46,14 @@ protected:
         popup->tabBar()->setCurrentIndex(index);
         settle();
         return qobject_cast<Page*>(popup->page(index));
+    }
+    // The pop-up's timing page, opened with this output selected.
+    OutputSupplementEdid* openTimingPage(int keyNo)
+    {
+        select({keyNo});
+        OutputSupplementWidget* popup = openPopup();
+        select({keyNo});
+        return tab<OutputSupplementEdid>(popup, 1);
     }
     Core::PropertyPopupPlaceHolder* m_frame = nullptr;
 };

@@ -418,10 +418,7 @@ TEST_F(PopupFixture, colourPageGammaBoxFollowsTheMinusStepAndLeavingItSendsNothi
 
 TEST_F(PopupFixture, timingPageBandwidthRefusalsReloadTheRecord)
 {
-    select({6});
-    OutputSupplementWidget* popup = openPopup();
-    select({6});
-    auto* timing = tab<OutputSupplementEdid>(popup, 1);
+    auto* timing = openTimingPage(6);
     ASSERT_TRUE(timing);
     const auto stored = output(6)->getFrameTiming();
     clearCalls();
@@ -453,10 +450,7 @@ TEST_F(PopupFixture, timingPageBandwidthRefusalsReloadTheRecord)
 
 TEST_F(PopupFixture, refusedAdvancedTimingIsNotKept)
 {
-    select({6});
-    OutputSupplementWidget* popup = openPopup();
-    select({6});
-    auto* timing = tab<OutputSupplementEdid>(popup, 1);
+    auto* timing = openTimingPage(6);
     ASSERT_TRUE(timing);
     const auto stored = output(6)->getFrameTiming();
     auto huge = stored;
@@ -611,4 +605,58 @@ TEST_F(PopupFixture, generalPageBasicRowShowsEveryCaptionAndValueWhole)
         EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
     }
     EXPECT_EQ(checked, 7) << "name, type, capacity and resolution captions and values";
+}
+
+// The timing page loads the first selected output only while it is shown and a device is
+// active; an output without connectors still shows its own timing, and a language change
+// without a device clears the in-use tip.
+TEST_F(PopupFixture, timingPageLoadsOnlyWhileShownWithADevice)
+{
+    const auto retime = [this](int keyNo, quint16 width) {
+        auto record = output(keyNo)->getFrameTiming();
+        record.hActive = width;
+        output(keyNo)->setFrameTiming(record);
+        return record;
+    };
+    const auto six = retime(6, 1600);
+    const auto seven = retime(7, 1680);
+    auto* timing = openTimingPage(6);
+    ASSERT_TRUE(timing);
+    ASSERT_EQ(timing->timing(), six);
+
+    timing->leaveWindow();
+    select({7});
+    EXPECT_EQ(timing->timing(), six) << "a left page does not reload";
+    timing->enterWindow();
+    EXPECT_EQ(timing->timing(), seven) << "entering reloads";
+
+    output(5)->clearConnectors();
+    const auto bare = retime(5, 1440);
+    select({5});
+    EXPECT_EQ(timing->timing(), bare) << "an output without connectors";
+
+    select({0});
+    ASSERT_FALSE(timing->advanceGroup()->tip().isEmpty()) << "output 0 is in use on a screen";
+    const auto zero = timing->timing();
+    auto* hub = Model::object_brige::instance();
+    hub->setActiveDevice(std::shared_ptr<Model::Device>());
+    settle();
+    hub->clearOutputList(false);
+    hub->appendSelectedOutput(m_device->findOutput(uchar(7)));
+    EXPECT_EQ(timing->timing(), zero) << "without an active device nothing is loaded";
+    timing->retranslateUi();
+    EXPECT_TRUE(timing->advanceGroup()->tip().isEmpty());
+}
+
+// A size and rate that give no timing send nothing.
+TEST_F(PopupFixture, timingPageSendsNothingForAChoiceWithoutATiming)
+{
+    auto* timing = openTimingPage(6);
+    ASSERT_TRUE(timing);
+    const auto stored = output(6)->getFrameTiming();
+    clearCalls();
+    timing->slot_defaultEdidDataChanged(QSize(), 60.0f);
+    timing->Slot_customEdidDataChanged(QSize(1920, 1080), 0.0f);
+    EXPECT_TRUE(outputUpdates().empty());
+    EXPECT_EQ(timing->timing(), stored);
 }
