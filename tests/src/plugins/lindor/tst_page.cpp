@@ -540,3 +540,63 @@ TEST_F(PageTest, theModeEntersAndLeavesOnePageAndOneHost)
     EXPECT_EQ(m_plugin->centerPage(), page) << "kept for the next entry";
     m_manager->removeMode(&other);
 }
+
+// A tile click without an active device, or while the selection's first input has left
+// the device, leaves the selection as it is and announces nothing.
+TEST_F(PageTest, aTileClickWithoutADeviceOrUnderAStaleSelectionChangesNothing)
+{
+    auto device = makeDevice({{0}, {1}});
+    activate(device);
+    auto* hub = Model::object_brige::instance();
+    InputItemPushButton tile;
+    tile.setInput(0, 1);
+
+    select({device->findInput(0)});
+    ASSERT_TRUE(device->removeInput(device->findInput(0)));
+    ASSERT_EQ(hub->selectedInputs().size(), 1u);
+    ASSERT_FALSE(hub->selectedInputs().front());
+    QSignalSpy announced(hub, &Model::object_brige::signal_selectedInputsChanged);
+    QTest::mouseClick(&tile, Qt::LeftButton);
+    EXPECT_EQ(announced.count(), 0) << "a stale selection";
+    EXPECT_EQ(hub->selectedInputs().size(), 1u);
+
+    hub->setActiveDevice(std::weak_ptr<Model::Device>());
+    hub->clearInputList(false);
+    announced.clear();
+    QTest::mouseClick(&tile, Qt::LeftButton);
+    EXPECT_EQ(announced.count(), 0) << "no active device";
+    EXPECT_TRUE(hub->selectedInputs().empty());
+}
+
+// In the shipped theme the tiles have the theme's tile background, the selected one a
+// two pixel orange frame and the others a thin grey one.
+TEST_F(PageTest, theSelectedTileIsDrawnWithTheOrangeFrame)
+{
+    applyShippedStyle();
+    activate(makeDevice({{0}, {1}}));
+    LindorCenterWidget* page = enterInputMode();
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->visibleTiles().size(), 2);
+    m_window->resize(1400, 700);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(page->visibleTiles().at(1), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    savePicture(page, QStringLiteral("inprocess-selected-tile.png"));
+    const QColor background(0x26, 0x28, 0x2c);
+    const struct {
+        int index;
+        QColor outer;
+        QColor inner;
+    } cases[] = {{0, QColor(0x3a, 0x3d, 0x44), background}, {1, QColor(0xe6, 0x70, 0x07), QColor(0xe6, 0x70, 0x07)}};
+    for (const auto& c : cases) {
+        InputItemPushButton* tile = page->visibleTiles().at(c.index);
+        const QImage picture = tile->grab().toImage();
+        // The frame's right edge, halfway down (the preview covers the left one), and the
+        // tile's ground in its lower right corner.
+        const int w = picture.width();
+        const int h = picture.height();
+        EXPECT_EQ(picture.pixelColor(w - 1, h / 2), c.outer) << c.index;
+        EXPECT_EQ(picture.pixelColor(w - 2, h / 2), c.inner) << c.index;
+        EXPECT_EQ(picture.pixelColor(w - 5, h - 5), background) << c.index;
+    }
+}
