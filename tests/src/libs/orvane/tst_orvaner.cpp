@@ -191,6 +191,12 @@ TEST_F(PictureStore, byteChunksRoundTripRowByRow)
     small.fill(0);
     Orvaner::instance()->convertByteToImage(small, 4, 1, all, 0);
     EXPECT_EQ(small.pixel(3, 0), image.pixel(3, 0));
+    // The given height bounds the rows even in a taller picture.
+    QImage tall(4, 3, QImage::Format_ARGB32);
+    tall.fill(0);
+    Orvaner::instance()->convertByteToImage(tall, 4, 1, all, 0);
+    EXPECT_EQ(tall.pixel(3, 0), image.pixel(3, 0));
+    EXPECT_EQ(tall.pixel(0, 1), 0u);
     Orvaner::instance()->convertByteToImage(small, 4, 1, QByteArray(8, '\xff'), 2);
     EXPECT_EQ(small.pixel(0, 0), image.pixel(0, 0));
     // A trailing partial pixel is skipped, not completed from bytes past the chunk.
