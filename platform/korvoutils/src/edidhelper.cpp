@@ -68,7 +68,7 @@ QByteArray EDIDHelper::build(const Zelk::VESA::s_DMTSchemaData& t)
     put(b, 17, 2024 - 1990);
     put(b, 18, 1);
     put(b, 19, 4);
-    put(b, 20, 0xA5); // digital, 8 bits per colour, DisplayPort-less (HDMI-a) interface
+    put(b, 20, 0xA2); // digital, 8 bits per colour, HDMI-a interface
     put(b, 23, 120);  // gamma 2.2
     put(b, 24, 0x0A); // RGB 4:4:4 and YCbCr 4:4:4; the first timing is the preferred one
     const unsigned char chroma[10] = {0xEE, 0x91, 0xA3, 0x54, 0x4C, 0x99, 0x26, 0x0F, 0x50, 0x54};

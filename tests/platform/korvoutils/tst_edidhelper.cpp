@@ -67,6 +67,12 @@ TEST(EdidHelper, aTimingReadsBackWithItsPolaritiesFromTheWholeFileAndFromTheBase
     }
 }
 
+TEST(EdidHelper, theBaseBlockDescribesADigitalEightBitHdmiInput)
+{
+    // Video input byte: digital (bit 7), 8 bits per colour (bits 6-4 = 010), HDMI-a (bits 3-0 = 0010).
+    EXPECT_EQ(quint8(EDIDHelper::build(dmt(1920, 1080, 60.0f)).at(20)), 0xA2);
+}
+
 TEST(EdidHelper, polaritiesAreReadOnlyFromDigitalSeparateSync)
 {
     const QByteArray descriptor = EDIDHelper::build(dmt(1920, 1080, 60.0f)).mid(54, 18);
