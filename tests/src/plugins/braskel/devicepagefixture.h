@@ -9,6 +9,7 @@
 #include "mainwindow.h"
 
 #include <modelfixture.h>
+#include <propertypopupcommand.h>
 #include <shippedtheme.h>
 
 #include <configuration/configurationmodemanager.h>
@@ -47,6 +48,7 @@ protected:
         control::CallRecorder::instance()->clear();
         m_window = new Core::Internal::MainWindow;
         ASSERT_TRUE(m_window->init(nullptr));
+        m_propertyCommand = tiventest::registerPropertyPopupCommand();
         m_manager = new Configuration::ConfigurationModeManager;
         m_section = new Kestrin::KestrinSectionMode(m_manager);
         m_section->setId("Configuration");
@@ -67,6 +69,7 @@ protected:
         delete m_section;
         delete m_manager;
         delete m_window;
+        m_propertyCommand.reset();
         Zelk::Widgets::testing::setAutoAnswer(nullptr);
         delete m_settings;
         ModelFixture::TearDown();
@@ -117,6 +120,7 @@ protected:
     Configuration::ConfigurationModeManager* m_manager = nullptr;
     Kestrin::KestrinSectionMode* m_section = nullptr;
     Braskel::BraskelPlugin* m_plugin = nullptr;
+    std::unique_ptr<QObject> m_propertyCommand;
 };
 
 } // namespace braskeltest

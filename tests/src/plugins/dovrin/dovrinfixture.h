@@ -4,6 +4,7 @@
 
 #include <control/testing/deviceread.h>
 #include <modelfixture.h>
+#include <propertypopupcommand.h>
 #include <shippedtheme.h>
 
 #include "auxgraphics.h"
@@ -78,6 +79,7 @@ protected:
         m_window = new Core::Internal::MainWindow;
         ASSERT_TRUE(m_window->init(nullptr));
         m_window->resize(1260, 760);
+        m_propertyCommand = tiventest::registerPropertyPopupCommand();
         m_configuration = new Configuration::ConfigurationModeManager;
         m_section = new Kestrin::KestrinSectionMode(m_configuration);
         m_section->setId("Configuration");
@@ -102,6 +104,7 @@ protected:
         delete m_section;
         delete m_configuration;
         delete m_window;
+        m_propertyCommand.reset();
         Zelk::Widgets::testing::setAutoAnswer(nullptr);
         m_device.reset();
         delete m_settings;
@@ -181,6 +184,7 @@ protected:
     Configuration::ConfigurationModeManager* m_configuration = nullptr;
     Kestrin::KestrinSectionMode* m_section = nullptr;
     Dovrin::DovrinPlugin* m_plugin = nullptr;
+    std::unique_ptr<QObject> m_propertyCommand;
     std::shared_ptr<Model::Device> m_device;
     int m_questions = 0; // questions the boxes asked
 };

@@ -12,6 +12,7 @@
 #include "mainwindow.h"
 
 #include <modelfixture.h>
+#include <propertypopupcommand.h>
 
 #include <configuration/configurationmodemanager.h>
 #include <coreplugin/modemanager.h>
@@ -72,6 +73,8 @@ protected:
         openWindow(m_dir.filePath("user.ini"));
         if (HasFatalFailure())
             return;
+        // The page is built when the input mode is first entered.
+        m_propertyCommand = tiventest::registerPropertyPopupCommand();
 
         Model::s_ConnectorInfo info;
         info.cardType = Model::CardInput;
@@ -92,6 +95,7 @@ protected:
     {
         control::CallRecorder::instance()->resetHandler();
         closeWindow();
+        m_propertyCommand.reset();
         Lindor::Internal::DeviceWaitTimes::current() = {};
         m_devices.clear();
         ModelFixture::TearDown();
@@ -196,6 +200,7 @@ protected:
 
     QTemporaryDir m_dir;
     std::vector<std::shared_ptr<Model::Device>> m_devices;
+    std::unique_ptr<QObject> m_propertyCommand;
 };
 
 } // namespace lindortest

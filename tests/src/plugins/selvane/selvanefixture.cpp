@@ -41,6 +41,7 @@ void SelvaneFixture::SetUp()
     m_window = new Core::Internal::MainWindow;
     ASSERT_TRUE(m_window->init(nullptr));
     m_window->resize(1260, 700);
+    m_propertyCommand = tiventest::registerPropertyPopupCommand();
     m_configuration = new Configuration::ConfigurationModeManager;
     m_section = new Kestrin::KestrinSectionMode(m_configuration);
     m_section->setId("Configuration");
@@ -64,6 +65,7 @@ void SelvaneFixture::TearDown()
     delete m_section;
     delete m_configuration;
     delete m_window;
+    m_propertyCommand.reset();
     ZW::testing::setAutoAnswer(nullptr);
     m_device.reset();
     delete m_settings;

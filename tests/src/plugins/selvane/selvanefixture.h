@@ -3,6 +3,7 @@
 // plug-in initialised, the demo device active, and helpers that read what was sent.
 
 #include <modelfixture.h>
+#include <propertypopupcommand.h>
 
 #include <control/callrecord.h>
 #include <zelkextensionsystem/pluginmanager.h>
@@ -68,6 +69,7 @@ protected:
     Configuration::ConfigurationModeManager* m_configuration = nullptr;
     Kestrin::KestrinSectionMode* m_section = nullptr;
     Selvane::SelvanePlugin* m_plugin = nullptr;
+    std::unique_ptr<QObject> m_propertyCommand;
     std::shared_ptr<Model::Device> m_device;
 };
 

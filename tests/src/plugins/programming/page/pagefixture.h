@@ -12,6 +12,7 @@
 #include "mainwindow.h"
 
 #include <modelfixture.h>
+#include <propertypopupcommand.h>
 #include <testoutput.h>
 
 #include <configuration/configurationmodemanager.h>
@@ -46,6 +47,7 @@ protected:
         m_window = new Core::Internal::MainWindow;
         ASSERT_TRUE(m_window->init(nullptr));
         m_window->resize(1500, 900);
+        m_propertyCommand = tiventest::registerPropertyPopupCommand();
         m_configuration = new Configuration::ConfigurationModeManager;
         m_section = new Kestrin::KestrinSectionMode(m_configuration);
         m_section->setId("Configuration");
@@ -69,6 +71,7 @@ protected:
         delete m_section;
         delete m_configuration;
         delete m_window;
+        m_propertyCommand.reset();
         Zelk::Widgets::testing::setAutoAnswer(nullptr);
         m_device.reset();
         delete m_settings;
@@ -119,5 +122,6 @@ protected:
     Configuration::ConfigurationModeManager* m_configuration = nullptr;
     Kestrin::KestrinSectionMode* m_section = nullptr;
     Programming::ProgrammingPlugin* m_plugin = nullptr;
+    std::unique_ptr<QObject> m_propertyCommand;
     std::shared_ptr<Model::Device> m_device;
 };
