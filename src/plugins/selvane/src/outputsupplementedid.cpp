@@ -125,8 +125,11 @@ void OutputSupplementEdid::initParm()
     m_advanced->setCurDMTSchemaData(m_timing);
     updateTips();
     const bool free = !isOutputBusy(o);
-    for (QWidget* w : {static_cast<QWidget*>(m_simple), static_cast<QWidget*>(m_advanced),
-                       static_cast<QWidget*>(m_advanceBox)})
+    // The Advance group's title and tip are drawn grey with the editors they head, as the
+    // Default and Custom titles are inside the simple editor. Without a selection the
+    // pop-up disables the whole page.
+    for (QWidget* w : {static_cast<QWidget*>(m_simple), static_cast<QWidget*>(m_group),
+                       static_cast<QWidget*>(m_advanced), static_cast<QWidget*>(m_advanceBox)})
         w->setEnabled(free);
 }
 

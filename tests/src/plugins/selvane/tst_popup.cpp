@@ -501,8 +501,8 @@ TEST_F(TimingPageFixture, timingPageSendsToAConnectorOfUnknownBandwidth)
     EXPECT_EQ(output(6)->getFrameTiming().vActive, 720u);
 }
 
-// The Width, Height and FreshRate captions and the Advance check box are enabled with their
-// editors and drawn grey while those are disabled: a free output, one in use on a screen,
+// The Width, Height and FreshRate captions, the Advance check box and the Default, Custom and
+// Advance group titles are enabled with their editors and drawn grey while those are disabled: a free output, one in use on a screen,
 // and no selection.
 TEST_F(TimingPageFixture, timingPageCaptionsFollowTheirEditors)
 {
@@ -515,11 +515,24 @@ TEST_F(TimingPageFixture, timingPageCaptionsFollowTheirEditors)
         if (l->text() == QLatin1String("FreshRate"))
             rateLabel = l;
     ASSERT_TRUE(rateLabel);
+    Korvo::Widgets::GroupWidget* defaultGroup = nullptr;
+    Korvo::Widgets::GroupWidget* customGroup = nullptr;
+    for (auto* g : editor->findChildren<Korvo::Widgets::GroupWidget*>()) {
+        if (g->title() == QLatin1String("Default"))
+            defaultGroup = g;
+        else if (g->title() == QLatin1String("Custom"))
+            customGroup = g;
+    }
+    ASSERT_TRUE(defaultGroup && customGroup);
     const std::pair<QWidget*, QWidget*> rows[] = {
         {editor->widthEditor()->getTitleLable(), editor->widthEditor()},
         {editor->heightEditor()->getTitleLable(), editor->heightEditor()},
         {rateLabel, editor->refreshButton()},
         {timing->advanceBox(), timing->advancedEditor()},
+        // The three group titles, with the tip an output in use adds to each.
+        {defaultGroup, editor->defaultButton()},
+        {customGroup, editor->applyButton()},
+        {timing->advanceGroup(), timing->advanceBox()},
     };
     const struct
     {
@@ -529,6 +542,8 @@ TEST_F(TimingPageFixture, timingPageCaptionsFollowTheirEditors)
     } modes[] = {
         {[this] { select({6}); }, true, "popup-timing-free.png"},
         {[this] { select({0}); }, false, "popup-timing-in-use.png"},
+        // Free again, so that losing the selection starts from enabled editors.
+        {[this] { select({6}); }, true, "popup-timing-free-after-use.png"},
         {[] { Model::object_brige::instance()->clearOutputList(); }, false, "popup-timing-no-output.png"},
     };
     for (const auto& mode : modes) {
@@ -536,7 +551,8 @@ TEST_F(TimingPageFixture, timingPageCaptionsFollowTheirEditors)
         settle();
         savePicture(m_frame, QLatin1String(mode.picture));
         for (const auto& row : rows) {
-            const QString caption = row.first->property("text").toString();
+            const auto* group = qobject_cast<Korvo::Widgets::GroupWidget*>(row.first);
+            const QString caption = group ? group->title() : row.first->property("text").toString();
             EXPECT_EQ(row.second->isEnabled(), mode.editable) << mode.picture << " " << caption.toStdString();
             EXPECT_EQ(row.first->isEnabled(), row.second->isEnabled()) << mode.picture << " " << caption.toStdString();
             // Enabled captions are drawn light grey (#a0a0a6), disabled ones dark grey (#5c5e63).
