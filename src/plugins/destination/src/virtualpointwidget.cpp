@@ -11,6 +11,8 @@
 #include <QPixmap>
 #include <QSpinBox>
 
+#include <algorithm>
+
 // The widget tree, laid out by fixed geometries.
 struct VirtualPointWidget::Form
 {
@@ -68,6 +70,16 @@ QSpinBox* sizeBox(QWidget* parent, const char* name, bool readOnly)
     box->setMinimumSize(50, 25);
     box->setReadOnly(readOnly);
     return box;
+}
+
+// Widens a size frame to what its grid asks for: the captions, each box wide enough for
+// the texts of its range with its buttons, and the whole unit text. A frame never gets
+// narrower than the form made it.
+void fitFrame(QFrame* frame, int formWidth)
+{
+    frame->ensurePolished();
+    frame->layout()->invalidate();
+    frame->resize(std::max(formWidth, frame->layout()->sizeHint().width()), frame->height());
 }
 
 QGridLayout* sizeGrid(QFrame* frame)
@@ -162,14 +174,16 @@ VirtualPointWidget::VirtualPointWidget(QWidget* parent) : QWidget(parent), m_ui(
 {
     initDestinationPageResources();
     m_ui->setupUi(this);
-    retranslate();
-    setMinimumSize(550, 173);
-    m_ui->label_piontIcon->setPixmap(QPixmap(QStringLiteral(":/darkstyle/icon_arrow_screen.png")));
+    // The boxes take their look from the sheet before the frames are measured.
     for (QSpinBox* box : {m_ui->spinBox_MosaicWidth, m_ui->spinBox_MosaicHeight, m_ui->spinBox_PWidth,
                           m_ui->spinBox_PHeight}) {
         box->setProperty("NDoubleSpinBox", true);
         box->setAttribute(Qt::WA_MacShowFocusRect, false);
     }
+    setMinimumSize(550, 173);
+    m_ui->label_piontIcon->setPixmap(QPixmap(QStringLiteral(":/darkstyle/icon_arrow_screen.png")));
+    // Sets the texts and fits the frames to them.
+    retranslate();
 }
 
 VirtualPointWidget::~VirtualPointWidget()
@@ -218,6 +232,25 @@ void VirtualPointWidget::refreshFromScreen()
     m_ui->spinBox_PHeight->setRange(64, mosaic.height() * 10);
     m_ui->spinBox_PWidth->setValue(physical.width());
     m_ui->spinBox_PHeight->setValue(physical.height());
+    fitFrames();
+}
+
+void VirtualPointWidget::fitFrames()
+{
+    fitFrame(m_ui->frame, 181);
+    fitFrame(m_ui->frame_2, 190);
+    // Each bordered box keeps its frame's inset on both sides, and each title is at least as
+    // wide as the box below it, so that the titles stay over their boxes.
+    const std::pair<QWidget*, QFrame*> boxes[] = {{m_ui->widget, m_ui->frame}, {m_ui->widget_2, m_ui->frame_2}};
+    for (const auto& box : boxes)
+        box.first->setMinimumWidth(2 * box.second->x() + box.second->width());
+    m_ui->screenNameLabel->setMinimumWidth(m_ui->widget->minimumWidth());
+    m_ui->label_point->setMinimumWidth(m_ui->widget_2->minimumWidth());
+    // The two rows grow alike when the boxes no longer fit the form's width.
+    const int rowWidth = std::max(531, m_ui->layoutWidget->layout()->minimumSize().width());
+    m_ui->layoutWidget->resize(rowWidth, m_ui->layoutWidget->height());
+    m_ui->layoutWidget1->resize(rowWidth, m_ui->layoutWidget1->height());
+    setMinimumSize(std::max(550, m_ui->layoutWidget->x() + rowWidth + 9), 173);
 }
 
 void VirtualPointWidget::apply()
@@ -245,4 +278,5 @@ void VirtualPointWidget::retranslate()
     m_ui->label_point->setText(tr("Actual screen size"));
     for (QLabel* unit : {m_ui->label_pixw, m_ui->label_pixH, m_ui->label_12, m_ui->label_11})
         unit->setText(tr("pixels"));
+    fitFrames();
 }

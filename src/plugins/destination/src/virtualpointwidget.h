@@ -33,6 +33,8 @@ private:
 
     void followScreen();
     void refreshFromScreen();
+    // Widens each size frame to its captions, boxes and unit texts.
+    void fitFrames();
 
     Form* m_ui;
     std::weak_ptr<Model::Screen> m_screen;

@@ -15,8 +15,16 @@
 #include <model/borderfuse.h>
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTest>
+#include <QTranslator>
 
 namespace pagetest {
 namespace {
@@ -395,6 +403,100 @@ TEST_F(AdvancePageTest, theSizeEditorFollowsTheMosaicOfTheLastScreenGivenOnly)
     editor.apply();
     EXPECT_EQ(shown(), "1280x720 up to 12800x7200 physical 1920x1080");
     EXPECT_TRUE(updates().empty());
+}
+
+// The build's shipped catalogues, beside the test programs' folder.
+QString translationsDir()
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../../share/translations"));
+}
+
+// The room a spin box's field leaves for its text, as the field paints it.
+int textRoom(const QSpinBox* box)
+{
+    const auto* edit = box->findChild<QLineEdit*>();
+    if (!edit)
+        return 0;
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->rect();
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    const QMargins margins = edit->textMargins();
+    return contents.width() - margins.left() - margins.right() - 2 * 2; // the field's own margin
+}
+
+// Whether a widget and each of its parents up to the top one lie whole inside their parents.
+bool wholeInside(const QWidget* widget, const QWidget* top)
+{
+    for (const QWidget* w = widget; w != top && w->parentWidget(); w = w->parentWidget()) {
+        if (!w->parentWidget()->rect().contains(w->geometry()))
+            return false;
+    }
+    return true;
+}
+
+// In each shipped language, every box shows the largest value of its range in full beside its
+// spin buttons, and every "pixels" label lies whole inside its frame, inside its border.
+TEST_F(AdvancePageTest, theSizeEditorShowsItsLargestValuesAndWholeUnitTexts)
+{
+    const auto s = screen(0);
+    s->setScreenMosaicRect(QRect(0, 0, 3840, 2160));
+    s->setPhysicalScreenSize(QSize(3840, 2160));
+    const struct
+    {
+        const char* catalogue; // empty: the source texts
+        const char* picture;
+    } languages[] = {{"", "page-advance-size-editor-widest.png"},
+                     {"destination_zh_CN", "page-advance-size-editor-zh_CN.png"}};
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.picture);
+        QTranslator translator;
+        if (*language.catalogue) {
+            ASSERT_TRUE(translator.load(QString::fromLatin1(language.catalogue), translationsDir()));
+            QCoreApplication::installTranslator(&translator);
+        }
+        VirtualPointWidget editor;
+        QCoreApplication::removeTranslator(&translator);
+        editor.setScreen(s);
+        editor.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+        ASSERT_EQ(editor.physicalWidthBox()->maximum(), 38400);
+        // The physical size entered as large as it may be, so that the picture shows it.
+        for (QSpinBox* box : {editor.physicalWidthBox(), editor.physicalHeightBox()})
+            box->setValue(box->maximum());
+        for (QSpinBox* box : {editor.mosaicWidthBox(), editor.mosaicHeightBox(), editor.physicalWidthBox(),
+                              editor.physicalHeightBox()}) {
+            const QString widest = QString::number(box->maximum());
+            EXPECT_GE(textRoom(box), box->fontMetrics().horizontalAdvance(widest))
+                << box->objectName().toStdString() << " " << widest.toStdString();
+        }
+        for (const char* name : {"label_pixw", "label_pixH", "label_12", "label_11"}) {
+            const auto* unit = editor.findChild<QLabel*>(QString::fromLatin1(name));
+            ASSERT_TRUE(unit) << name;
+            const auto* frame = qobject_cast<QFrame*>(unit->parentWidget());
+            ASSERT_TRUE(frame) << name;
+            const QWidget* border = frame->parentWidget();
+            EXPECT_TRUE(frame->rect().contains(unit->geometry())) << name;
+            EXPECT_GE(unit->contentsRect().width(), unit->fontMetrics().horizontalAdvance(unit->text())) << name;
+            // The frame sits inside the 2 pixel border of its box, and the box inside the editor.
+            EXPECT_TRUE(border->rect().adjusted(2, 2, -2, -2).contains(frame->geometry())) << name;
+            EXPECT_TRUE(wholeInside(border, &editor)) << name;
+        }
+        // Each title is whole and starts where its box starts.
+        const std::pair<const char*, const char*> titles[] = {{"screenNameLabel", "widget"},
+                                                              {"label_point", "widget_2"}};
+        for (const auto& title : titles) {
+            const auto* label = editor.findChild<QLabel*>(QString::fromLatin1(title.first));
+            const auto* box = editor.findChild<QWidget*>(QString::fromLatin1(title.second));
+            ASSERT_TRUE(label && box) << title.first;
+            EXPECT_TRUE(wholeInside(label, &editor)) << title.first;
+            EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(label->text()))
+                << title.first;
+            EXPECT_EQ(label->mapTo(&editor, QPoint(0, 0)).x(), box->mapTo(&editor, QPoint(0, 0)).x()) << title.first;
+        }
+        savePicture(&editor, QString::fromLatin1(language.picture));
+    }
 }
 
 } // namespace
