@@ -87,6 +87,17 @@ void GridLayoutSettingWidget::setupUi()
     content->addLayout(left);
     content->addLayout(right);
     setLayout(content);
+    // Both titles take the width the wider text needs in the labels' own font and sheet,
+    // never less than the 60 pixels they start with.
+    int titleWidth = 60;
+    for (Korvo::Widgets::ZelkSliderLineEditWidget* edit : {m_rowsEdit, m_colsEdit}) {
+        QLabel* title = edit->getTitleLable();
+        title->ensurePolished();
+        const int padding = title->width() - title->contentsRect().width() + 2 * title->margin();
+        titleWidth = std::max(titleWidth, title->fontMetrics().horizontalAdvance(title->text()) + padding);
+    }
+    for (Korvo::Widgets::ZelkSliderLineEditWidget* edit : {m_rowsEdit, m_colsEdit})
+        edit->setNameLabelLength(titleWidth);
     m_panel = std::make_shared<Fenwald::Panel<1>>(m_view);
     m_panel->setBackgroundColor(QColor(53, 54, 61));
 }
@@ -184,6 +195,9 @@ void GridLayoutSettingWidget::drawOverview(int rows, int cols)
     const QRectF r(m_view->rect());
     const double w = r.width();
     const double h = r.height();
+    // The canvas follows the view's outer size, its frame included; the view scrolls over
+    // what its viewport shows instead, so that cells that fit show no scroll bar.
+    m_view->setSceneRect(QRectF(QPointF(0, 0), m_view->contentsRect().size()));
     for (int i = 0; i < rows; ++i) {
         for (int j = 0; j < cols; ++j) {
             Fenwald::EmptyItemWidget* cell = m_panel->addItem();

@@ -28,7 +28,10 @@
 #include <zelkwidgets/framelessmessagebox.h>
 
 #include <QCheckBox>
+#include <QDir>
 #include <QGraphicsView>
+#include <QScrollBar>
+#include <QTranslator>
 #include <coreplugin/propertypopupplaceholder.h>
 #include <QLabel>
 #include <QScrollArea>
@@ -524,6 +527,48 @@ TEST_F(PopupFixture, gridDialogNarrowsTheOtherCountAndRedrawsTheOverviewOnEachCh
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.overview()->size() != before; }, 2000));
     EXPECT_EQ(overviewCells(dialog), expectedCells(dialog, 1, capacity));
     savePicture(&dialog, QStringLiteral("grid-dialog.png"));
+}
+
+// In each shipped language the count titles hold their whole texts, and the overview shows
+// no scroll bar for a grid whose cells fit it.
+TEST_F(PopupFixture, gridDialogShowsWholeTitlesAndNoScrollBarForAFittingGrid)
+{
+    const char* const catalogues[] = {"", "destination_zh_CN"}; // empty: the source texts
+    const struct
+    {
+        int rows;
+        int cols;
+        const char* picture; // in the last language
+    } grids[] = {{1, 4, "grid-dialog-1x4.png"}, {4, 1, "grid-dialog-4x1.png"}, {2, 2, "grid-dialog-2x2.png"}};
+    for (const char* catalogue : catalogues) {
+        QTranslator translator;
+        if (*catalogue) {
+            const QString folder = QDir::cleanPath(QCoreApplication::applicationDirPath()
+                                                   + QStringLiteral("/../../share/translations"));
+            ASSERT_TRUE(translator.load(QString::fromLatin1(catalogue), folder)) << catalogue;
+            QCoreApplication::installTranslator(&translator);
+        }
+        for (const auto& g : grids) {
+            SCOPED_TRACE(QStringLiteral("%1 %2x%3").arg(catalogue).arg(g.rows).arg(g.cols).toStdString());
+            GridLayoutSettingWidget dialog(g.rows, g.cols, 0, window());
+            dialog.resize(736, 508);
+            dialog.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+            ASSERT_GE(dialog.capacity(), g.rows * g.cols);
+            for (auto* edit : {dialog.rowsEdit(), dialog.colsEdit()}) {
+                const QLabel* title = edit->getTitleLable();
+                EXPECT_GE(title->contentsRect().width() - 2 * title->margin(),
+                          title->fontMetrics().horizontalAdvance(title->text()))
+                    << title->text().toStdString();
+            }
+            EXPECT_EQ(overviewCells(dialog), expectedCells(dialog, g.rows, g.cols));
+            EXPECT_FALSE(dialog.overview()->horizontalScrollBar()->isVisible());
+            EXPECT_FALSE(dialog.overview()->verticalScrollBar()->isVisible());
+            if (*catalogue)
+                savePicture(&dialog, QString::fromLatin1(g.picture));
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
 
 TEST_F(PopupFixture, gridDialogAcceptsUpToTheOutputsOfTheScreensKind)
