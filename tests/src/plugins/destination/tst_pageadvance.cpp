@@ -405,10 +405,10 @@ TEST_F(AdvancePageTest, theSizeEditorFollowsTheMosaicOfTheLastScreenGivenOnly)
     EXPECT_TRUE(updates().empty());
 }
 
-// The build's shipped catalogues, beside the test programs' folder.
+// The build's shipped catalogues.
 QString translationsDir()
 {
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../../share/translations"));
+    return QStringLiteral(TIVEN_TRANSLATIONS_DIR);
 }
 
 // The room a spin box's field leaves for its text, as the field paints it.

@@ -543,9 +543,8 @@ TEST_F(PopupFixture, gridDialogShowsWholeTitlesAndNoScrollBarForAFittingGrid)
     for (const char* catalogue : catalogues) {
         QTranslator translator;
         if (*catalogue) {
-            const QString folder = QDir::cleanPath(QCoreApplication::applicationDirPath()
-                                                   + QStringLiteral("/../../share/translations"));
-            ASSERT_TRUE(translator.load(QString::fromLatin1(catalogue), folder)) << catalogue;
+            ASSERT_TRUE(translator.load(QString::fromLatin1(catalogue), QStringLiteral(TIVEN_TRANSLATIONS_DIR)))
+                << catalogue;
             QCoreApplication::installTranslator(&translator);
         }
         for (const auto& g : grids) {
