@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QObject>
 #include <QTemporaryDir>
+#include <QVariant>
 
 namespace {
 
@@ -14,11 +15,15 @@ class Item : public QObject
     Q_PROPERTY(QString Name MEMBER m_name)
     Q_PROPERTY(int Count MEMBER m_count)
     Q_PROPERTY(bool Flag MEMBER m_flag)
+    Q_PROPERTY(double Ratio MEMBER m_ratio)
+    Q_PROPERTY(QString Label READ label STORED false)
 public:
     Item() { setObjectName(QStringLiteral("Item")); }
+    QString label() const { return QStringLiteral("derived"); }
     QString m_name;
     int m_count = 7;
     bool m_flag = false;
+    double m_ratio = 2.5;
 };
 
 Zelk::Serializer::ObjectFactory factory()
@@ -77,6 +82,55 @@ TEST(SerializeToXML, refusesMissingAndMalformedFiles)
     error.clear();
     EXPECT_FALSE(Zelk::SerializeToXML::loadXml(&root, dir.filePath("bad.xml"), factory(), &error));
     EXPECT_TRUE(error.contains(":1:")) << error.toStdString();
+}
+
+TEST(SerializeToXML, valuesConvertByTheirPropertysTypeOrKeepTheDefault)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("value.xml");
+    const struct
+    {
+        const char *property;
+        const char *text;
+        QVariant value;
+    } cases[] = {
+        {"Ratio", "0.75", 0.75},           // a type without a form of its own converts as Qt does
+        {"Ratio", "abc", 2.5},             // ... and keeps its default when it does not
+        {"Count", " 0X1f ", 31},           // hexadecimal in any case, blanks around
+        {"Count", "0x", 7},                // a prefix alone is no number
+        {"Flag", "Yes", true},
+        {"Flag", "maybe", false},
+        {"objectName", "renamed", "Item"}, // the constructor's name stays
+        {"Missing", "1", QVariant()},      // unknown: skipped
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.property) + "=" + c.text);
+        write(path, QStringLiteral("<Item %1=\"%2\"/>").arg(c.property, c.text).toUtf8());
+        Item root;
+        ASSERT_TRUE(Zelk::SerializeToXML::loadXml(&root, path, factory()));
+        EXPECT_EQ(root.property(c.property), c.value);
+    }
+}
+
+TEST(SerializeToXML, savesStoredPropertiesOnlyAndRefusesNoRootOrNoFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("saved.xml");
+    Item root;
+    root.m_ratio = 0.5;
+    ASSERT_TRUE(Zelk::SerializeToXML::saveXml(&root, path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_TRUE(text.contains("Ratio=\"0.5\"")) << text.constData();
+    EXPECT_FALSE(text.contains("objectName")) << text.constData();
+    EXPECT_FALSE(text.contains("Label")) << text.constData();
+
+    EXPECT_FALSE(Zelk::SerializeToXML::saveXml(nullptr, path));
+    EXPECT_FALSE(Zelk::SerializeToXML::loadXml(nullptr, path, factory()));
+    QString error;
+    EXPECT_FALSE(Zelk::SerializeToXML::saveXml(&root, dir.filePath("no/such/folder/saved.xml"), &error));
+    EXPECT_FALSE(error.isEmpty());
 }
 
 TEST(SerializeToXML, nestingIsBoundedSoThatDeepFilesAreRefusedNotACrash)
