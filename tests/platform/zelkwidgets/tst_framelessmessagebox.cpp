@@ -109,6 +109,10 @@ TEST(FramelessMessageBox, eachButtonCloseAndEscapeAnswer)
         box.setStandardButtons(c.buttons);
         EXPECT_EQ(runBox(box, c.act), c.answer) << c.name;
         EXPECT_FALSE(box.isVisible()) << c.name;
+        // Only Yes and OK accept the box, for whoever follows its accepted/rejected signals.
+        EXPECT_EQ(box.result(), c.answer == QMessageBox::Yes || c.answer == QMessageBox::Ok ? QDialog::Accepted
+                                                                                            : QDialog::Rejected)
+            << c.name;
     }
     EXPECT_EQ(testing_::recordedBoxes().size(), int(sizeof(cases) / sizeof(cases[0])))
         << "boxes answered through the shown handler are recorded";
@@ -169,6 +173,10 @@ TEST(FramelessMessageBox, showsItsTitleAndTextInBothLanguages)
         box.show();
         QCoreApplication::processEvents();
         EXPECT_EQ(box.titleText(), QStringLiteral("Remind"));
+        // A box is closed, never minimised or maximised.
+        EXPECT_TRUE(box.closeButton()->isVisible());
+        EXPECT_FALSE(box.minButton()->isVisible());
+        EXPECT_FALSE(box.maxButton()->isVisible());
         EXPECT_TRUE(box.findChild<QLabel*>(QStringLiteral("messageBoxText"))->isVisible());
         EXPECT_EQ(shownTexts(box), language.texts);
         for (QAbstractButton* button : box.buttons())
