@@ -178,6 +178,14 @@ TEST(DeviceTable, clicksThatNameNoPortAreIgnored)
     QObject::connect(&stray, &QPushButton::clicked, &table, &DeviceTableInfoWidget::slot_OnBtnClicked);
     stray.click();
     EXPECT_TRUE(recorded.events.isEmpty());
+
+    // A row whose port cell was taken away names no port either.
+    table.slot_updateDeviceTableWidget(makeTable({{"p1", "T", 2, 1}}), false);
+    recorded.events.clear();
+    delete table.model()->takeItem(0, DeviceTableInfoWidget::ColPort);
+    reconnectButton(table, 0)->click();
+    EXPECT_TRUE(reconnectButton(table, 0)->isEnabled());
+    EXPECT_TRUE(recorded.events.isEmpty());
 }
 
 TEST(DeviceTable, closeButtonAsksToClose)
