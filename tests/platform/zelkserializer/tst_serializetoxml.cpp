@@ -28,7 +28,8 @@ public:
 
 Zelk::Serializer::ObjectFactory factory()
 {
-    return {{QStringLiteral("Item"), [] { return new Item; }}};
+    return {{QStringLiteral("Item"), [] { return new Item; }},
+            {QStringLiteral("Gone"), []() -> QObject * { return nullptr; }}};
 }
 
 void write(const QString &path, const QByteArray &text)
@@ -98,17 +99,19 @@ TEST(SerializeToXML, valuesConvertByTheirPropertysTypeOrKeepTheDefault)
         {"Ratio", "abc", 2.5},             // ... and keeps its default when it does not
         {"Count", " 0X1f ", 31},           // hexadecimal in any case, blanks around
         {"Count", "0x", 7},                // a prefix alone is no number
-        {"Flag", "Yes", true},
-        {"Flag", "maybe", false},
+        {"Flag", "FALSE", false},          // the attribute set it true first
+        {"Flag", "maybe", true},           // no bool: the attribute's value stays
         {"objectName", "renamed", "Item"}, // the constructor's name stays
         {"Missing", "1", QVariant()},      // unknown: skipped
+        {"Gone", "", QVariant()},          // a class the factory cannot make: skipped
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.property) + "=" + c.text);
-        write(path, QStringLiteral("<Item %1=\"%2\"/>").arg(c.property, c.text).toUtf8());
+        write(path, QStringLiteral("<Item Flag=\"true\"><%1>%2</%1></Item>").arg(c.property, c.text).toUtf8());
         Item root;
         ASSERT_TRUE(Zelk::SerializeToXML::loadXml(&root, path, factory()));
         EXPECT_EQ(root.property(c.property), c.value);
+        EXPECT_TRUE(root.children().isEmpty());
     }
 }
 

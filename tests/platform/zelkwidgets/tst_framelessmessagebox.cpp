@@ -110,9 +110,8 @@ TEST(FramelessMessageBox, eachButtonCloseAndEscapeAnswer)
         EXPECT_EQ(runBox(box, c.act), c.answer) << c.name;
         EXPECT_FALSE(box.isVisible()) << c.name;
         // Only Yes and OK accept the box, for whoever follows its accepted/rejected signals.
-        EXPECT_EQ(box.result(), c.answer == QMessageBox::Yes || c.answer == QMessageBox::Ok ? QDialog::Accepted
-                                                                                            : QDialog::Rejected)
-            << c.name;
+        const bool accepts = c.answer == QMessageBox::Yes || c.answer == QMessageBox::Ok;
+        EXPECT_EQ(box.result(), accepts ? QDialog::Accepted : QDialog::Rejected) << c.name;
     }
     EXPECT_EQ(testing_::recordedBoxes().size(), int(sizeof(cases) / sizeof(cases[0])))
         << "boxes answered through the shown handler are recorded";
