@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -75,6 +76,13 @@ TEST(FramelessMessageBox, showsOneButtonPerStandardButtonInOrder)
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.show();
     EXPECT_EQ(shownTexts(box), (QStringList{"Yes", "No"}));
+    // ... and keeps the buttons still asked for, as they were.
+    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Close);
+    const QPointer<QPushButton> close = box.button(QMessageBox::Close);
+    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Close | QMessageBox::Help);
+    EXPECT_TRUE(close && box.button(QMessageBox::Close) == close);
+    QCoreApplication::processEvents(); // a shown box shows buttons added to it from its event loop
+    EXPECT_EQ(shownTexts(box), (QStringList{"OK", "Close", "Help"}));
 }
 
 TEST(FramelessMessageBox, eachButtonCloseAndEscapeAnswer)
