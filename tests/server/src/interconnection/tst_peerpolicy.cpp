@@ -32,6 +32,10 @@ TEST(PeerPolicy, AllowedSourcesByAddressAndNetwork)
     EXPECT_FALSE(PeerPolicy("nonsense", "").isAllowedAddress("8.8.8.8"));
     // The ends of a network's prefix: /0 is every address, /32 the one address.
     EXPECT_TRUE(PeerPolicy("0.0.0.0/0", "").isAllowedAddress("8.8.8.8"));
+    // ... but a source that is no dotted address is not in it.
+    for (const char* source : {"", "bogus", "::1"}) {
+        EXPECT_FALSE(PeerPolicy("0.0.0.0/0", "").isAllowedAddress(source)) << source;
+    }
     EXPECT_TRUE(PeerPolicy("10.0.0.7/32", "").isAllowedAddress("10.0.0.7"));
     EXPECT_FALSE(PeerPolicy("10.0.0.7/32", "").isAllowedAddress("10.0.0.6"));
 }
@@ -54,6 +58,12 @@ TEST(PeerPolicy, SecretTrailerIsRequiredAndChecked)
         std::string tampered = policy.seal("hello");
         tampered[at] ^= 1;
         EXPECT_FALSE(receiver.open("1.1.1.1", tampered)) << at;
+    }
+    // An empty datagram is sealed and opens to nothing, with a server key or without.
+    for (const char* key : {"srvE", ""}) {
+        std::string nothing = PeerPolicy("", "s3cret", key).seal("");
+        ASSERT_TRUE(receiver.open("1.1.1.1", nothing)) << key;
+        EXPECT_TRUE(nothing.empty()) << key;
     }
     std::string bare = "hello";
     EXPECT_FALSE(receiver.open("1.1.1.1", bare));
