@@ -9,6 +9,7 @@
 #include <tamsumsgdispatcher/notify.h>
 #include <tamsumsgdispatcher/requestdispatcher.h>
 #include <tamsuproxyserver/tamsuproxyserverresponsehandler.h>
+#include <tamsuproxyserver/threadidtext.h>
 
 #include <thrift/TApplicationException.h>
 #include <thrift/protocol/TBinaryProtocol.h>
@@ -26,6 +27,9 @@ class RecordingCore : public Tamsu::NOTIFY::IObserver
 public:
     void update(std::shared_ptr<INTER_ST::InterProtocolBase> message) override
     {
+        if (onUpdate) {
+            onUpdate();
+        }
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_messages.push_back(std::move(message));
@@ -43,6 +47,10 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_messages.size();
     }
+
+    // Runs on the delivering thread before the message is recorded; set it before any
+    // connection is made.
+    std::function<void()> onUpdate;
 
 private:
     std::mutex m_mutex;
@@ -396,6 +404,37 @@ TEST_F(RpcEndpoint, closedConnectionBecomesUnregisterOfSourceFive)
     EXPECT_EQ(unregister.m_strConnectionKey, "unknown  clientConnectionKey");
     EXPECT_TRUE(log.waitFor(" server proxy: client was deleted !!!"));
     EXPECT_EQ(log.count(" server proxy : new client was connected .  clent ip :  127.0.0.1"), 1u);
+}
+
+// The core looks up the client address of the connection thread that delivers to it:
+// the client's address while the connection is open; nothing, and a level-3 line, for
+// the unregister of the closed connection, whose entry is already gone.
+TEST_F(RpcEndpoint, theCoreFindsTheAddressOfTheConnectionThatDeliversToIt)
+{
+    LogCapture log;
+    std::vector<std::string> addresses; // written before each message is recorded
+    core->onUpdate = [&] {
+        std::string ip = "unset";
+        handler.getCleintIpOfThreadId(Tamsu::Proxy::Server::currentThreadIdText(), ip);
+        addresses.push_back(ip);
+    };
+    {
+        ServerConnection connection(port);
+        ST_Register_Request login;
+        login.m_requstHeader = header(1);
+        login.m_client_port = static_cast<int16_t>(50000);
+        login.m_client_ipSet = {"127.0.0.1"};
+        connection.client.send_Login_Request(login);
+    }
+    auto lost = core->waitForMessage(1);
+    ASSERT_TRUE(lost);
+    EXPECT_EQ(lost->msgSourceType_, 5);
+    EXPECT_EQ(addresses, (std::vector<std::string>{"127.0.0.1", ""}));
+    EXPECT_EQ(log.levelOf("no find strThreadId: "), 3);
+
+    std::string ip = "unset";
+    handler.getCleintIpOfThreadId(Tamsu::Proxy::Server::currentThreadIdText(), ip);
+    EXPECT_TRUE(ip.empty()) << "a thread that serves no connection";
 }
 
 // One connection per address: a second one is shut down at once and its end is no lost
