@@ -15,6 +15,7 @@
 
 #include <control/testing/script.h>
 #include <coreplugin/modemanager.h>
+#include <model/mvr.h>
 #include <model/screen.h>
 #include <quisp/captionbuttonsgraphicsitem.h>
 #include <quisp/devicepanelgraphicsscene.h>
@@ -391,6 +392,39 @@ TEST_F(TestPanelTest, theAgeingPageSwitchesTheMultiviewerOn)
     EXPECT_TRUE(device->getMVREnabled());
     EXPECT_TRUE(device->getScreens().empty());
     panel->grab().save(tiventest::testOutputFile("vorrel", "vorrel-panel-ageing.png"));
+}
+
+// Each button runs only its own page: the interface test is not started on the way to the
+// ageing test, and coming back with the multiviewer on clears the screens, the first
+// multiviewer's windows and the presets, quietly past a preset the device keeps.
+TEST_F(TestPanelTest, eachPageSwitchRunsOnlyItsOwnPage)
+{
+    makeMultiviewerSwitchable();
+    panel->enterWindow();
+    control::CallRecorder::instance()->clear();
+    panel->ageingButton()->click();
+    ASSERT_TRUE(device->getMVREnabled());
+    EXPECT_EQ(firstIndex(requests(), "Create Model::Screen"), -1) << requests().join('\n').toStdString();
+    EXPECT_EQ(firstIndex(requests(), "Create Model::Layer"), -1);
+
+    const Model::weak_RInput input = device->findInput(0);
+    device->getMVR1()->addItem(input);
+    device->getMVR2()->addItem(input);
+    const int firstWindows = device->getMVR1()->getItems().size();
+    device->addPreset(7, Model::Preset::FromPGM)->setPresetName("Kept");
+    device->addPreset(8, Model::Preset::FromPGM)->setPresetName("Gone");
+    Script script;
+    script.when(Match().api(Api::Remove).modelClass("Model::Preset")).refuse("locked").times(1);
+    Model::testing::MessageCapture log;
+    control::CallRecorder::instance()->clear();
+    panel->interfaceButton()->click();
+    EXPECT_FALSE(device->getMVREnabled());
+    EXPECT_TRUE(device->getMVR1()->getItems().isEmpty());
+    EXPECT_EQ(requests().count("Remove Model::MVRItem"), firstWindows) << "only the first multiviewer's windows are removed";
+    EXPECT_EQ(device->getPresets().size(), 1);
+    EXPECT_EQ(log.countContaining(QtWarningMsg, "Remove Preset"), 0) << "failures are logged only at the exit";
+    EXPECT_EQ(connector(0, 0)->getStatus(), 2) << "the interface test starts again";
+    panel->grab().save(tiventest::testOutputFile("vorrel", "vorrel-panel-back-to-interface.png"));
 }
 
 // The plug-in's hidden mode in a main window.
