@@ -470,3 +470,20 @@ TEST_F(VorrelFixture, statisticsTableFollowsTheDeviceOfEachFill)
     ASSERT_NE(statistics.table()->item(3, 1), nullptr);
     EXPECT_EQ(statistics.table()->item(3, 1)->text(), "0");
 }
+
+// The rows follow the widest input card; cards after the input range add none.
+TEST_F(VorrelFixture, statisticsRowsFollowTheWidestInputCardOnly)
+{
+    const struct
+    {
+        int slot, connectors, rows;
+    } cases[] = {{2, 6, 4}, {1, 6, 6}};
+    for (const auto& c : cases) {
+        const auto slot = device->getSlot(c.slot);
+        while (int(slot->getConnectors().size()) < c.connectors)
+            slot->addConnector();
+        SourceStatistics statistics;
+        EXPECT_EQ(statistics.table()->rowCount(), c.rows) << c.slot;
+        EXPECT_EQ(statistics.table()->columnCount(), 2) << c.slot;
+    }
+}
