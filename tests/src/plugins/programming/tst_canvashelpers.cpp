@@ -57,7 +57,13 @@ TEST(CanvasHelpers, outputGridFollowsTheMixType)
     H::setOutputGrid(&item, ref);
     EXPECT_EQ(item.gridRows(), 3) << "mix type 8 changes nothing";
     EXPECT_EQ(item.gridColumns(), 3);
+    // Without an item or once the output has gone nothing is gridded.
+    output->setMixType(Model::IOProperty::MixType(1));
     H::setOutputGrid(nullptr, ref);
+    output = Strell::object_container<Model::Output>();
+    H::setOutputGrid(&item, ref);
+    EXPECT_EQ(item.gridRows(), 3) << "a gone output changes nothing";
+    EXPECT_EQ(item.gridColumns(), 3);
 }
 
 TEST(CanvasHelpers, sceneAndMovementRectangles)
