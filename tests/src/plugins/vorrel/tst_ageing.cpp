@@ -8,6 +8,7 @@
 #include "testoutput.h"
 
 #include <control/testing/behaviours.h>
+#include <korvowidgets/waitingdialog.h>
 #include <control/testing/script.h>
 #include <model/auxscreen.h>
 #include <model/auxlayer.h>
@@ -462,6 +463,9 @@ TEST_F(VorrelFixture, statisticsTableFollowsTheDeviceOfEachFill)
     Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
     SourceStatistics statistics;
     EXPECT_EQ(statistics.table()->columnCount(), 0);
+    statistics.slot_obtain();
+    EXPECT_TRUE(statistics.findChildren<Korvo::Widgets::WaitingDialog*>().isEmpty())
+        << "without a device Obtain opens no busy dialog";
     Model::object_brige::instance()->setActiveDevice(device);
     Script script;
     control::testing::addQueries(script);
