@@ -129,6 +129,8 @@ TEST_F(TestPanelTest, exitRestoresTheDeviceAndGoesOnPastAPresetItCannotRemove)
     device->addPreset(7, Model::Preset::FromPGM)->setPresetName("Kept");
     device->addPreset(8, Model::Preset::FromPGM)->setPresetName("Gone");
     const QString stuck = device->getPresets().front()->getPresetName();
+    device->getMVR1()->addItem(device->findInput(0));
+    device->getMVR2()->addItem(device->findInput(0));
     Script script;
     script.when(Match().api(Api::Remove).modelClass("Model::Preset")).refuse("locked").times(1);
     Model::testing::MessageCapture log;
@@ -141,6 +143,8 @@ TEST_F(TestPanelTest, exitRestoresTheDeviceAndGoesOnPastAPresetItCannotRemove)
     EXPECT_TRUE(enabled.front().front().toBool());
     EXPECT_TRUE(device->getScreens().empty());
     EXPECT_TRUE(device->getAuxScreens().empty());
+    EXPECT_TRUE(device->getMVR1()->getItems().isEmpty());
+    EXPECT_TRUE(device->getMVR2()->getItems().isEmpty());
     EXPECT_EQ(device->getPresets().size(), 1);
     EXPECT_EQ(marked(2) + marked(8), 0);
     EXPECT_TRUE(device->getMVREnabled());
