@@ -1,5 +1,6 @@
 // Transition effects: the overlay on the layer canvas, every effect running to its
-// end, removal from inside effectFinished, and the Fade driven by the T-bar animation.
+// end, what each leaves covered part-way, removal from inside effectFinished, and the
+// Fade driven by the T-bar animation.
 #include "fenwaldtestsupport.h"
 
 #include <fenwald/boundingrectitem.h>
@@ -66,6 +67,39 @@ void setProgress(EffectBase* effect, double p)
         fade->setOpacity(1.0 - p);
     else
         effect->setProperty("Progress", p);
+}
+
+// Cells of one picture per effect, six to a row, each labelled with its id.
+struct EffectSheet
+{
+    static constexpr int kCellW = 210;
+    static constexpr int kCellH = 80;
+    static constexpr int kColumns = 6;
+    QImage image{kColumns * kCellW, int((std::size(kPlayable) + kColumns - 1) / kColumns) * kCellH,
+                 QImage::Format_ARGB32};
+    int count = 0;
+
+    EffectSheet() { image.fill(QColor(10, 10, 12)); }
+    void add(QImage cell, int id)
+    {
+        QPainter cp(&cell);
+        cp.setPen(Qt::white);
+        cp.drawText(QRectF(4, 128, 200, 28), Qt::AlignLeft, QString("id %1").arg(id));
+        cp.end();
+        QPainter painter(&image);
+        painter.drawImage(QRectF((count % kColumns) * kCellW, (count / kColumns) * kCellH, kCellW, kCellH), cell);
+        ++count;
+    }
+    bool save(const QString& name) const { return image.save(tiventest::testOutputFile("fenwald", name + ".png")); }
+};
+
+QImage render(Canvas& canvas)
+{
+    QImage cell(420, 160, QImage::Format_ARGB32);
+    cell.fill(Qt::black);
+    QPainter cp(&cell);
+    canvas.panel.m_scene->render(&cp, QRectF(cell.rect()), QRectF(0, 0, 420, 160));
+    return cell;
 }
 
 } // namespace
@@ -207,21 +241,7 @@ TEST(FenwaldEffects, animationSkipsWhatItCannotWrite)
 TEST(FenwaldEffects, everyEffectAtHalfWay)
 {
     // One strip per effect, each drawn at 50 %, into effects.png.
-    constexpr int kCellW = 210;
-    constexpr int kCellH = 80;
-    constexpr int kColumns = 6;
-    const int rows = (int(std::size(kPlayable)) + kColumns - 1) / kColumns;
-    QImage sheet(kColumns * kCellW, rows * kCellH, QImage::Format_ARGB32);
-    sheet.fill(QColor(10, 10, 12));
-    QPainter painter(&sheet);
-    int index = 0;
-    const auto render = [](Canvas& canvas) {
-        QImage cell(420, 160, QImage::Format_ARGB32);
-        cell.fill(Qt::black);
-        QPainter cp(&cell);
-        canvas.panel.m_scene->render(&cp, QRectF(cell.rect()), QRectF(0, 0, 420, 160));
-        return cell;
-    };
+    EffectSheet sheet;
     for (const Playable& p : kPlayable) {
         SCOPED_TRACE(p.id);
         Canvas canvas;
@@ -233,16 +253,64 @@ TEST(FenwaldEffects, everyEffectAtHalfWay)
         EXPECT_EQ(start.pixelColor(100, 60), QColor(23, 24, 26));
         EXPECT_EQ(start.pixelColor(300, 90), QColor(23, 24, 26));
         setProgress(effect, 0.5);
-        QImage cell = render(canvas);
+        const QImage cell = render(canvas);
         EXPECT_NE(cell, start) << "half-way something of the layers shows";
-        QPainter cp(&cell);
-        cp.setPen(Qt::white);
-        cp.drawText(QRectF(4, 128, 200, 28), Qt::AlignLeft, QString("id %1").arg(p.id));
-        cp.end();
-        painter.drawImage(QRectF((index % kColumns) * kCellW, (index / kColumns) * kCellH, kCellW, kCellH), cell);
+        sheet.add(cell, p.id);
         canvas.panel.removeEffect();
-        ++index;
     }
-    painter.end();
-    ASSERT_TRUE(sheet.save(tiventest::testOutputFile("fenwald", "effects.png")));
+    ASSERT_TRUE(sheet.save("effects"));
+}
+
+TEST(FenwaldEffects, whatEachEffectLeavesCoveredAtThirtyPercent)
+{
+    // Nine points of the output area (11, 11, 398 x 110) at 10 %, 50 % and 90 % of its
+    // width and height, row by row: '#' still under the cover, '.' showing the layers,
+    // '~' a blend of both.
+    struct Row
+    {
+        int id;
+        const char* points;
+    };
+    const Row rows[] = {
+        {1, "~~~ ~~~ ~~~"},  {2, "... .## .##"},  {3, ".## .## .##"},  {4, ".## .## ..."},
+        {5, "### ### ..."},  {6, "##. ##. ..."},  {7, "##. ##. ##."},  {8, "... ##. ##."},
+        {9, "... ### ###"},  {10, "#.# #.# #.#"}, {11, "### ... ###"}, {12, "### #.# ###"},
+        {13, "... .## .##"}, {14, ".## .## .##"}, {15, ".## .## ..."}, {16, "### ### ..."},
+        {17, "##. ##. ..."}, {18, "##. ##. ##."}, {19, "... ##. ##."}, {20, "... ### ###"},
+        {21, "... ### ..."}, {22, ".#. .#. .#."}, {30, "... .#. ..."},
+    };
+    ASSERT_EQ(std::size(rows), std::size(kPlayable));
+    const QColor cover(23, 24, 26);
+    EffectSheet sheet;
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(rows[i].id);
+        ASSERT_EQ(kPlayable[i].id, rows[i].id);
+        Canvas canvas;
+        // One layer under the others fills the whole output area.
+        LayerItemWidget* under = canvas.panel.addItem();
+        under->setLayerDefaultColor(QColor(230, 200, 40));
+        under->resize(QSizeF(398, 110));
+        under->setPos(11, 11);
+        under->setZValue(-1);
+        const QImage open = render(canvas);
+        EffectBase* effect = kPlayable[i].make(ScreenswitchEffect::Linear, 100000, nullptr);
+        canvas.panel.addEffect(effect);
+        setProgress(effect, 0.3);
+        const QImage drawn = render(canvas);
+        QString seen;
+        for (double fy : {0.1, 0.5, 0.9}) {
+            if (!seen.isEmpty())
+                seen += ' ';
+            for (double fx : {0.1, 0.5, 0.9}) {
+                const QPoint at(int(11 + fx * 398), int(11 + fy * 110));
+                ASSERT_NE(open.pixelColor(at), cover);
+                const QColor c = drawn.pixelColor(at);
+                seen += c == cover ? '#' : c == open.pixelColor(at) ? '.' : '~';
+            }
+        }
+        EXPECT_EQ(seen, QString::fromLatin1(rows[i].points));
+        sheet.add(drawn, rows[i].id);
+        canvas.panel.removeEffect();
+    }
+    ASSERT_TRUE(sheet.save("effects-30"));
 }
