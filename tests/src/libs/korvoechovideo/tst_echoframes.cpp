@@ -42,6 +42,13 @@ TEST(EchoStreamParser, FramesHeadersAndGarbage)
         int bufferedAtMost;
     };
     const QByteArray bodyWithHeader = "xx" + frame("abc") + "yy";
+    // A header and its following line that end exactly at, or one byte past, the 1024
+    // bytes a header may take.
+    const auto longLine = [](int headerAndLine) {
+        const QByteArray header = "Content-Length: 3\r\n";
+        return header + QByteArray(headerAndLine - header.size() - 2, 'p') + "\r\nabc";
+    };
+    const QByteArray unended = "Content-Length: 5" + QByteArray(1024 - 17, ' ');
     const Row rows[] = {
         {"two frames in one chunk give the second", {frame("first") + frame("second")}, {"second"}, 0, 0},
         {"a split header is completed later", {"Content-Le", "ngth: 5\r", "\n\r\nHEL", "LO"}, {"", "", "", "HELLO"}, 0, 0},
@@ -55,6 +62,10 @@ TEST(EchoStreamParser, FramesHeadersAndGarbage)
         {"length above the frame buffer refused", {frame("abc", "6220802") + frame("good")}, {"good"}, 1, 0},
         {"no number refused", {"Content-Length: x\r\n\r\n" + frame("good")}, {"good"}, 1, 0},
         {"no colon refused", {"Content-LengthX 3\r\n\r\nabc" + frame("good")}, {"good"}, 1, 0},
+        {"a leading zero is still decimal", {"Content-Length: 010\r\n\r\n0123456789"}, {"0123456789"}, 0, 0},
+        {"header and line of 1024 bytes taken", {longLine(1024)}, {"abc"}, 0, 0},
+        {"header and line of 1025 bytes refused", {longLine(1025)}, {""}, 1, 15},
+        {"1024 bytes without a line end refused at once", {unended}, {""}, 1, 15},
         {"incomplete body waits", {"Content-Length: 10\r\n\r\nabc"}, {""}, 0, 27},
         {"header without its line end waits", {"Content-Length: 10"}, {""}, 0, 18},
         {"bytes without a header keep their last 15", {QByteArray(1000, 'z')}, {""}, 0, 15},
