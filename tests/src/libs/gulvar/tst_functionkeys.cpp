@@ -281,6 +281,56 @@ TEST_F(ConsoleKeys, InputKeyLeavesPgmLayersAloneUnlessPgmEditingIsOn)
     });
 }
 
+// Without a device no key finds an input; an input key does nothing without an active
+// screen, nor while keys are blocked: no status-bar message, no layer changes, nothing sent.
+TEST_F(ConsoleKeys, InputKeyDoesNothingWithoutAnActiveScreenOrWhileKeysAreBlocked)
+{
+    inFreshProcess([] {
+        Rig rig(false);
+        auto* inputCommand = qobject_cast<InputCommand*>(Rig::manager()->command(QStringLiteral("InputCommand")));
+        ASSERT_NE(inputCommand, nullptr);
+        EXPECT_TRUE(inputCommand->findInput(44, 0).isNull());
+        QPair<unsigned, unsigned> pair;
+        EXPECT_FALSE(inputCommand->getNextUnusedInputKeyPadNo(pair));
+        rig.activate();
+        ASSERT_EQ(Rig::hub()->activeScreen(), nullptr);
+        const auto screen = rig.device->getScreens().back();
+        const auto layer = screen->getPVWLayers().front();
+        const auto source = layer->getLayerSource();
+        ASSERT_FALSE(source.second == 3) << "the layer does not show input 3 yet";
+        QSignalSpy status(Rig::hub(), &Model::object_brige::signal_showStatusBarMsg);
+        const struct
+        {
+            const char* name;
+            bool activeScreen;
+            bool strell;
+        } rows[] = {{"no active screen", false, false}, {"keys blocked", true, true}};
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.name);
+            if (row.activeScreen) {
+                Rig::hub()->setActivedScreen(screen);
+                Rig::hub()->appendSelectedLayer(layer, screen);
+                QCoreApplication::processEvents();
+            }
+            qApp->setProperty("Strell", row.strell);
+            Rig::clearCalls();
+            status.clear();
+            EXPECT_FALSE(inputCommand->keyPressed(44, 0));
+            qApp->setProperty("Strell", false);
+            EXPECT_EQ(status.size(), 0);
+            EXPECT_EQ(layer->getLayerSource(), source);
+            EXPECT_TRUE(Rig::callsWith(Api::Update, "Layer", -1).empty());
+        }
+        // A key bound to no input answers false like every other press.
+        ASSERT_TRUE(inputCommand->findInput(16, 1).isNull());
+        EXPECT_FALSE(inputCommand->keyPressed(16, 1));
+        EXPECT_EQ(layer->getLayerSource(), source);
+        // Unblocked, the input key binds input 3.
+        EXPECT_FALSE(inputCommand->keyPressed(44, 0));
+        EXPECT_EQ(layer->getLayerSource().second, 3);
+    });
+}
+
 TEST_F(ConsoleKeys, NumberKeysTypeIntoTheFocusedField)
 {
     inFreshProcess([] {
