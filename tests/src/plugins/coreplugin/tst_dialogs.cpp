@@ -401,6 +401,8 @@ TEST(DeviceTable, TableShowsEachRowWithItsOwnStatus)
     EXPECT_EQ(dialog.tableView()->columnWidth(1), 138);
 
     dialog.show();
+    EXPECT_FALSE(dialog.okButton()->isVisible());
+    EXPECT_FALSE(dialog.cancelButton()->isVisible());
     savePicture(&dialog, "devicetableinfodialog");
 
     dialog.slot_updateDeviceTableWidget({}, true);
@@ -415,12 +417,39 @@ TEST(DeviceTable, TooltipOnlyForTextColumns)
     map.insert("COM3", {"1a2", 2, {"1a2"}});
     dialog.slot_updateDeviceTableWidget(map, false);
     dialog.show();
-    dialog.slot_tableWidgetEntered(dialog.model()->index(0, 2));
-    EXPECT_TRUE(QToolTip::isVisible());
-    EXPECT_EQ(QToolTip::text(), "1a2");
-    for (int column : {0, 5}) {
+    // Columns 1 to 4 show their text; the picture and button columns hide any tooltip.
+    const struct
+    {
+        int column;
+        const char* tip;
+    } cases[] = {{0, nullptr}, {1, "COM3"}, {2, "1a2"}, {3, "1"}, {4, "Complete"}, {5, nullptr}};
+    for (const auto& c : cases) {
         dialog.slot_tableWidgetEntered(dialog.model()->index(0, 2));
-        dialog.slot_tableWidgetEntered(dialog.model()->index(0, column));
-        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000)) << column;
+        dialog.slot_tableWidgetEntered(dialog.model()->index(0, c.column));
+        if (c.tip) {
+            EXPECT_TRUE(QToolTip::isVisible()) << c.column;
+            EXPECT_EQ(QToolTip::text(), c.tip) << c.column;
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000)) << c.column;
+        }
+    }
+}
+
+// A Reconnect press asks for its link and shows the server's list again (none here, as no
+// server runs); a button without a link, or a call that no button sent, changes nothing.
+TEST(DeviceTable, ReconnectRefreshesOnlyForAButtonWithALink)
+{
+    tiventest::useShippedTheme();
+    for (const char* key : {"", "COM3"}) {
+        DeviceTableInfoDialog dialog;
+        DeviceListUI::Map_UIDeviceInfo map;
+        map.insert(key, {"1a2", 2, {"1a2"}});
+        dialog.slot_updateDeviceTableWidget(map, false);
+        dialog.slot_OnBtnClicked();
+        ASSERT_EQ(dialog.model()->rowCount(), 1) << key;
+        auto* button = qobject_cast<QPushButton*>(dialog.tableView()->indexWidget(dialog.model()->index(0, 5)));
+        ASSERT_NE(button, nullptr) << key;
+        button->click();
+        EXPECT_EQ(dialog.model()->rowCount(), *key ? 0 : 1) << key;
     }
 }
