@@ -697,6 +697,18 @@ TEST_F(ThemeFolders, listOrderChoiceChainAndPlaceholders)
     QDir(mine).removeRecursively();
 
     EXPECT_TRUE(ThemeEntry::availableThemes().isEmpty());
+    // A chooser with no theme to offer selects nothing, and applying it stores nothing and
+    // asks for no restart.
+    ZW::testing::setAutoAnswer([](const ZW::testing::BoxInfo&) { return int(QMessageBox::Ok); });
+    ZW::testing::clearRecordedBoxes();
+    {
+        ThemeChooser empty;
+        EXPECT_EQ(empty.comboBox()->currentIndex(), -1);
+        empty.apply();
+        EXPECT_TRUE(ZW::testing::recordedBoxes().isEmpty());
+        EXPECT_FALSE(user.contains("Core/TivenTheme"));
+    }
+    ZW::testing::setAutoAnswer(nullptr);
     CorePlugin plugin;
     QString error;
     EXPECT_FALSE(plugin.initialize({}, &error));
@@ -750,7 +762,10 @@ TEST_F(ThemeFolders, listOrderChoiceChainAndPlaceholders)
     ZW::testing::setAutoAnswer([](const ZW::testing::BoxInfo&) { return int(QMessageBox::Ok); });
     ZW::testing::clearRecordedBoxes();
     user.setValue("Core/TivenTheme", "light");
+    tiventest::useShippedTheme();
     ThemeChooser chooser;
+    chooser.show();
+    EXPECT_TRUE(chooser.grab().save(tiventest::testOutputFile("coreplugin", "themechooser.png")));
     chooser.apply();
     EXPECT_TRUE(ZW::testing::recordedBoxes().isEmpty());
     EXPECT_EQ(user.value("Core/TivenTheme").toString(), "light");
@@ -779,6 +794,41 @@ TEST_F(ThemeFolders, listOrderChoiceChainAndPlaceholders)
     qApp->setStyleSheet(QString());
     QDir(install).removeRecursively();
     QDir(mine).removeRecursively();
+}
+
+// The chooser's list shows each theme's "ThemeName" ("unnamed" when the file has none)
+// for the display role alone, and nothing for a row it does not hold.
+TEST_F(ThemeFolders, listModelNamesItsOwnRowsOnly)
+{
+    QTemporaryDir dir;
+    write(dir.filePath("blue.tiventheme"), "Blue");
+    {
+        QSettings bare(dir.filePath("bare.tiventheme"), QSettings::IniFormat);
+        bare.setValue("Colors/DialogBackground", "#000000");
+    }
+    struct Probe : ThemeListModel
+    {
+        using ThemeListModel::createIndex;
+    } model;
+    model.setThemes({ThemeEntry(Id("blue"), dir.filePath("blue.tiventheme")),
+                     ThemeEntry(Id("bare"), dir.filePath("bare.tiventheme")), ThemeEntry()});
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.rowCount(model.index(0)), 0);
+
+    const struct
+    {
+        int row;
+        int role;
+        QVariant expected;
+    } cases[] = {
+        {0, Qt::DisplayRole, "Blue"},   {1, Qt::DisplayRole, "unnamed"}, {2, Qt::DisplayRole, ""},
+        {0, Qt::EditRole, QVariant()},  {0, Qt::ToolTipRole, QVariant()}, {3, Qt::DisplayRole, QVariant()},
+        {-1, Qt::DisplayRole, QVariant()},
+    };
+    for (const auto& c : cases) {
+        const QVariant shown = model.data(model.createIndex(c.row, 0), c.role);
+        EXPECT_EQ(shown, c.expected) << c.row << " " << c.role;
+    }
 }
 
 TEST(CoreResources, treesRegisterOnceAndShapesNeedNoCall)
