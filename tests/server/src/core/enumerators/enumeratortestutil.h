@@ -69,6 +69,11 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_cardsOnline;
     }
+    std::vector<std::string> cardsOffline()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_cardsOffline;
+    }
     void acceptCards(bool accept)
     {
         std::lock_guard<std::mutex> lock(m_mutex);

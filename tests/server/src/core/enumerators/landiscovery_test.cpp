@@ -205,6 +205,75 @@ TEST_F(LanDiscoveryTest, aFailedBroadcastKeepsTheCardsDevices)
     enumerator.unInit();
 }
 
+// Forgetting one of a card's two devices keeps the card's broadcaster and its other
+// device; the forgotten one is found again from scratch, the other is not reported anew.
+TEST_F(LanDiscoveryTest, forgettingOneOfTwoDevicesKeepsTheCardAndTheOther)
+{
+    startDevices(2);
+    LanPortEnumerator enumerator;
+    enumerator.setNetCardSource([](std::vector<std::string>& addresses, std::vector<LocalNetCardInfo>& cards) {
+        addresses.push_back(kLoopbackCard.localIP);
+        cards.push_back(kLoopbackCard);
+    });
+    enumerator.setSettings(loopbackSettings(discoveryPort));
+    const std::string forgotten = "127.0.0.2" + kDesc;
+    const std::string kept = "127.0.0.3" + kDesc;
+    EXPECT_TRUE(enumerator.findChangeLanPortList());
+    ASSERT_TRUE(scope.sink->waitForCount(forgotten, DEV_PORT_CHANGE_ADD, 1));
+    ASSERT_TRUE(scope.sink->waitForCount(kept, DEV_PORT_CHANGE_ADD, 1));
+
+    enumerator.removeDevPortFromEnumerator("127.0.0.2:5200");
+    ASSERT_EQ(enumerator.broadcasters().size(), 1u);
+    EXPECT_FALSE(enumerator.broadcasters().front()->isContainPort("127.0.0.2:5200"));
+    EXPECT_TRUE(enumerator.broadcasters().front()->isContainPort("127.0.0.3:5200"));
+
+    EXPECT_FALSE(enumerator.findChangeLanPortList()) << "the card's broadcaster was kept";
+    ASSERT_TRUE(scope.sink->waitForCount(forgotten, DEV_PORT_CHANGE_ADD, 2));
+    EXPECT_EQ(scope.sink->count(kept, DEV_PORT_CHANGE_ADD), 1u);
+    EXPECT_EQ(scope.sink->count(forgotten, DEV_PORT_CHANGE_REMOVE) + scope.sink->count(kept, DEV_PORT_CHANGE_REMOVE), 0u);
+    enumerator.unInit();
+}
+
+// A card goes to the interconnection each cycle until it is taken, and is not offered
+// again while it is held; a vanished card is given back each cycle until that is taken.
+// Clearing the held cards offers every card again.
+TEST_F(LanDiscoveryTest, cardsAreHandedOverUntilTakenAndGivenBackUntilReleased)
+{
+    LanPortEnumerator enumerator;
+    EnumeratorSettings settings = loopbackSettings(0);
+    settings.waitPerNewCardMs = 0;
+    enumerator.setSettings(settings);
+    const std::vector<LocalNetCardInfo> present{kLoopbackCard};
+    const std::vector<LocalNetCardInfo> absent;
+    struct Cycle
+    {
+        bool cardPresent;
+        bool accept;
+        std::size_t online;  // hand-overs so far
+        std::size_t offline; // give-backs so far
+    };
+    const Cycle cycles[] = {
+        {true, false, 1, 0}, {true, false, 2, 0}, {true, true, 3, 0},    {true, true, 3, 0},
+        {false, false, 3, 1}, {false, false, 3, 2}, {false, true, 3, 3}, {false, true, 3, 3},
+        {true, true, 4, 3},  {true, true, 4, 3},
+    };
+    int index = 0;
+    for (const Cycle& cycle : cycles) {
+        scope.sink->acceptCards(cycle.accept);
+        enumerator.findChangeNetCard_HLHT(cycle.cardPresent ? present : absent);
+        EXPECT_EQ(scope.sink->cardsOnline().size(), cycle.online) << "cycle " << index;
+        EXPECT_EQ(scope.sink->cardsOffline().size(), cycle.offline) << "cycle " << index;
+        ++index;
+    }
+    enumerator.clearNetCard_HLHT();
+    enumerator.findChangeNetCard_HLHT(present);
+    EXPECT_EQ(scope.sink->cardsOnline().size(), 5u);
+    EXPECT_EQ(scope.sink->cardsOffline().size(), 3u);
+    for (const std::string& card : scope.sink->cardsOnline()) {
+        EXPECT_EQ(card, "127.0.0.1");
+    }
+}
+
 TEST(LanPortEnumeratorBroadcaster, aTakenPortMovesTheSocketUpButRequestsKeepThePort)
 {
     // A socket without address reuse holds the card's port.
