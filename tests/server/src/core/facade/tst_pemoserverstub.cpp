@@ -48,6 +48,26 @@ ST_Register_Request login(const std::string& key, std::uint16_t listenPort, std:
     return request;
 }
 
+// A UDP port held on every address without address reuse, so no component can bind it.
+struct TakenUdpPort
+{
+    TakenUdpPort()
+    {
+        fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_ANY);
+        bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        socklen_t length = sizeof address;
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+        port = ntohs(address.sin_port);
+    }
+    ~TakenUdpPort() { ::close(fd); }
+    int fd = -1;
+    bool bound = false;
+    std::uint16_t port = 0;
+};
+
 bool hasCall(const std::vector<RpcTest::Callback>& calls, const std::string& name, const std::string& text = "")
 {
     for (const RpcTest::Callback& call : calls)
@@ -156,29 +176,63 @@ TEST(ServerFacade, theStopsWordStillQueuedReachesTheClientBeforeItsConnectionClo
     TivenTest::inFreshProcess([] { runAndStop(true); });
 }
 
+// A component whose UDP port is taken cannot start (the auto-report listener, the last
+// one; device sharing, whose port takes other servers' announcements): the start fails
+// instead of running without it, and stops what it had started.
 TEST(ServerFacade, aFailedStartStopsWhatItHadStarted)
 {
-    TivenTest::inFreshProcess([&] {
-        // The auto-report port is taken, so the last component cannot start.
-        const int taken = ::socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_ANY);
-        ASSERT_EQ(::bind(taken, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        socklen_t length = sizeof address;
-        ::getsockname(taken, reinterpret_cast<sockaddr*>(&address), &length);
-        ASSERT_TRUE(loadSettings(baseSettings({{"LocalDeviceHeartBeatCFG", "IsConnectCheckAliveOn", "1"},
-                                               {"DeviceAutoReport", "AutoReportAccepter", "1"},
-                                               {"DeviceAutoReport", "DeviceAutoReportPort",
-                                                std::to_string(ntohs(address.sin_port))}})));
-        LogCounter log{{"recv buf data=["}};
-        const std::size_t threadsBefore = threadCount();
-        CoreRun core;
-        EXPECT_FALSE(core.start());
-        EXPECT_EQ(log.count("recv buf data=["), 1);
-        EXPECT_TRUE(eventually([&] { return threadCount() <= threadsBefore; })) << threadCount() << " > " << threadsBefore;
-        ::close(taken);
-    });
+    const struct
+    {
+        const char* name;
+        std::vector<Setting> settings;
+        Setting takenPort; // its value is the taken port
+        int listenerErrors; // the auto-report listener's own failure line
+    } cases[] = {
+        {"auto report",
+         {{"LocalDeviceHeartBeatCFG", "IsConnectCheckAliveOn", "1"}, {"DeviceAutoReport", "AutoReportAccepter", "1"}},
+         {"DeviceAutoReport", "DeviceAutoReportPort", ""},
+         1},
+        {"device sharing",
+         {{"InterConnect_InterWorkCFG", "IsSharedDeviceInfo", "1"},
+          {"InterConnect_InterWorkCFG", "AllowedPeerServers", "10.77.0.0/24"}},
+         {"InterConnect_InterWorkCFG", "BroadCastLocalServerInfoPort", ""},
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TivenTest::inFreshProcess([&] {
+            const TakenUdpPort taken;
+            ASSERT_TRUE(taken.bound);
+            std::vector<Setting> settings = c.settings;
+            settings.push_back({c.takenPort.section, c.takenPort.key, std::to_string(taken.port)});
+            ASSERT_TRUE(loadSettings(baseSettings(settings)));
+            LogCounter log{{"recv buf data=["}};
+            const std::size_t threadsBefore = threadCount();
+            CoreRun core;
+            EXPECT_FALSE(core.start());
+            EXPECT_EQ(log.count("recv buf data=["), c.listenerErrors);
+            EXPECT_TRUE(eventually([&] { return threadCount() <= threadsBefore; })) << threadCount() << " > " << threadsBefore;
+        });
+    }
+}
+
+// A copy, made or assigned, hands tables to the tray window of the original.
+TEST(ServerFacade, aCopyHandsTablesToTheSameTray)
+{
+    RecordingAccesser ui;
+    auto stub = std::make_shared<PemoServerStub>();
+    stub->setUIAccesser(&ui);
+    PemoServerStub copied(*stub);
+    PemoServerStub assigned;
+    assigned = *stub;
+    copied.updateDeviceInfoOfServerUI(Map_UIDeviceInfo{{"a", ST_UIDeviceInfo()}}, true);
+    assigned.updateDeviceInfoOfServerUI(Map_UIDeviceInfo{{"b", ST_UIDeviceInfo()}}, false);
+    const std::vector<RecordingAccesser::Update> updates = ui.updates();
+    ASSERT_EQ(updates.size(), 2u);
+    EXPECT_EQ(updates[0].table.count("a"), 1u);
+    EXPECT_TRUE(updates[0].same);
+    EXPECT_EQ(updates[1].table.count("b"), 1u);
+    EXPECT_FALSE(updates[1].same);
 }
 
 TEST(ServerFacade, withoutOwnerOrTrayNothingHappens)
