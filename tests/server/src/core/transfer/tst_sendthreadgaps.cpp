@@ -50,6 +50,21 @@ TEST_F(SendThreadGapsTest, noRequestNoLinkOrAStoppedPortIsRefusedAndNothingIsQue
     EXPECT_TRUE(m_link->written().empty());
 }
 
+// A port has one send thread: a second make for it is refused and the first thread
+// stays the port's and keeps serving.
+TEST_F(SendThreadGapsTest, aSecondSendThreadForAPortIsRefused)
+{
+    const std::shared_ptr<MsgSendThread> first = thread();
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(adapter()->createMsgSendThread(kPort));
+    EXPECT_EQ(thread(), first);
+    ASSERT_EQ(distribute(dataRequest("clientA", 5, kDevice, 0, 4, 3000)), 0);
+    ASSERT_TRUE(m_link->waitForWrites(1));
+    m_link->answer(0);
+    ASSERT_TRUE(m_replies.waitForCount(MSG_PROTOL_DATA_RESPONSE, 5, 1));
+    EXPECT_EQ(tripleOf(m_replies.of(MSG_PROTOL_DATA_RESPONSE, 5).back()), (Triple{0, 1, 0}));
+}
+
 // Only an end that names the head's client and queue id finishes it; an end of another
 // client under the head's id, or of the head's client under another id, changes nothing.
 TEST_F(SendThreadGapsTest, anEndFinishesTheHeadOnlyWithItsClientAndQueueId)
