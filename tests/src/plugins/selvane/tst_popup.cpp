@@ -467,17 +467,9 @@ TEST_F(PopupFixture, refusedAdvancedTimingIsNotKept)
     EXPECT_EQ(timing->advancedEditor()->getCurDMTSchemaData().hTotal, stored.hTotal) << "and so is the editor";
 }
 
-// The Timing page of the pop-up opened on one output.
+// The Timing page of the pop-up, opened on one output with the fixture's openTimingPage.
 class TimingPageFixture : public PopupFixture
 {
-protected:
-    OutputSupplementEdid* openTimingPage(int key)
-    {
-        select({key});
-        OutputSupplementWidget* popup = openPopup();
-        select({key});
-        return tab<OutputSupplementEdid>(popup, 1);
-    }
 };
 
 TEST_F(TimingPageFixture, timingPageSendsToAConnectorOfUnknownBandwidth)
@@ -664,15 +656,52 @@ TEST_F(PopupFixture, timingPageLoadsOnlyWhileShownWithADevice)
     EXPECT_TRUE(timing->advanceGroup()->tip().isEmpty());
 }
 
-// A size and rate that give no timing send nothing.
+// A size and rate that give no timing send nothing, raise no warning, and the editors show
+// the output's stored timing again.
 TEST_F(PopupFixture, timingPageSendsNothingForAChoiceWithoutATiming)
 {
     auto* timing = openTimingPage(6);
     ASSERT_TRUE(timing);
     const auto stored = output(6)->getFrameTiming();
+    auto* width = timing->simpleEditor()->widthEditor();
+    const int shown = width->getCurValue();
+    const struct
+    {
+        void (OutputSupplementEdid::*choose)(QSize, float);
+        QSize size;
+        float rate;
+        const char* what;
+    } choices[] = {
+        {&OutputSupplementEdid::slot_defaultEdidDataChanged, QSize(), 60.0f, "preset without a size"},
+        {&OutputSupplementEdid::Slot_customEdidDataChanged, QSize(1920, 1080), 0.0f, "custom without a rate"},
+    };
+    for (const auto& choice : choices) {
+        width->setCurValue(shown == 1280 ? 1024 : 1280);
+        clearCalls();
+        ZW::testing::clearRecordedBoxes();
+        (timing->*choice.choose)(choice.size, choice.rate);
+        EXPECT_TRUE(outputUpdates().empty()) << choice.what;
+        EXPECT_TRUE(ZW::testing::recordedBoxes().isEmpty()) << choice.what;
+        EXPECT_EQ(timing->timing(), stored) << choice.what;
+        EXPECT_EQ(width->getCurValue(), shown) << choice.what;
+    }
+}
+
+// A timing chosen as its output leaves the device, before the pop-up has heard of it, is
+// sent nowhere and does not reload the page; the pop-up's own refresh then locks it.
+TEST_F(TimingPageFixture, timingChosenAsItsOutputLeavesSendsNothing)
+{
+    OutputSupplementEdid* timing = openTimingPage(6);
+    ASSERT_TRUE(timing);
+    ASSERT_TRUE(timing->simpleEditor()->isEnabled());
+    ASSERT_TRUE(m_device->removeOutput(m_device->findOutput(uchar(6))));
+    const auto selected = Model::object_brige::instance()->selectedOutputs();
+    ASSERT_TRUE(!selected.empty() && !selected.front().data()) << "the selection holds the gone output";
     clearCalls();
-    timing->slot_defaultEdidDataChanged(QSize(), 60.0f);
-    timing->Slot_customEdidDataChanged(QSize(1920, 1080), 0.0f);
+    timing->Slot_customEdidDataChanged(QSize(1280, 720), 60.0f);
     EXPECT_TRUE(outputUpdates().empty());
-    EXPECT_EQ(timing->timing(), stored);
+    EXPECT_TRUE(ZW::testing::recordedBoxes().isEmpty());
+    EXPECT_TRUE(timing->simpleEditor()->isEnabled()) << "no reload from the choice";
+    settle();
+    EXPECT_FALSE(timing->simpleEditor()->isEnabled()) << "the pop-up's refresh";
 }
