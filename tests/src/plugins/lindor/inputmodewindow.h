@@ -1,12 +1,17 @@
 #pragma once
 // What the input page's tests run in: a main window (see mainwindowhost.h) with the
-// configuration section and the input plug-in initialised into it.
+// configuration section, the core's property pop-up command and the input plug-in
+// initialised into it.
 
 #include "lindorplugin.h"
 #include "mainwindowhost.h"
 
+#include <propertypopupcommand.h>
+
 #include <configuration/configurationmodemanager.h>
 #include <kestrin/kestrinsectionmode.h>
+
+#include <memory>
 
 namespace lindortest {
 
@@ -18,6 +23,9 @@ protected:
         openMainWindow(settingsFile);
         if (::testing::Test::HasFatalFailure())
             return;
+        // After the window, before the plug-in builds its pages (when the input mode is
+        // first entered), so that the pages' property buttons find their icon.
+        m_propertyCommand = tiventest::registerPropertyPopupCommand();
         m_manager = new Configuration::ConfigurationModeManager;
         m_section = new Kestrin::KestrinSectionMode(m_manager);
         m_section->setId("Configuration");
@@ -41,11 +49,13 @@ protected:
         delete m_manager;
         m_manager = nullptr;
         closeMainWindow();
+        m_propertyCommand.reset();
     }
 
     Configuration::ConfigurationModeManager* m_manager = nullptr;
     Kestrin::KestrinSectionMode* m_section = nullptr;
     Lindor::LindorPlugin* m_plugin = nullptr;
+    std::unique_ptr<QObject> m_propertyCommand;
 };
 
 } // namespace lindortest

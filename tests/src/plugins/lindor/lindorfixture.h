@@ -12,7 +12,6 @@
 #include "mainwindow.h"
 
 #include <modelfixture.h>
-#include <propertypopupcommand.h>
 
 #include <configuration/configurationmodemanager.h>
 #include <coreplugin/modemanager.h>
@@ -73,9 +72,6 @@ protected:
         openWindow(m_dir.filePath("user.ini"));
         if (HasFatalFailure())
             return;
-        // The page is built when the input mode is first entered.
-        m_propertyCommand = tiventest::registerPropertyPopupCommand();
-
         Model::s_ConnectorInfo info;
         info.cardType = Model::CardInput;
         info.connectorType = kTestConnector;
@@ -95,7 +91,6 @@ protected:
     {
         control::CallRecorder::instance()->resetHandler();
         closeWindow();
-        m_propertyCommand.reset();
         Lindor::Internal::DeviceWaitTimes::current() = {};
         m_devices.clear();
         ModelFixture::TearDown();
@@ -200,7 +195,6 @@ protected:
 
     QTemporaryDir m_dir;
     std::vector<std::shared_ptr<Model::Device>> m_devices;
-    std::unique_ptr<QObject> m_propertyCommand;
 };
 
 } // namespace lindortest
