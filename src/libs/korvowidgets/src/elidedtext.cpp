@@ -1,6 +1,7 @@
 #include <korvowidgets/elidedtext.h>
 
 #include <QAbstractButton>
+#include <QTextDocument>
 #include <QLabel>
 #include <QPushButton>
 
@@ -92,6 +93,13 @@ QString fullText(QObject* object)
     if (object->inherits("QAbstractButton"))
         return static_cast<QAbstractButton*>(object)->text();
     return QString();
+}
+
+QString plainToolTip(const QString& text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return QStringLiteral("<qt>") + text.toHtmlEscaped() + QStringLiteral("</qt>");
 }
 
 } // namespace Widgets

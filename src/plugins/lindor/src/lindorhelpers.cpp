@@ -21,7 +21,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QLabel>
-#include <QTextDocument>
 #include <QWidget>
 
 #include <algorithm>
@@ -178,15 +177,6 @@ void setPlainLabel(QLabel* label, const QString& text)
 {
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
-}
-
-QString plainToolTip(const QString& text)
-{
-    // A name that Qt would read as markup is shown as rich text of its escaped form, so
-    // the user sees exactly the characters of the name.
-    if (!Qt::mightBeRichText(text))
-        return text;
-    return QStringLiteral("<qt>") + text.toHtmlEscaped() + QStringLiteral("</qt>");
 }
 
 } // namespace Internal

@@ -6,6 +6,8 @@
 #include <model/connectorconfig.h>
 #include <model/input.h>
 
+#include <korvowidgets/elidedtext.h>
+
 #include <QList>
 #include <QPixmap>
 #include <QSize>
@@ -73,7 +75,7 @@ void showTimingRefusal(QWidget* parent, const QString& reason, const QString& de
 
 // Texts from the device go into labels as plain text, and into tool tips escaped.
 void setPlainLabel(QLabel* label, const QString& text);
-QString plainToolTip(const QString& text);
+using Korvo::Widgets::plainToolTip;
 
 } // namespace Internal
 } // namespace Lindor

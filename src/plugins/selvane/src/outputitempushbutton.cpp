@@ -2,6 +2,7 @@
 
 #include "outputhelpers.h"
 
+#include <korvowidgets/elidedtext.h>
 #include <korvowidgets/resolutionformat.h>
 #include <model/device.h>
 #include <model/objectbrige.h>
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QStyle>
-#include <QTextDocument>
 
 namespace Selvane {
 namespace Internal {
@@ -25,15 +25,6 @@ QLabel* plainLabel(QWidget* parent)
     // Names come from devices and project files: never read them as rich text.
     label->setTextFormat(Qt::PlainText);
     return label;
-}
-
-// A tool tip that Qt would read as markup is given as the escaped text, so the full name
-// shows with exactly its own characters.
-QString plainToolTip(const QString& text)
-{
-    if (!Qt::mightBeRichText(text))
-        return text;
-    return QStringLiteral("<qt>") + text.toHtmlEscaped() + QStringLiteral("</qt>");
 }
 
 void repolish(QWidget* widget)
@@ -149,7 +140,7 @@ void OutputItemPushButton::setOutputKey(int type, quint8 keyNo)
         return;
     }
     const QString name = output->getName();
-    m_titleLabel->setToolTip(plainToolTip(name));
+    m_titleLabel->setToolTip(Korvo::Widgets::plainToolTip(name));
     const QFontMetrics metrics(m_titleLabel->font());
     m_titleLabel->setText(metrics.horizontalAdvance(name) >= kTitleWidth
                               ? metrics.elidedText(name, Qt::ElideRight, kTitleWidth)

@@ -29,6 +29,9 @@ KORVOWIDGETS_EXPORT void elideChildrenText(QWidget* widget);
 KORVOWIDGETS_EXPORT void prependChildrenText(QWidget* widget, const QString& prefix);
 // The text to measure: the kept text, else the text of a label or button.
 KORVOWIDGETS_EXPORT QString fullText(QObject* object);
+// A tool tip of a text from the device: one that Qt would read as markup is given as its
+// escaped form, so the tip shows exactly the text's own characters.
+KORVOWIDGETS_EXPORT QString plainToolTip(const QString& text);
 
 } // namespace Widgets
 } // namespace Korvo
