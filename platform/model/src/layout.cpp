@@ -11,6 +11,8 @@
 #include <QJsonObject>
 #include <QMutexLocker>
 
+#include <cmath>
+
 namespace Model {
 
 namespace {
@@ -21,9 +23,12 @@ bool intIn(const QJsonValue& value, int low, int high, int& out)
 {
     if (!value.isDouble())
         return false;
+    // Range first: a number beyond the int range has no int to convert to.
     const double v = value.toDouble();
+    if (!(v >= low && v <= high) || v != std::floor(v))
+        return false;
     out = int(v);
-    return v == double(out) && out >= low && out <= high;
+    return true;
 }
 } // namespace
 

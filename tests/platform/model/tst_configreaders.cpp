@@ -195,6 +195,10 @@ TEST(ConfigReaders, layoutTemplatesAreTakenUpToTheirBounds)
         {text(R"("kind":0,"windowCount":1,"rows":1,"cols":1,"gapMode":3)", ""), false},
         {text(R"("kind":0,"windowCount":1,"rows":1.5,"cols":1,"gapMode":0)", ""), false},
         {text(R"("kind":0,"windowCount":1,"rows":"1","cols":1,"gapMode":0)", ""), false},
+        // Numbers no int holds are refused without being converted first.
+        {text(R"("kind":0,"windowCount":1e300,"rows":1,"cols":1,"gapMode":0)", ""), false},
+        {text(R"("kind":0,"windowCount":1,"rows":-4294967295,"cols":1,"gapMode":0)", ""), false},
+        {text(R"("kind":4294967296,"windowCount":1,"rows":1,"cols":1,"gapMode":0)", ""), false},
         {R"({"kind":0,"windowCount":1,"rows":1,"cols":1,"gapMode":0})", false},
         {"[1]", false},
         {text(grid, R"(,"cells":[[1,2,1,1],[0,0,2,3]])"), true},
