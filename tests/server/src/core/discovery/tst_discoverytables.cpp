@@ -201,14 +201,20 @@ TEST(DeviceLinks, eachLinkTypeMakesItsOwnKindOfLink)
 }
 
 // A cascade record takes the details of its own link type only: a network device's
-// record names no USB port.
+// record names no USB port, a serial device's record keeps no serial details, and no
+// known link type is logged as unknown.
 TEST(DeviceLinks, aCascadeRecordGetsTheDetailsOfItsOwnLinkTypeOnly)
 {
+    LogCounter log({"unknown linkType"});
     DeviceFactroy* factory = DeviceFactroy::instance();
-    const std::shared_ptr<DeviceBase> lan = std::make_shared<LanController>("127.0.0.9:5200@x");
+    // Nothing listens there: the refused link still knows the address it was given.
+    const std::shared_ptr<DeviceBase> lan = factory->createDeviceObj("127.0.0.9:1@x", LINK_TYPE_LAN);
+    ASSERT_TRUE(lan);
     factory->setLocalNetCardIp(lan, "127.0.0.1");
     CascadeData fromLan;
     factory->updateCascadeAdditionalInfo(lan, fromLan);
+    EXPECT_EQ(fromLan.lanAdditional.communicationIp, "127.0.0.9");
+    EXPECT_EQ(fromLan.lanAdditional.communicationPort, 1);
     EXPECT_EQ(fromLan.lanAdditional.localNetCardIp, "127.0.0.1");
     EXPECT_EQ(fromLan.usbAdditional, ST_UsbAdditionalInfo());
 
@@ -217,6 +223,14 @@ TEST(DeviceLinks, aCascadeRecordGetsTheDetailsOfItsOwnLinkTypeOnly)
     factory->updateCascadeAdditionalInfo(usb, fromUsb);
     EXPECT_EQ(fromUsb.usbAdditional.usbCommunicationName, "USB.Port.1.Hub.2@x");
     EXPECT_EQ(fromUsb.lanAdditional, ST_LanAdditionalInfo());
+
+    const std::shared_ptr<DeviceBase> com = std::make_shared<NormalComController>("/dev/ttyS9@x");
+    CascadeData fromCom;
+    fromCom.comAdditional.comName = "/dev/ttyS9";
+    fromCom.comAdditional.baudRate = 115200;
+    factory->updateCascadeAdditionalInfo(com, fromCom);
+    EXPECT_EQ(fromCom.comAdditional, ST_ComAdditionalInfo());
+    EXPECT_EQ(log.count("unknown linkType"), 0);
 }
 
 // A serial port where no device answers the probe at any baud rate is not opened.
