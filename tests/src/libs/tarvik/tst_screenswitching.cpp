@@ -145,6 +145,43 @@ TEST_F(Switching, stateTransitionsAndSetScreenState)
     EXPECT_EQ(screen->getState(), Screen::Idle);
 }
 
+// A take state sends and keeps each part of the effect that differs on its own; an
+// empty place in the list is passed over.
+TEST_F(Switching, aTakeStateSendsAndKeepsWhatDiffersOfTheEffect)
+{
+    using E = ScreenswitchEffect;
+    struct Row
+    {
+        const char* name;
+        E current;
+        E wanted;
+        bool typeSent;
+        bool speedSent;
+    };
+    const Row rows[] = {
+        {"type only", E(E::Fade, 1.0), E(E::Cut, 1.0), true, false},
+        {"speed only", E(E::Fade, 1.0), E(E::Fade, 2.5), false, true},
+        {"both", E(E::Cut, 1.0), E(E::Fade, 2.5), true, true},
+        {"neither", E(E::Fade, 1.0), E(E::Fade, 1.0), false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        screen2->setSwitchEffect(row.current);
+        screen2->setState(Screen::Idle);
+        clearCalls();
+        ASSERT_TRUE(ScreenControl::setScreenState({nullptr, screen2}, Screen::Take, row.wanted));
+        const auto c = calls();
+        ASSERT_EQ(c.size(), size_t(row.typeSent || row.speedSent));
+        if (!c.empty()) {
+            EXPECT_EQ(c[0].hasKey(Screen::EffectType), row.typeSent);
+            EXPECT_EQ(c[0].hasKey(Screen::SwitchSpeed), row.speedSent);
+        }
+        EXPECT_EQ(screen2->getSwitchEffect().getType(), row.wanted.getType());
+        EXPECT_DOUBLE_EQ(screen2->getSwitchEffect().getSpeed(), row.wanted.getSpeed());
+        EXPECT_EQ(screen2->getState(), Screen::Take);
+    }
+}
+
 TEST_F(Switching, takeSendsOneBatchAndTheTakeEndsOnTheDeviceReport)
 {
     EXPECT_FALSE(ScreenControl::take({}, ScreenswitchEffect()));
