@@ -959,6 +959,50 @@ TEST_F(ControlFixture, aRemovalTheModelCannotCompleteIsReportedFailed)
     EXPECT_FALSE(device->findLogo(0));
 }
 
+// A material or preset of another device: the device takes the removal, but the model
+// does not hold it, so the removal fails, says so, and the other device keeps it.
+TEST_F(ControlFixture, aMaterialOrPresetTheModelDoesNotHoldIsReportedFailed)
+{
+    DeviceControler c(device);
+    auto other = Model::testing::makeDemoDevice();
+    struct Row
+    {
+        const char* name;
+        std::function<bool()> remove;
+        std::function<bool()> stillHeld;
+        QString message;
+    };
+    const Row rows[] = {
+        {"BKG", [&] { return c.removeMaterail(other->findBKG(0)); }, [&] { return !other->findBKG(0).isNull(); },
+         QStringLiteral("remove materail model failed")},
+        {"logo", [&] { return c.removeMaterail(other->findLogo(0)); }, [&] { return !other->findLogo(0).isNull(); },
+         QStringLiteral("remove materail model failed")},
+        {"preset", [&] { return c.removePreset(other->findPreset(1)); }, [&] { return bool(other->findPreset(1)); },
+         QStringLiteral("remove preset model failed")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(row.stillHeld());
+        MessageCapture log;
+        EXPECT_FALSE(row.remove());
+        EXPECT_EQ(log.countContaining(QtCriticalMsg, row.message), 1);
+        EXPECT_TRUE(row.stillHeld());
+    }
+}
+
+// A screen whose contents the device refuses to clear is not removed.
+TEST_F(ControlFixture, aScreenThatCannotBeClearedIsNotRemoved)
+{
+    DeviceControler c(device);
+    ASSERT_FALSE(screen->getLayers().empty());
+    Script script;
+    script.when(Match()).refuse("busy");
+    clearCalls();
+    EXPECT_FALSE(c.removeScreen(std::static_pointer_cast<ScreenBase>(screen)));
+    EXPECT_EQ(countCalls(Api::Remove, QStringLiteral("Model::Screen")), 0);
+    EXPECT_EQ(device->findScreen(0), screen);
+}
+
 // Without a device, or without the AUX screen, nothing is sent.
 TEST_F(ControlFixture, anAuxScreenRemovalNeedsTheScreenAndADevice)
 {
@@ -1187,6 +1231,50 @@ TEST_F(ControlFixture, clearingAnAuxScreenIsDoneAndAScreenWithoutDeviceIsRefused
     EXPECT_FALSE(c.getClearScreenContentTips(orphan, text));
     EXPECT_TRUE(text.isEmpty());
     EXPECT_FALSE(c.clearScreenContents(orphan));
+    clearCalls();
+    EXPECT_FALSE(c.clearScreenContents(std::static_pointer_cast<ScreenBase>(orphan)));
+    EXPECT_TRUE(calls().empty());
+}
+
+// Without a device or a screen nothing is in use and nothing is cleared.
+TEST_F(ControlFixture, withoutDeviceOrScreenNothingIsUsedOrCleared)
+{
+    DeviceControler c(device);
+    DeviceControler none(nullptr);
+    ASSERT_TRUE(c.isScreenUsedInAux(screen));
+    const auto layers = screen->getLayers();
+    clearCalls();
+    EXPECT_FALSE(none.isScreenUsedInAux(screen));
+    EXPECT_FALSE(c.isScreenUsedInAux(std::shared_ptr<Screen>()));
+    EXPECT_FALSE(none.clearScreenContents(screen));
+    EXPECT_FALSE(c.clearScreenContents(std::shared_ptr<Screen>()));
+    EXPECT_TRUE(calls().empty());
+    EXPECT_EQ(screen->getLayers(), layers);
+}
+
+// The AUX check needs the AUX card at its place with its four connectors.
+TEST_F(RigTest, theAuxCheckNeedsTheAuxCardAtItsPlace)
+{
+    struct Row
+    {
+        const char* name;
+        std::function<void(Model::Device&)> spoil;
+        bool ok;
+        int missing;
+    };
+    const Row rows[] = {
+        {"complete", [](Model::Device&) {}, true, 0},
+        {"no AUX card", [](Model::Device& d) { d.removeSlot(d.getSlot(2)); }, false, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        device = Model::testing::makeRigDevice(mvrCardConnectors());
+        row.spoil(*device);
+        DeviceControler c(device);
+        MessageCapture log;
+        EXPECT_EQ(Tarvik::DeviceControlerTest::checkAuxData(c), row.ok);
+        EXPECT_EQ(log.count(QtCriticalMsg, QStringLiteral("aux slot does not exist! ")), row.missing);
+    }
 }
 
 // A material that is gone, or a controller without a device, makes nothing.
