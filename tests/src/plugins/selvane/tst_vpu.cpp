@@ -100,8 +100,10 @@ protected:
     }
 
     // Cards 1 to 6 in slots 2 to 7; `bindings` are (card, VPU card) pairs, a VPU card has
-    // no outputs; each card in `layered` feeds a screen "Screen <card>" with one layer.
-    void build(const std::vector<std::pair<int, int>>& bindings, const std::vector<int>& layered)
+    // no outputs; each card in `layered` feeds a screen "Screen <card>" with one layer, each
+    // card in `bare` a screen "Bare <card>" without layers.
+    void build(const std::vector<std::pair<int, int>>& bindings, const std::vector<int>& layered,
+               const std::vector<int>& bare = {})
     {
         vpuDevice = std::make_shared<Model::Device>(kVpuModel);
         vpuDevice->setName(QStringLiteral("VPU rig"));
@@ -133,6 +135,11 @@ protected:
             screen->setName(QStringLiteral("Screen %1").arg(c));
             screen->addOutput(vpuDevice->findOutput(uchar(2 * (c - 1))));
             screen->addLayer();
+        }
+        for (int c : bare) {
+            auto screen = vpuDevice->addScreen();
+            screen->setName(QStringLiteral("Bare %1").arg(c));
+            screen->addOutput(vpuDevice->findOutput(uchar(2 * (c - 1))));
         }
         activate(vpuDevice);
         clearCalls();
@@ -186,6 +193,7 @@ struct ApplyCase
     QStringList calls;
     const char* after;
     const char* failure;
+    std::vector<int> bare = {};
 };
 
 } // namespace
@@ -241,10 +249,14 @@ TEST_F(VpuFixture, applyTurnsResourceCountsIntoBindings)
          {}, {3}, {0, 1, 2, 1, 1, 1}, kOutputRemoval,
          {"clear Screen 3", "remove O0", "addAll"},
          "Out1[] Out2[] Out3[] Out4[] Out5[] Out6[]", "Removing the output O0 failed."},
+        {"screens without layers on both cards are not cleared",
+         {{1, 2}}, {}, {1, 0, 2, 1, 1, 1}, 0,
+         {"reset Out2 Out1", "set Out2 Out3", "addAll"},
+         "Out1[] Out2v Out3[Out2] Out4[] Out5[] Out6[]", "", {1, 3}},
     };
     for (const ApplyCase& c : cases) {
         SCOPED_TRACE(c.name);
-        build(c.bindings, c.layered);
+        build(c.bindings, c.layered, c.bare);
         std::unique_ptr<control::testing::Script> refusals;
         if (c.refusedKey == kOutputRemoval) {
             refusals = std::make_unique<control::testing::Script>();
@@ -269,7 +281,8 @@ TEST_F(VpuFixture, applyTurnsResourceCountsIntoBindings)
         }
         for (const auto& screen : vpuDevice->getScreens()) {
             const bool cleared = c.calls.contains("clear " + screen->getName());
-            EXPECT_EQ(screen->getLayers().empty(), cleared) << screen->getName().toStdString();
+            const bool bare = screen->getName().startsWith("Bare");
+            EXPECT_EQ(screen->getLayers().empty(), cleared || bare) << screen->getName().toStdString();
         }
         control::CallRecorder::instance()->resetHandler();
     }
