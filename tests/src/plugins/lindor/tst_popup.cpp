@@ -10,6 +10,7 @@
 
 #include <coreplugin/propertypopupplaceholder.h>
 
+#include <korvowidgets/edidsupplement.h>
 #include <korvowidgets/edidsupplementadvanced.h>
 #include <korvowidgets/supplememtcolorwidget.h>
 #include <korvowidgets/supplememtinterceptwidget.h>
@@ -26,6 +27,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QToolButton>
 #include <QTest>
 
 #include <cmath>
@@ -427,6 +429,63 @@ TEST_F(PopupTest, edidPageChecksTheBandwidthOfEveryPathAndShowsBothFigures)
     ASSERT_FALSE(boxes.isEmpty());
     EXPECT_EQ(boxes.last().text, QStringLiteral("The bandwidth exceeded the max bandwidth limit!"));
     EXPECT_TRUE(boxes.last().informativeText.startsWith(QStringLiteral("Maximum supported bandwidth:165M,")));
+}
+
+// Edits on the EDID page one after another: an accepted timing goes to the inputs still
+// on the device and the page shows it again from the input; a custom choice without a
+// timing sends nothing and puts the stored one back; the next edit is taken as well; a
+// refused one shows the stored timing again; and without an active device nothing is sent.
+TEST_F(PopupTest, edidPageShowsEachAcceptedTimingAndTakesTheNextEdit)
+{
+    auto device = makeDevice({{0}, {1}}, false);
+    activate(device);
+    select({device->findInput(0), device->findInput(1)});
+    InputSupplementWidget* host = openPopup();
+    selectTab(host, InputSupplementWidget::EdidPage);
+    auto* page = static_cast<InputSupplementEdit*>(host->page(InputSupplementWidget::EdidPage));
+    ASSERT_TRUE(page);
+    Korvo::Widgets::EdidSupplement* editor = page->resolutionEditor();
+    const auto shownWidth = [editor] { return editor->widthEditor()->getCurValue() * editor->widthStep(); };
+    ASSERT_EQ(shownWidth(), 1920);
+    ASSERT_TRUE(device->removeInput(device->findInput(1)));
+
+    control::CallRecorder::instance()->clear();
+    page->slot_defaultEdidDataChanged(QSize(1280, 720), 60.0f);
+    const auto first = sent<Zelk::VESA::s_DMTSchemaData>(Model::Input::FrameTiming);
+    ASSERT_EQ(first.size(), 1u) << "the removed input is skipped";
+    EXPECT_EQ(first[0].hActive, 1280u);
+    EXPECT_EQ(shownWidth(), 1280);
+    EXPECT_EQ(editor->heightEditor()->getCurValue(), 720);
+    EXPECT_EQ(page->advancedEditor()->getCurDMTSchemaData().hActive, 1280u);
+    savePicture(host->contentHolder(), QStringLiteral("inprocess-edid-1280.png"));
+
+    control::CallRecorder::instance()->clear();
+    editor->refreshButton()->setText(QStringLiteral("0"));
+    editor->applyButton()->click();
+    EXPECT_TRUE(sent<Zelk::VESA::s_DMTSchemaData>(Model::Input::FrameTiming).empty());
+    EXPECT_EQ(editor->refreshButton()->text(), QStringLiteral("60"));
+
+    page->slot_defaultEdidDataChanged(QSize(1920, 1080), 60.0f);
+    EXPECT_EQ(sent<Zelk::VESA::s_DMTSchemaData>(Model::Input::FrameTiming).size(), 1u);
+    EXPECT_EQ(shownWidth(), 1920);
+
+    // A custom timing the device refuses: the page shows the stored one again.
+    control::CallRecorder::instance()->setHandler([](std::vector<control::CallRecord>&, QString& error) {
+        error = QStringLiteral("refused");
+        return false;
+    });
+    editor->widthEditor()->setCurValue(1280 / editor->widthStep());
+    editor->heightEditor()->setCurValue(720);
+    editor->applyButton()->click();
+    EXPECT_EQ(shownWidth(), 1920);
+    EXPECT_EQ(editor->heightEditor()->getCurValue(), 1080);
+    control::CallRecorder::instance()->resetHandler();
+
+    Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
+    select({device->findInput(0)});
+    control::CallRecorder::instance()->clear();
+    page->slot_defaultEdidDataChanged(QSize(1280, 720), 60.0f);
+    EXPECT_TRUE(sent<Zelk::VESA::s_DMTSchemaData>(Model::Input::FrameTiming).empty());
 }
 
 TEST_F(PopupTest, mattingPageResetsNarrowsKeepsEdgePointsAndShowsTheCropCentre)
