@@ -3,6 +3,7 @@
 #include "lindorfixture.h"
 
 #include "inputitempushbutton.h"
+#include "inputsupplementwidget.h"
 
 #include <korvowidgets/fixedbitlineeditex.h>
 #include <korvowidgets/presupposedialolg.h>
@@ -510,6 +511,20 @@ TEST_F(PageTest, aLanguageChangeWordsTheShownTilesPositionsAnew)
     EXPECT_EQ(positions(), QStringList({"Slot 1-1", "Slot 2-1"}));
 }
 
+namespace {
+
+// Reads the protected left flag of a pop-up page.
+struct LeftFlag : Core::PropertyPopupSubWidget
+{
+    static bool of(Core::PropertyPopupSubWidget* page)
+    {
+        const auto flag = &LeftFlag::isLevave;
+        return (page->*flag)();
+    }
+};
+
+} // namespace
+
 TEST_F(PageTest, theModeEntersAndLeavesOnePageAndOneHost)
 {
     Lindor::Internal::LindorMode* mode = m_plugin->mode();
@@ -518,6 +533,8 @@ TEST_F(PageTest, theModeEntersAndLeavesOnePageAndOneHost)
     EXPECT_EQ(mode->priority(), 891);
     EXPECT_EQ(mode->displayName(), QStringLiteral("Input"));
     EXPECT_EQ(mode->objectName(), QStringLiteral("LindorModel"));
+    EXPECT_TRUE(mode->hasKestrin());
+    EXPECT_TRUE(mode->hasDeviceToolBar());
     ASSERT_EQ(mode->icons().size(), 3u);
     EXPECT_EQ(int(mode->icons()[1].first), 2);
     EXPECT_EQ(m_manager->findMode("Lindor"), mode);
@@ -529,6 +546,7 @@ TEST_F(PageTest, theModeEntersAndLeavesOnePageAndOneHost)
     ASSERT_TRUE(page);
     EXPECT_TRUE(Core::ModeManager::existCenterWidget("Lindor.Central"));
     EXPECT_EQ(enterInputMode(), page);
+    EXPECT_TRUE(LeftFlag::of(mode->host())) << "only the pop-up enters its host";
     QString reason;
     EXPECT_TRUE(mode->toggleEnable(reason));
     Kestrin::IKestrinMode other;
