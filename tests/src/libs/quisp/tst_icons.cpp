@@ -254,3 +254,122 @@ TEST_F(IconTest, ConnectorFacesShowTheirStateColourAndAreSymmetric)
         EXPECT_LE(mirrorDifference(face, Qt::Vertical), 8) << c.path;
     }
 }
+
+namespace {
+
+// A fresh helper and a connector catalogue of two records of the same kind: the hdmi
+// one first, then one that would draw the (smaller) usb icon.
+class SubcardDrawTest : public Model::testing::ModelFixture
+{
+protected:
+    void SetUp() override
+    {
+        ModelFixture::SetUp();
+        Model::ConnectorConfig* catalogue = Model::ConnectorConfig::instance();
+        catalogue->clear();
+        for (const auto& record : {std::make_pair(1, "hdmi"), std::make_pair(2, "usb")}) {
+            Model::s_ConnectorInfo info;
+            info.cardType = record.first;
+            info.connectorType = Model::CT_HDMI14;
+            info.iconName = QString::fromLatin1(record.second);
+            catalogue->registerConnectorInfo(info);
+        }
+        SubcardDrawHelper::deleteInstance();
+        helper = SubcardDrawHelper::getInstance();
+    }
+    void TearDown() override
+    {
+        SubcardDrawHelper::deleteInstance();
+        ModelFixture::TearDown();
+    }
+
+    QImage draw(DrawDirection direction, const QSize& size, const QMap<quint8, Model::s_CardConnector>& connectors,
+                quint32 workMode, const Model::s_SubCard& sub = Model::s_SubCard())
+    {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        QStyleOptionGraphicsItem option;
+        const QRectF card(QPointF(0, 0), size);
+        if (direction == eTopToBottom)
+            helper->drawSubcard<eTopToBottom>(card, connectors, &sub, workMode, &painter, &option);
+        else
+            helper->drawSubcard<eRightToLeft>(card, connectors, &sub, workMode, &painter, &option);
+        return image;
+    }
+
+    SubcardDrawHelper* helper = nullptr;
+};
+
+Model::s_CardConnector connectorAt(quint32 margin, quint32 status = 0, bool present = true,
+                                   qint32 type = Model::CT_HDMI14)
+{
+    Model::s_CardConnector connector;
+    connector.connectorType = type;
+    connector.margin = margin;
+    connector.status = status;
+    connector.present = present;
+    return connector;
+}
+
+} // namespace
+
+// Each fitted connector shows the icon of the first catalogue record of its kind, at its
+// offset from the card's starting edge and centred across the card; in connector picking
+// mode a picked one is covered blue and a dimmed one dark, in other modes neither is.
+TEST_F(SubcardDrawTest, eachConnectorIsDrawnAtItsPlaceInItsState)
+{
+    const QColor picked(0, 90, 255, 180), dimmed(42, 44, 49, 128), none;
+    const QString row = QStringLiteral(":/icons/hori/icon_hdmi_white.png");
+    const QString column = QStringLiteral(":/icons/vert/icon_hdmi_white.png");
+    const struct
+    {
+        const char* name;
+        DrawDirection direction;
+        Model::s_CardConnector connector;
+        quint32 workMode;
+        QString icon; // empty: nothing is drawn
+        QPoint corner;
+        QColor overlay;
+    } cases[] = {
+        // A 200 x 52 row: right edge at 200 - 10, 52 x 18 icon, (52 - 18) / 2 down.
+        {"row", eRightToLeft, connectorAt(10), eConfigureMode, row, {138, 17}, none},
+        {"row, picked", eRightToLeft, connectorAt(10, 2), eSelectConnectorMode, row, {138, 17}, picked},
+        {"row, picked and dimmed", eRightToLeft, connectorAt(10, 10), eSelectConnectorMode, row, {138, 17}, picked},
+        {"row, dimmed", eRightToLeft, connectorAt(10, 8), eSelectConnectorMode, row, {138, 17}, dimmed},
+        {"row, picked outside picking mode", eRightToLeft, connectorAt(10, 2), eConfigureMode, row, {138, 17}, none},
+        {"row, not fitted", eRightToLeft, connectorAt(10, 2, false), eSelectConnectorMode, QString(), {}, none},
+        {"row, a kind without a record", eRightToLeft, connectorAt(10, 0, true, Model::CT_DVI), eConfigureMode,
+         QString(), {}, none},
+        // A 52 x 200 column: top edge at 10, 18 x 52 icon, (52 - 18) / 2 across.
+        {"column", eTopToBottom, connectorAt(10), eConfigureMode, column, {17, 10}, none},
+        {"column, dimmed", eTopToBottom, connectorAt(10, 8), eSelectConnectorMode, column, {17, 10}, dimmed},
+    };
+    for (const auto& c : cases) {
+        const QSize size = c.direction == eTopToBottom ? QSize(52, 200) : QSize(200, 52);
+        QImage expected(size, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::black);
+        if (!c.icon.isEmpty()) {
+            QPainter painter(&expected);
+            const QPixmap icon(c.icon);
+            ASSERT_FALSE(icon.isNull()) << c.name;
+            painter.drawPixmap(c.corner, icon);
+            if (c.overlay.isValid())
+                painter.fillRect(QRect(c.corner, icon.size()), c.overlay);
+        }
+        EXPECT_TRUE(draw(c.direction, size, {{0, c.connector}}, c.workMode) == expected) << c.name;
+    }
+
+    // The picture: a row card in picking mode with a connector that has a signal, a picked
+    // one, a dimmed one and one not fitted, and the line between its two groups.
+    QMap<quint8, Model::s_CardConnector> connectors;
+    for (quint8 i = 0; i < 4; ++i) {
+        Model::s_CardConnector connector = connectorAt(8 + 82 * i, i == 1 ? 2 : i == 2 ? 8 : 0, i != 3);
+        connector.signal = i == 0;
+        connectors.insert(i, connector);
+    }
+    Model::s_SubCard sub;
+    sub.capacityGroups = {{169}, {338}};
+    draw(eRightToLeft, QSize(338, 52), connectors, eSelectConnectorMode, sub)
+        .save(tiventest::testOutputFile(QStringLiteral("quisp"), QStringLiteral("subcard-picking-row.png")));
+}
