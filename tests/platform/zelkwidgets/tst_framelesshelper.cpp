@@ -16,6 +16,18 @@ using Zelk::Widgets::FramelessHelper;
 
 namespace {
 
+// A widget that counts the mouse events reaching its own handlers.
+class RecordingWidget : public QWidget
+{
+public:
+    int mouseEvents = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { ++mouseEvents; }
+    void mouseReleaseEvent(QMouseEvent*) override { ++mouseEvents; }
+    void mouseMoveEvent(QMouseEvent*) override { ++mouseEvents; }
+};
+
 // A frameless top-level widget, 300 x 200 at (100, 100) on the screen and at least
 // 100 x 100, that the helper acts on with its defaults (5 pixel edges, a 30 pixel top
 // strip). The mouse goes through the widget's window as the window system delivers it,
@@ -58,7 +70,7 @@ protected:
         return widget.cursor().shape();
     }
 
-    QWidget widget;
+    RecordingWidget widget;
     FramelessHelper helper;
 };
 
@@ -231,4 +243,43 @@ TEST_F(FramelessHelperTest, theWidgetsOwnCursorStaysWhereTheHelperShowsNothing)
     QApplication::sendEvent(&widget, &leave);
     EXPECT_EQ(widget.cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(cursorAt({105, 250}), Qt::SizeHorCursor);
+}
+
+// Mouse events on the widget stop at the helper, whatever their button: the widget's own
+// handlers see none of a drag, a click of another button or a hover.
+TEST_F(FramelessHelperTest, theWidgetItselfSeesNoMouseEventOfTheHelper)
+{
+    drag({250, 110}, {270, 130});
+    drag({250, 250}, {260, 260}, Qt::RightButton);
+    moveTo({200, 200});
+    EXPECT_EQ(widget.mouseEvents, 0);
+    EXPECT_EQ(widget.pos(), QPoint(120, 120)) << "the drag itself was handled";
+    widget.grab().save(tiventest::testOutputFile(QStringLiteral("zelkwidgets"), QStringLiteral("framelesshelper-moved.png")));
+}
+
+// Every edge zone is as wide as the border and one pixel more: both of its end pixels count,
+// the pixel beyond its inner end does not.
+TEST(FramelessResize, everyEdgeZoneHoldsBothItsEndPixels)
+{
+    using Zelk::Widgets::EdgeHitState;
+    const QRect frame(100, 100, 300, 200); // left + w = 400, top + h = 300
+    const struct
+    {
+        const char* name;
+        QPoint at;
+        bool EdgeHitState::*edge;
+        bool on;
+    } cases[] = {
+        {"left, inner end", {105, 200}, &EdgeHitState::onLeftEdge, true},
+        {"left, beyond", {106, 200}, &EdgeHitState::onLeftEdge, false},
+        {"right, inner end", {395, 200}, &EdgeHitState::onRightEdge, true},
+        {"right, beyond", {394, 200}, &EdgeHitState::onRightEdge, false},
+        {"top, inner end", {250, 105}, &EdgeHitState::onTopEdge, true},
+        {"top, beyond", {250, 106}, &EdgeHitState::onTopEdge, false},
+        {"bottom, inner end", {250, 295}, &EdgeHitState::onBottomEdge, true},
+        {"bottom, beyond", {250, 294}, &EdgeHitState::onBottomEdge, false},
+        {"bottom, outer end", {250, 300}, &EdgeHitState::onBottomEdge, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EdgeHitState::compute(c.at, frame, 5, 30).*c.edge, c.on) << c.name;
 }
