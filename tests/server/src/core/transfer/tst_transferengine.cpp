@@ -513,3 +513,46 @@ TEST_F(TransferEngineTest, aReplyDuringTheNextRequestsPassLeavesThePortServing)
     m_link->answer(2);
     EXPECT_EQ(tripleOf(finalOf(112)), (Triple{0, 1, 0}));
 }
+
+// A file or a picture written in several frames reports each answered frame but the last
+// with the progress reply of its own kind, naming its file, and then ends with its final
+// reply.
+TEST_F(TransferEngineTest, fileAndPictureTransfersReportProgressInTheirOwnKind)
+{
+    const struct {
+        const char* name;
+        bool picture;
+        MSGType progress;
+        MSGType final;
+    } cases[] = {
+        {"file", false, MSG_PROTOL_DATA_FILE_DOING_RESPONSE, MSG_PROTOL_DATA_FILE_RESPONSE},
+        {"picture", true, MSG_PROTOL_DATA_IMAGE_DOING_RESPONSE, MSG_PROTOL_DATA_IMAGE_RESPONSE},
+    };
+    std::uint64_t label = 70;
+    std::size_t writes = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Carried in the request, so the server touches no file: 32 bytes in two frames.
+        std::shared_ptr<ProtolDataFile_Request> request = fileRequest("clientA", label, kDevice, "f.bin", false, 32, 3000);
+        if (c.picture) {
+            auto picture = std::make_shared<ProtolDataImageRequest>();
+            static_cast<ProtolDataFile_Request&>(*picture) = *request;
+            picture->msgtype_ = MSG_PROTOL_DATA_IMAGE_REQUEST;
+            request = picture;
+        }
+        ASSERT_EQ(distribute(request), 0);
+        ASSERT_TRUE(m_link->waitForWrites(writes + 1));
+        m_link->answer(writes);
+        ASSERT_TRUE(m_link->waitForWrites(writes + 2));
+        m_link->answer(writes + 1);
+        ASSERT_TRUE(m_replies.waitForCount(c.final, label, 1));
+        const std::vector<Message> progress = m_replies.of(c.progress, label);
+        ASSERT_EQ(progress.size(), 1u);
+        const auto& doing = static_cast<const ProtolDataFileDoing_Response&>(*progress.front());
+        EXPECT_EQ(doing.m_process, 50);
+        EXPECT_EQ(doing.m_filePath, "f.bin");
+        EXPECT_EQ(tripleOf(m_replies.of(c.final, label).front()), (Triple{0, 1, 0}));
+        writes += 2;
+        ++label;
+    }
+}
