@@ -1,5 +1,7 @@
 #include "oskantestsupport.h"
 
+#include <messagecapture.h>
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -27,27 +29,35 @@ TEST_F(DwMediaServerDecoderTest, refusedDatagramsLeaveTheRegistryAsItWas)
     QByteArray badStart = discovery;
     badStart[0] = 0;
     QByteArray removeShort = DwWire::buildReply(1, Constants::eDwProgramRemoved, QByteArray::fromHex("010000"));
+    // Each refusal is told by its own warning, except the datagrams too short to carry an item.
+    const QString invalid = QStringLiteral("MediaServerDecoder receive invalid package");
+    const QString noTag = QStringLiteral("MediaServerDecoder has invalid message tag");
+    const QString failed = QStringLiteral("MediaServerDecoder decode has faild.The tag is");
     struct Case
     {
         const char* name;
         QByteArray bytes;
         quint16 port;
         bool withServer;
+        QString warning;
     } cases[] = {
-        {"15 bytes", discovery.left(15), 18960, false},
-        {"16 bytes", discovery.left(16), 18960, false},
-        {"bad start code", badStart, 18960, false},
-        {"source port 18961", discovery, 18961, false},
-        {"tag 4", withTag(discovery, 4), 18960, false},
-        {"server info of 143 bytes", discovery.left(16 + 143), 18960, false},
-        {"list entry from an unknown server", programReply(129, 1, 1, 0, QStringLiteral("p")), 18960, false},
-        {"program record of 140 bytes", programReply(129, 1, 1, 0, QStringLiteral("p")).left(16 + 140), 18960, true},
-        {"tag 6 with 3 bytes", removeShort, 18960, true},
-        {"tag 6 of an unknown program", DwWire::buildReply(1, 6, QByteArray::fromHex("09000000")), 18960, true},
-        {"tag 3 of an unknown program", programReply(3, 1, 9, 0, QStringLiteral("x")), 18960, true},
-        {"tag 7 from an unknown server", DwWire::buildReply(1, 7, QByteArray(1, '\0')), 18959, true},
+        {"15 bytes", discovery.left(15), 18960, false, {}},
+        {"16 bytes", discovery.left(16), 18960, false, {}},
+        {"bad start code", badStart, 18960, false, invalid},
+        {"16 bytes with a bad start code", badStart.left(16), 18960, false, invalid},
+        {"source port 18961", discovery, 18961, false, failed},
+        {"tag 4", withTag(discovery, 4), 18960, false, noTag},
+        {"server info of 143 bytes", discovery.left(16 + 143), 18960, false, failed},
+        {"list entry from an unknown server", programReply(129, 1, 1, 0, QStringLiteral("p")), 18960, false, failed},
+        {"program record of 140 bytes", programReply(129, 1, 1, 0, QStringLiteral("p")).left(16 + 140), 18960, true,
+         failed},
+        {"tag 6 with 3 bytes", removeShort, 18960, true, failed},
+        {"tag 6 of an unknown program", DwWire::buildReply(1, 6, QByteArray::fromHex("09000000")), 18960, true, failed},
+        {"tag 3 of an unknown program", programReply(3, 1, 9, 0, QStringLiteral("x")), 18960, true, failed},
+        {"tag 3 from an unknown server", programReply(3, 1, 1, 0, QStringLiteral("x")), 18959, true, failed},
+        {"tag 7 from an unknown server", DwWire::buildReply(1, 7, QByteArray(1, '\0')), 18959, true, failed},
         {"tag 2 from source port 18961",
-         discoveryReply(QStringLiteral("host"), {}, {}, Constants::eDwServerOffline), 18961, true},
+         discoveryReply(QStringLiteral("host"), {}, {}, Constants::eDwServerOffline), 18961, true, failed},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -58,10 +68,15 @@ TEST_F(DwMediaServerDecoderTest, refusedDatagramsLeaveTheRegistryAsItWas)
         }
         const QJsonObject before = MediaServerList::instance()->toJson();
         const bool online = c.withServer && server(18960)->onlineStatus();
+        Model::testing::MessageCapture log;
         EXPECT_FALSE(decode(c.bytes, c.port));
         EXPECT_EQ(MediaServerList::instance()->toJson(), before);
         if (c.withServer) {
             EXPECT_EQ(server(18960)->onlineStatus(), online);
+        }
+        EXPECT_EQ(log.countContaining(QtWarningMsg, QStringLiteral("MediaServerDecoder")), c.warning.isEmpty() ? 0 : 1);
+        if (!c.warning.isEmpty()) {
+            EXPECT_EQ(log.countContaining(QtWarningMsg, c.warning), 1);
         }
     }
 }
