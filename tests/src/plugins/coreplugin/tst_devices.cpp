@@ -475,10 +475,19 @@ TEST_F(DeviceTracking, theInterfaceTestRefusesWithoutDeviceInputOrOutput)
     auto bare = Model::DeviceList::instance()->append(std::make_shared<Model::Device>());
     Model::object_brige::instance()->setActiveDevice(bare);
     EXPECT_FALSE(Vorrel::instance()->canEnterVorrelMode());
+    // A device with inputs whose outputs are all gone has nothing to show them on.
+    const auto inputsOnly = addDevice("10.1.0.10");
+    ASSERT_TRUE(inputsOnly);
+    for (const auto& output : inputsOnly->getOutputs())
+        ASSERT_TRUE(inputsOnly->removeOutput(output));
+    ASSERT_FALSE(inputsOnly->getInputs().isEmpty());
+    Model::object_brige::instance()->setActiveDevice(inputsOnly);
+    EXPECT_FALSE(Vorrel::instance()->canEnterVorrelMode());
     const auto boxes = ZW::testing::recordedBoxes();
-    ASSERT_EQ(boxes.size(), 2);
+    ASSERT_EQ(boxes.size(), 3);
     EXPECT_EQ(boxes[0].text, "There is no device,can not enter automated test mode!");
     EXPECT_EQ(boxes[1].text, "There is no input,can not enter automated test mode!");
+    EXPECT_EQ(boxes[2].text, "There is no output,can not enter automated test mode!");
     EXPECT_EQ(boxes[0].title, "Waring");
 }
 
