@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Korvo::Widgets;
 
 namespace {
@@ -417,6 +419,79 @@ TEST_F(AuxHeaders, WidthsShareTheViewport)
     strip.resizeScreenItems(QSize(200, 38));
     for (auto* h : list)
         EXPECT_EQ(h->width(), 84);
+}
+
+TEST_F(AuxHeaders, TogglesOfAForeignButtonOrAGoneScreenSelectNothing)
+{
+    ScreenHeaderListWidget strip;
+    strip.initListWidgetItem();
+    const auto list = headers(strip);
+    strip.multiSelectBox()->button()->click();
+    ASSERT_FALSE(strip.buttonGroup()->exclusive());
+    auto* hub = Model::object_brige::instance();
+    const auto before = hub->selectedAuxScreen();
+    auto* foreign = new NaviSliderContentButton;
+    foreign->setCheckable(true);
+    strip.addContentButton(foreign);
+    foreign->setChecked(true);
+    ASSERT_TRUE(foreign->isChecked());
+    EXPECT_EQ(hub->selectedAuxScreen(), before);
+    ASSERT_TRUE(device->removeAuxScreen(auxes.at(2)));
+    auxes.pop_back();
+    ASSERT_TRUE(list.at(2)->screen().expired());
+    list.at(2)->setChecked(true);
+    EXPECT_EQ(hub->selectedAuxScreen(), before);
+    EXPECT_EQ(hub->activeAuxScreen(), auxes.at(0));
+}
+
+// The strip offers no add or clear button: only its arrows and the multi-select box stand
+// beside the headers.
+TEST_F(AuxHeaders, OnlyTheArrowsAreShownBesideTheHeaders)
+{
+    for (int i = 3; i < 9; ++i)
+        device->addAuxScreen()->setName(QStringLiteral("AUX %1").arg(i + 1));
+    ScreenHeaderListWidget strip;
+    strip.initListWidgetItem();
+    strip.resize(520, 40);
+    strip.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&strip));
+    widgettest::savePng(&strip, QStringLiteral("screenheaderlistwidget-arrows"));
+    const auto content = strip.getContentButtons();
+    QList<QToolButton*> shown;
+    for (QToolButton* b : strip.findChildren<QToolButton*>()) {
+        if (b->isVisible() && !content.contains(b) && !strip.multiSelectBox()->isAncestorOf(b))
+            shown << b;
+    }
+    EXPECT_EQ(shown, (QList<QToolButton*>{strip.prevButton(), strip.nextButton()}));
+}
+
+// Until the strip is rebuilt, a resize after the device or its AUX screens went leaves the
+// headers as they were.
+TEST_F(AuxHeaders, AResizeWithoutAuxScreensLeavesTheHeaders)
+{
+    ScreenHeaderListWidget strip;
+    strip.initListWidgetItem();
+    strip.resizeScreenItems(QSize(400, 38));
+    const auto list = headers(strip);
+    auto* hub = Model::object_brige::instance();
+    const std::pair<const char*, std::function<void()>> losses[] = {
+        {"no device", [&] { hub->setActiveDevice(std::shared_ptr<Model::Device>()); }},
+        {"no AUX screens",
+         [&] {
+             hub->setActiveDevice(device);
+             for (const auto& aux : auxes)
+                 device->removeAuxScreen(aux);
+         }},
+    };
+    for (const auto& loss : losses) {
+        SCOPED_TRACE(loss.first);
+        loss.second();
+        strip.resizeScreenItems(QSize(300, 38));
+        ASSERT_EQ(list.size(), 3);
+        EXPECT_EQ(list.at(0)->width(), 132);
+        EXPECT_EQ(list.at(2)->width(), 134);
+    }
+    EXPECT_TRUE(device->getAuxScreens().empty());
 }
 
 TEST_F(AuxHeaders, LongNameIsElided)
