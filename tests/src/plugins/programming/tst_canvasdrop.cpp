@@ -9,6 +9,7 @@
 #include <model/materail.h>
 #include <tarvik/screencontrol.h>
 
+#include <QFocusEvent>
 #include <QGraphicsScene>
 
 #include <functional>
@@ -95,6 +96,7 @@ TEST_F(DropTest, viewClassifiesByFormatOrderAndParsesMaterialPayloadsStrictly)
 
     const struct { const char* payload; const char* expected; } payloads[] = {
         {"3,1", "materail:3,1"}, {"5", nullptr}, {"1,2", "materail:1,2"}, {"300,0", nullptr}, {"x,1", nullptr},
+        {"255,255", "materail:255,255"}, {"256,1", nullptr},
     };
     for (const auto& c : payloads) {
         const std::unique_ptr<QMimeData> data(mime(PVMPanelView::kMaterailFormat, c.payload));
@@ -114,6 +116,28 @@ TEST_F(DropTest, viewClassifiesByFormatOrderAndParsesMaterialPayloadsStrictly)
     QObject::connect(&view, &PVMPanelView::dragEnter, [](QPointF, Type, QString) { return false; });
     EXPECT_FALSE(sendDrag(&view, QEvent::DragEnter, QPoint(5, 5), &two));
     EXPECT_TRUE(manager->renderEnabled());
+}
+
+TEST_F(DropTest, viewReportsFocusByReasonAndFindsNoLayerWithoutAScene)
+{
+    PVMPanelView view;
+    QList<bool> seen;
+    QObject::connect(&view, &PVMPanelView::focusChanged, [&](bool focused) { seen << focused; });
+    const struct { Qt::FocusReason reason; QList<bool> in; } reasons[] = {
+        {Qt::MouseFocusReason, {true}},       {Qt::ActiveWindowFocusReason, {true}}, {Qt::OtherFocusReason, {true}},
+        {Qt::TabFocusReason, {}},             {Qt::PopupFocusReason, {}},            {Qt::ShortcutFocusReason, {}},
+    };
+    for (const auto& c : reasons) {
+        seen.clear();
+        QFocusEvent in(QEvent::FocusIn, c.reason);
+        QApplication::sendEvent(&view, &in);
+        EXPECT_EQ(seen, c.in) << int(c.reason);
+        seen.clear();
+        QFocusEvent out(QEvent::FocusOut, c.reason);
+        QApplication::sendEvent(&view, &out);
+        EXPECT_EQ(seen, QList<bool>{false}) << "every loss is reported, " << int(c.reason);
+    }
+    EXPECT_EQ(view.layerItemAt(QPointF(5, 5)), nullptr);
 }
 
 TEST_F(DropTest, inputDroppedOnFreeCanvasMakesAHalfSizeLayerOnTop)

@@ -102,9 +102,14 @@ TEST(CanvasHelpers, pgmEditingDecidesWhatItemsMayDo)
         EXPECT_EQ(image.circleEnabled(), edit);
         EXPECT_TRUE(image.circleLocked());
     }
-    // A gone screen leaves the items alone.
+    // A gone screen leaves the items alone, and a missing item is no call on nothing.
+    demo.screen->setPGMEditEnable(true);
     H::applyPGMEditToLayerItem(std::weak_ptr<Model::Screen>(), &layer);
-    H::applyPGMEditToImageItem(std::weak_ptr<Model::Screen>(), nullptr);
+    H::applyPGMEditToImageItem(std::weak_ptr<Model::Screen>(), &image);
+    EXPECT_FALSE(layer.flags() & QGraphicsItem::ItemIsMovable);
+    EXPECT_FALSE(image.flags() & QGraphicsItem::ItemIsMovable);
+    H::applyPGMEditToLayerItem(demo.screen, nullptr);
+    H::applyPGMEditToImageItem(demo.screen, nullptr);
 }
 
 TEST(CanvasHelpers, disconnectingOneInputKeepsTheOthersInOrder)
