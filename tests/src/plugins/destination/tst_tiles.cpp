@@ -60,6 +60,7 @@ TEST_F(TileFixture, textsShowResolutionRateKeyBadgeAndPosition)
     EXPECT_EQ(tile.size(), QSize(142, 70));
     EXPECT_EQ(tile.sizeHint(), QSize(142, 70));
     EXPECT_TRUE(tile.property("output").toBool());
+    EXPECT_TRUE(tile.isCheckable());
     EXPECT_EQ(tile.positionText(), output->getPositionName());
     const struct {
         float rate;
