@@ -116,7 +116,8 @@ TEST(Ajson, booleansAcceptWordsInAnyCaseAndNumbers)
     const std::pair<const char*, bool> cases[] = {
         {R"({"flag":1})", true},     {R"({"flag":0})", false},      {R"({"flag":true})", true},
         {R"({"flag":TRUE})", true},  {R"({"flag":"True"})", true},  {R"({"flag":false})", false},
-        {R"({"flag":"yes"})", false}, {R"({"flag":2})", true},
+        {R"({"flag":"yes"})", false}, {R"({"flag":2})", true},        {R"({"flag":-1})", true},
+        {R"({"flag":0.5})", true},   {R"({"flag":0.0})", false},
     };
     for (const auto& c : cases) {
         Sample sample;
