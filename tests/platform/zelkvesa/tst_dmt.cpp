@@ -2,9 +2,11 @@
 
 #include <zelkvesa/dmtmanager.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -141,6 +143,59 @@ TEST(DmtTable, lookUpMatchesNominalTenthsAndPrefersStandardBlanking)
     EXPECT_EQ(entry.vsyncbp, 41u);
     EXPECT_FALSE(GetDmtTiming(1920, 1080, 599, entry));
     EXPECT_FALSE(GetDmtTiming(1920, 1080, 600, nullptr));
+}
+
+bool writeFile(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
+// The installation's lists are read in file-name order; a list with one record that does
+// not name a DMT entry exactly (id, width, height and rate) is refused whole, while the ids
+// of the sound lists are offered all the same.
+TEST(DmtManager, timingListsOfferOnlyRecordsThatNameAnEntryExactly)
+{
+    struct Row
+    {
+        const char* record;
+        bool accepted;
+    };
+    const Row rows[] = {
+        {R"({"id": 16, "width": 1024, "height": 768, "rate": 60})", true},
+        {R"({"id": 17, "width": 1024, "height": 768, "rate": 60})", false}, // 17 is the 70 Hz mode
+        {R"({"id": 16, "width": 1280, "height": 768, "rate": 60})", false},
+        {R"({"id": 16, "width": 1024, "height": 720, "rate": 60})", false},
+        {R"({"id": 16, "width": 1024, "height": 768, "rate": 70})", false},
+        {R"("16")", false},
+    };
+    DMTManager* dmt = DMTManager::instance();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.record);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(writeFile(dir.filePath("a.json"), R"([{"id": 82, "width": 1920, "height": 1080, "rate": 60}])"));
+        ASSERT_TRUE(writeFile(dir.filePath("b.json"), QByteArray("[") + row.record + "]"));
+        ASSERT_TRUE(writeFile(dir.filePath("c.txt"), "not a timing list"));
+        QString error;
+        EXPECT_EQ(dmt->readDMTFromDir(dir.path(), error), row.accepted);
+        EXPECT_EQ(dmt->offeredIds(), row.accepted ? QVector<int>({82, 16}) : QVector<int>({82}));
+        EXPECT_EQ(error.isEmpty(), row.accepted) << error.toStdString();
+        if (!row.accepted) {
+            EXPECT_TRUE(error.startsWith("b.json: ")) << error.toStdString();
+        }
+    }
+
+    // A folder without lists, or with nothing but a list that is no array, offers nothing.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QString error;
+    EXPECT_FALSE(dmt->readDMTFromDir(dir.path(), error));
+    EXPECT_TRUE(dmt->offeredIds().isEmpty());
+    EXPECT_TRUE(error.startsWith("No display timing list in ")) << error.toStdString();
+    ASSERT_TRUE(writeFile(dir.filePath("x.json"), R"({"id": 82})"));
+    EXPECT_FALSE(dmt->readDMTFromDir(dir.path(), error));
+    EXPECT_EQ(error, QStringLiteral("x.json: not a list of timings"));
 }
 
 TEST(DmtSchemaData, equalityIgnoresOnlyThePixelClock)
