@@ -168,7 +168,8 @@ void KestrinModeManager::activateMode(Id id)
         if (Core::ModeManager* core = Core::ModeManager::instance())
             core->toggleDeviceToolBarVisible(shown->hasDeviceToolBar() ? Core::ModeManager::currentMode() : Id());
     };
-    if (!id.isValid() || mode == m_current) {
+    // An id that names no child is never announced, also while no child is current yet.
+    if (!id.isValid() || (mode && mode == m_current)) {
         if (mode)
             followToolBar(mode);
         emit currentModeChanged(id, Id());
