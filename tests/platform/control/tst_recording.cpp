@@ -9,6 +9,7 @@
 #include <control/operationadapter.h>
 #include <control/operationinterface.h>
 #include <control/testing/fullrecord.h>
+#include <control/testing/recorder.h>
 #include <control/testing/script.h>
 
 #include <publicfiles/parameter.h>
@@ -31,6 +32,29 @@ using Model::testing::ModelFixture;
 
 class Recording : public ModelFixture
 {
+};
+
+// A demo device's first screen and a rename of it; the record's answer and capacity
+// come back to their defaults afterwards.
+class RecordingARename : public Recording
+{
+protected:
+    void SetUp() override
+    {
+        Recording::SetUp();
+        device = Model::testing::makeDemoDevice();
+        screen = device->findScreen(0);
+    }
+    void TearDown() override
+    {
+        control::testing::useRecorder();
+        CallRecorder::instance()->setCapacity(1000);
+        Recording::TearDown();
+    }
+
+    std::shared_ptr<Device> device;
+    std::shared_ptr<Screen> screen;
+    const std::map<Screen::ParameterType, any> rename{{Screen::Name, any(QString("n"))}};
 };
 
 TEST_F(Recording, everyObjectFormRecordsTheModelClassAndHeldTypes)
@@ -342,6 +366,74 @@ TEST_F(Recording, aRefusedCallInATransactionCancelsTheCallsAfterIt)
     EXPECT_FALSE(updates[0].cancelled);
     EXPECT_FALSE(updates[1].result);
     EXPECT_TRUE(updates[2].cancelled);
+}
+
+// A held call says so until its transaction answers it: by the script's answers, or by
+// the device half, which fails the whole transaction when no server serves the device.
+TEST_F(RecordingARename, aHeldCallIsMarkedHeldUntilItsTransactionAnswersIt)
+{
+    struct Row
+    {
+        const char* name;
+        void (*answeredBy)();
+        bool result;
+    };
+    const Row rows[] = {
+        {"recording half", control::testing::useRecorder, true},
+        {"device half without a server", control::testing::useDeviceHalf, false},
+    };
+    auto* proxy = ControlProxyInterface::instance();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CallRecorder::instance()->clear();
+        row.answeredBy();
+        QString err;
+        proxy->openTransaction();
+        EXPECT_TRUE(proxy->execUpdateTask(rename, screen, err));
+        ASSERT_EQ(CallRecorder::instance()->calls(Api::Update).size(), 1u);
+        EXPECT_TRUE(CallRecorder::instance()->calls(Api::Update).front().held);
+        EXPECT_EQ(proxy->execTransaction(err), row.result);
+        const CallRecord update = CallRecorder::instance()->calls(Api::Update).front();
+        EXPECT_FALSE(update.held);
+        EXPECT_EQ(update.result, row.result);
+        EXPECT_EQ(update.cancelled, !row.result);
+        EXPECT_EQ(update.error, err);
+        EXPECT_EQ(err.isEmpty(), row.result);
+    }
+}
+
+// The record keeps the most recent calls up to its capacity (at least one), also when
+// the capacity shrinks below what it holds.
+TEST_F(RecordingARename, theRecordKeepsTheMostRecentCallsUpToItsCapacity)
+{
+    struct Row
+    {
+        int capacity;
+        int calls;
+        int shrinkTo; // 0: the capacity stays
+        int kept;
+    };
+    const Row rows[] = {
+        {3, 2, 0, 2}, {3, 3, 0, 3}, {3, 5, 0, 3}, {0, 2, 0, 1}, {10, 5, 2, 2}, {10, 5, 5, 5},
+    };
+    auto* recorder = CallRecorder::instance();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.capacity << " " << row.calls << " " << row.shrinkTo);
+        recorder->clear();
+        recorder->setCapacity(row.capacity);
+        QString err;
+        for (int i = 0; i < row.calls; ++i)
+            ASSERT_TRUE(OperationInterface::instance()->execUpdateTask(rename, *screen, err));
+        const quint64 last = recorder->lastCall().seq;
+        if (row.shrinkTo != 0) {
+            recorder->setCapacity(row.shrinkTo);
+        }
+        const auto kept = recorder->calls();
+        ASSERT_EQ(recorder->size(), row.kept);
+        ASSERT_EQ(int(kept.size()), row.kept);
+        EXPECT_EQ(kept.back().seq, last);
+        EXPECT_EQ(kept.front().seq, last - quint64(row.kept) + 1);
+    }
 }
 
 TEST_F(Recording, singletonsAreMadeOnceWhenManyThreadsAskAtOnce)
