@@ -284,7 +284,10 @@ void DeviceSupplement::buildForm()
     named(radioButton_ip, "radioButton_ip");
     named(radioButton_edid, "radioButton_edid");
     named(radioButton_default, "radioButton_default");
+    // Spaced like the sync choices above: inside the grid the row would take no spacing of
+    // its own, and one choice's text would run into the next choice's indicator.
     auto *resetRow = new QHBoxLayout;
+    resetRow->setSpacing(24);
     resetRow->addWidget(radioButton_ip);
     resetRow->addWidget(radioButton_edid);
     resetRow->addWidget(radioButton_default);

@@ -25,6 +25,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QToolButton>
 #include <QRadioButton>
@@ -208,6 +209,23 @@ TEST_F(DeviceSupplementTest, pageShowsTheActiveDeviceAndPowerButtonsFollowItsCon
 
     Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
     EXPECT_TRUE(m_host->propertyPopupTitle().isNull());
+}
+
+// The reset choices stand apart: the gap between "Save IP" and the next choice is wider than
+// the theme's gap between a choice's own indicator and text, so each text reads with its own
+// indicator.
+TEST_F(DeviceSupplementTest, theResetChoicesStandApart)
+{
+    // In the pop-up the page fills the pop-up's size.
+    m_page->resize(m_host->propertyPopupSize());
+    m_page->layout()->activate();
+    const QRect saveIp = m_page->radioButton_ip->geometry();
+    const QRect byDefault = m_page->radioButton_default->geometry();
+    ASSERT_EQ(m_page->radioButton_ip->parentWidget(), m_page->radioButton_default->parentWidget());
+    EXPECT_GE(saveIp.width(), m_page->radioButton_ip->sizeHint().width());
+    EXPECT_GT(byDefault.left() - saveIp.right() - 1, 6) << "the theme's indicator-to-text spacing";
+    QCoreApplication::processEvents(); // the scroll area settles its bars on posted events
+    m_page->grab().save(tiventest::testOutputFile("braskel", "property-page.png"));
 }
 
 TEST_F(DeviceSupplementTest, networkApplyRefusalsRestoreOnlyTheirFieldAndSendNothing)
