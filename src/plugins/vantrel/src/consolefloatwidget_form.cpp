@@ -248,7 +248,9 @@ void ConsoleFloatWidget::buildForm()
         spin->setAlignment(Qt::AlignCenter);
         spin->setButtonSymbols(QAbstractSpinBox::NoButtons);
     }
-    controls({spinBox_width, heightLabel, spinBox_height});
+    // The grid gives its rows no spacing; without some the "height" caption would touch
+    // both fields.
+    controls({spinBox_width, heightLabel, spinBox_height})->setSpacing(8);
     m_peripheralSection.append(rowLabel("label_20", QT_TRANSLATE_NOOP("ConsoleFloatWidget", "Set as Qz Operation Screen")));
     currentPanelCheckBox = named(new QCheckBox(content), "currentPanelCheckBox");
     controls({currentPanelCheckBox});

@@ -881,6 +881,11 @@ TEST_F(PanelTest, EachScreenKeepsItsOwnResolution)
     screens[1]->click();
     // Buttons added to a shown frame appear once the events have run.
     ASSERT_TRUE(waitFor([&] { return screens[2]->isVisible(); }));
+    // The "height" caption stands clear of both fields, as far as a text stands from its own
+    // control in the theme.
+    const QRect caption = child<QLabel>(panel, "label_16")->geometry();
+    EXPECT_GE(caption.left() - width->geometry().right() - 1, 6);
+    EXPECT_GE(height->geometry().left() - caption.right() - 1, 6);
     EXPECT_TRUE(rows(panel, "label_peripheral", "peripheralApply")
                     .save(tiventest::testOutputFile(QStringLiteral("vantrel"), QStringLiteral("peripheral-screens.png"))));
 }
