@@ -109,6 +109,8 @@ void ConsoleFloatWidget::buildForm()
     auto rowLabel = [&](const char* name, const char* source) {
         auto* label = named(new QLabel(content), name);
         label->setMinimumWidth(120);
+        // The grid has no column spacing: the margin keeps the widest caption off its control.
+        label->setContentsMargins(0, 0, 8, 0);
         text(label, source);
         grid->addWidget(label, row, 0);
         return label;

@@ -886,6 +886,10 @@ TEST_F(PanelTest, EachScreenKeepsItsOwnResolution)
     const QRect caption = child<QLabel>(panel, "label_16")->geometry();
     EXPECT_GE(caption.left() - width->geometry().right() - 1, 6);
     EXPECT_GE(height->geometry().left() - caption.right() - 1, 6);
+    // The widest caption of the panel stands clear of its check box too.
+    auto* operation = child<QLabel>(panel, "label_20");
+    const int textEnd = operation->x() + operation->fontMetrics().horizontalAdvance(operation->text());
+    EXPECT_GE(child<QCheckBox>(panel, "currentPanelCheckBox")->x() - textEnd, 6);
     EXPECT_TRUE(rows(panel, "label_peripheral", "peripheralApply")
                     .save(tiventest::testOutputFile(QStringLiteral("vantrel"), QStringLiteral("peripheral-screens.png"))));
 }
