@@ -27,6 +27,14 @@ std::string bytes(std::initializer_list<int> values)
     return out;
 }
 
+int g_unknownTypeWarnings = 0;
+
+void countUnknownTypeWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtWarningMsg && message.contains(QLatin1String("unknown package read or write type.")))
+        ++g_unknownTypeWarnings;
+}
+
 TEST(RequestConversion, frameFieldsCarryTheAddressBytesLittleEndianAndLowBytes)
 {
     PackageRequestWriteData package(QStringLiteral("dev"), 1, 2, 0, 4, 0x0102, 0x0304, 0x0506, 0, 500,
@@ -103,7 +111,12 @@ TEST(RequestConversion, packagelessRequestsSpecialPackagesAndCombinations)
     combination.appendPackage(&file);
     combination.appendPackage(&other);
     ST_CombinationPackage_Request request;
+    // A file member is skipped quietly; only the member of another type is warned about.
+    g_unknownTypeWarnings = 0;
+    const QtMessageHandler previous = qInstallMessageHandler(countUnknownTypeWarnings);
     makeCombinationPackageRequest("c", combination, request);
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(g_unknownTypeWarnings, 1);
     ASSERT_EQ(request.m_list_requestData.size(), 1u);
     EXPECT_EQ(request.m_list_requestData.front().m_requstHeader.m_label, static_cast<int>(data.getSerialNum()));
     EXPECT_EQ(request.m_requstHeader.m_timeout, 1000);
