@@ -241,6 +241,34 @@ TEST_F(Editors, StandardPickerOkWithHalfAPickWarns)
     }
 }
 
+// A connector the catalogue does not know: picking a size leaves the rates on offer as they
+// were, and no pair counts as custom.
+TEST_F(Editors, StandardPickerOfAnUnknownConnectorKeepsItsRates)
+{
+    const QList<Model::s_VESAResolutionRatio> list{{1920, 1080, 50.f}, {1920, 1080, 60.f}, {1280, 720, 30.f}};
+    registerConnector(Model::CardInput, Model::CT_HDMI14, QSize(4096, 2160), 600000000, list);
+    PresupposeDialolg dialog(Model::CardInput);
+    dialog.setCurVESAResolutionRatio(Model::CT_HDMI14, list);
+    dialog.setConnectorType(Model::CT_SDI);
+    const auto rates = [&dialog] {
+        QStringList shown;
+        for (auto* b : dialog.rateGroup()->buttons())
+            shown << b->text();
+        return shown;
+    };
+    const QStringList before = rates();
+    ASSERT_EQ(before, QStringList({"50", "60", "30"}));
+
+    dialog.resolutionGroup()->buttons().at(1)->click();
+    EXPECT_EQ(rates(), before);
+    dialog.setCurrentSelect(QSize(1280, 720), 30.f);
+    EXPECT_EQ(rates(), before);
+    ASSERT_NE(dialog.rateGroup()->checkedButton(), nullptr);
+    EXPECT_EQ(dialog.rateGroup()->checkedButton()->text(), QString("30"));
+    EXPECT_FALSE(dialog.isCustomEDID(QSize(1366, 768), 59.9f));
+    widgettest::savePng(&dialog, "presupposedialolg-unknown-connector");
+}
+
 // Both captions show whole inside the dialog: a caption wider than its column wraps.
 TEST_F(Editors, StandardPickerCaptionsFit)
 {
