@@ -3,6 +3,7 @@
 // instance, an unresponsive instance, the log file and the crash files.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -101,6 +102,34 @@ protected:
         return false;
     }
 
+    // Starts the first instance and waits (bounded) until its core runs.
+    bool startFirst(QProcess &first, const QProcessEnvironment &env)
+    {
+        first.setProcessEnvironment(env);
+        first.start(executable(), QStringList());
+        return waitForReport("running");
+    }
+
+    // Ends the first instance, stopped or not.
+    static void endFirst(QProcess &first)
+    {
+        if (first.processId() > 0)
+            ::kill(static_cast<pid_t>(first.processId()), SIGCONT);
+        first.kill();
+        first.waitForFinished(10000);
+    }
+
+    // The value of the report line "<key>=<value>" of the report file (empty when none).
+    QString reported(const QString &key, const QString &file = QString()) const
+    {
+        const QString prefix = key + QLatin1Char('=');
+        for (const QString &line : readFile(file.isEmpty() ? reportFile() : file).split('\n')) {
+            if (line.startsWith(prefix))
+                return line.mid(prefix.size());
+        }
+        return QString();
+    }
+
     // What the second start could see of the first, for a failure's message: the runtime
     // folder's entries, the instance list and the first process's state line.
     QString instanceState(qint64 firstPid) const
@@ -174,14 +203,37 @@ TEST_F(TivenInstall, testOptionUsesATemporarySettingsFolder)
     const QStringList lines = readFile(reportFile()).split('\n');
     EXPECT_TRUE(lines.contains("language=zh_CN")) << lines.join('|').toStdString();
     EXPECT_TRUE(lines.contains("locale=zh_CN"));
-    QString settingsFile;
-    for (const QString &line : lines)
-        if (line.startsWith("settings="))
-            settingsFile = line.mid(9);
+    const QString settingsFile = reported("settings");
     EXPECT_TRUE(settingsFile.startsWith(m_root.filePath("tmp/tiven-test-settings-"))) << settingsFile.toStdString();
     EXPECT_FALSE(QFileInfo::exists(settingsFile));
     EXPECT_TRUE(QDir(m_root.filePath("tmp")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
     EXPECT_TRUE(lines.contains("shutdown"));
+}
+
+// Only "-test" without a settings folder moves the settings away; a plain start keeps them
+// in the user's folder, and a given folder wins over "-test".
+TEST_F(TivenInstall, settingsStayWhereTheyBelongUnlessOnlyTestIsGiven)
+{
+    installCore();
+    const QString given = m_root.filePath("given");
+    const struct
+    {
+        QStringList args;
+        QString settingsFile;
+    } rows[] = {
+        {{}, m_root.filePath("config/Bexwood/Tiven.ini")},
+        {{"-settingspath", given, "-test"}, given + "/Bexwood/Tiven.ini"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.args.join(' ').toStdString());
+        QFile::remove(reportFile());
+        QProcessEnvironment env = environment();
+        env.insert("TIVEN_TESTCORE_QUIT_AFTER_MS", "10");
+        const Result result = run(row.args, env);
+        EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+        EXPECT_EQ(reported("settings"), row.settingsFile);
+        EXPECT_TRUE(QDir(m_root.filePath("tmp")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+    }
 }
 
 TEST_F(TivenInstall, logFileLinesFollowThePattern)
@@ -205,9 +257,7 @@ TEST_F(TivenInstall, secondStartHandsItsArgumentsToTheFirst)
     QProcess first;
     QProcessEnvironment env = environment();
     env.insert("TIVEN_TESTCORE_QUIT_ON_REMOTE", "1");
-    first.setProcessEnvironment(env);
-    first.start(executable(), QStringList());
-    ASSERT_TRUE(waitForReport("running"));
+    ASSERT_TRUE(startFirst(first, env));
 
     const Result second = run({"-client", "somefile.txt"}, environment("Ok", m_root.filePath("report2.txt")));
     EXPECT_EQ(second.exitCode, 0);
@@ -226,9 +276,7 @@ TEST_F(TivenInstall, unresponsiveFirstInstanceAsksTheUser)
 {
     installCore();
     QProcess first;
-    first.setProcessEnvironment(environment());
-    first.start(executable(), QStringList());
-    ASSERT_TRUE(waitForReport("running"));
+    ASSERT_TRUE(startFirst(first, environment()));
     ::kill(static_cast<pid_t>(first.processId()), SIGSTOP);
 
     struct Case
@@ -248,9 +296,60 @@ TEST_F(TivenInstall, unresponsiveFirstInstanceAsksTheUser)
             << c.answers << second.err.toStdString() << '\n' << instanceState(first.processId()).toStdString();
     }
 
+    endFirst(first);
+}
+
+// A process id that names no running instance: nothing can be handed over, so the start
+// goes on without asking.
+TEST_F(TivenInstall, aProcessIdOfNoInstanceStartsNormally)
+{
+    installCore();
+    QProcess first;
+    ASSERT_TRUE(startFirst(first, environment()));
+
+    const QString report2 = m_root.filePath("report2.txt");
+    QProcessEnvironment env = environment("No", report2);
+    env.insert("TIVEN_TESTCORE_QUIT_AFTER_MS", "10");
+    const Result second = run({"-pid", QString::number(QCoreApplication::applicationPid())}, env);
+    EXPECT_EQ(second.exitCode, 0) << second.err.toStdString();
+    EXPECT_FALSE(second.err.contains("messagebox|")) << second.err.toStdString();
+    EXPECT_TRUE(readFile(report2).split('\n').contains("running"));
+
+    endFirst(first);
+}
+
+// Retry after the first instance stopped answering: once the retried hand-over goes
+// through, the second start ends with 0 at once, asks nothing more and loads nothing.
+TEST_F(TivenInstall, aRetryThatReachesTheFirstInstanceEndsWithZero)
+{
+    installCore();
+    QProcess first;
+    ASSERT_TRUE(startFirst(first, environment()));
+    ::kill(static_cast<pid_t>(first.processId()), SIGSTOP);
+
+    const QString report2 = m_root.filePath("report2.txt");
+    QProcess second;
+    second.setProcessEnvironment(environment("Retry,No", report2));
+    second.start(executable(), {"retried.txt"});
+    const QString question = QStringLiteral("messagebox|Could not send message|");
+    QString err;
+    QDeadlineTimer deadline(60000);
+    while (!err.contains(question) && !deadline.hasExpired() && second.state() != QProcess::NotRunning) {
+        second.waitForReadyRead(100);
+        err += QString::fromUtf8(second.readAllStandardError());
+    }
     ::kill(static_cast<pid_t>(first.processId()), SIGCONT);
-    first.kill();
-    first.waitForFinished(10000);
+    ASSERT_TRUE(err.contains(question)) << err.toStdString();
+
+    ASSERT_TRUE(second.waitForFinished(kStartTimeoutMs));
+    err += QString::fromUtf8(second.readAllStandardError());
+    EXPECT_EQ(second.exitCode(), 0) << err.toStdString();
+    EXPECT_EQ(err.count(question), 1) << err.toStdString();
+    EXPECT_FALSE(err.contains("Program has been started.")) << err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(report2)) << "second instance loaded plug-ins";
+    EXPECT_TRUE(readFile(reportFile()).contains("retried.txt")) << "the first instance got the arguments";
+
+    endFirst(first);
 }
 
 TEST_F(TivenInstall, crashLeavesDumpInformationAndLastLogLine)
