@@ -200,7 +200,8 @@ bool CryptRc2::RC2_CBC_EncryptEx(const unsigned char *buffer, int &length, const
         qDebug().noquote() << "CryptRc2::RC2_CBC_EncryptEx file_out:" << outputPath << "    open error";
         return false;
     }
-    const bool written = out.write(cipher) == cipher.size();
+    // The bytes only reach the file with the flush: a full disk fails there.
+    const bool written = out.write(cipher) == cipher.size() && out.flush();
     length = cipher.size();
     return written;
 }
@@ -220,9 +221,10 @@ bool CryptRc2::RC2_CBC_DecryptEx(const unsigned char *buffer, int &length, const
         return false;
     }
     const qint64 written = out.write(plain);
+    const bool flushed = out.flush();
     out.close();
     qDebug().noquote() << "CryptRc2::RC2_CBC_DecryptEx file_out:" << outputPath << "    size:" << written;
-    if (written != plain.size()) {
+    if (written != plain.size() || !flushed) {
         QFile::remove(outputPath);
         return false;
     }

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -169,6 +171,49 @@ TEST(CryptRc2, malformedCipherTextIsRefused)
     }
 }
 
+// No buffer or a negative length is refused before anything is touched; a length of 0
+// is nothing to do, except where a whole block is needed to decipher.
+TEST(CryptRc2, bufferOperationsRefuseNoBufferAndNegativeLengths)
+{
+    CryptRc2 rc2;
+    const struct {
+        const char *name;
+        std::function<bool(unsigned char *, int &)> run;
+        bool emptyOk;
+    } ops[] = {
+        {"ECB encipher", [&](unsigned char *b, int &n) { return rc2.RC2_ECB_Encrypt(b, n); }, true},
+        {"ECB decipher", [&](unsigned char *b, int &n) { return rc2.RC2_ECB_Decrypt(b, n); }, true},
+        {"CFB encipher", [&](unsigned char *b, int &n) { return rc2.RC2_CFB_Encrypt(b, n); }, true},
+        {"CFB decipher", [&](unsigned char *b, int &n) { return rc2.RC2_CFB_Decrypt(b, n); }, true},
+        {"CBC encipher", [&](unsigned char *b, int &n) { return rc2.RC2_CBC_Encrypt(b, n); }, true},
+        {"CBC decipher, padding checked",
+         [&](unsigned char *b, int &n) {
+             int pad = -1;
+             return rc2.RC2_CBC_Decrypt(b, n, pad);
+         },
+         false},
+        {"CBC decipher, padding kept",
+         [&](unsigned char *b, int &n) {
+             int pad = 0;
+             return rc2.RC2_CBC_Decrypt(b, n, pad);
+         },
+         false},
+    };
+    for (const auto &op : ops) {
+        SCOPED_TRACE(op.name);
+        QByteArray buffer = pattern(24);
+        int length = 16;
+        EXPECT_FALSE(op.run(nullptr, length));
+        length = -5; // not a whole block below nought either
+        EXPECT_FALSE(op.run(raw(buffer), length));
+        EXPECT_EQ(length, -5);
+        length = 0;
+        EXPECT_EQ(op.run(raw(buffer), length), op.emptyOk);
+        EXPECT_EQ(length, 0);
+        EXPECT_EQ(buffer, pattern(24));
+    }
+}
+
 TEST(CryptRc2, ecbLeavesTheTailAndCfbRoundTrips)
 {
     CryptRc2 rc2;
@@ -246,6 +291,28 @@ TEST(CryptRc2, filesThroughReadFileToEncryptOrDecrypt)
     EXPECT_FALSE(rc2.ReadFileToEncryptOrDecrypt(cipherPath, dir.filePath("cut_dn"), CryptRc2::DECRYPT, CryptRc2::CBC));
     EXPECT_FALSE(QFile::exists(dir.filePath("cut_dn")));
     EXPECT_FALSE(rc2.ReadFileToEncryptOrDecrypt(plainPath, dir.filePath("no/such/dir/out"), CryptRc2::ENCRYPT, CryptRc2::CBC));
+}
+
+// A disk that takes no more bytes is a failure, although the file opened and its buffer
+// took the bytes: nothing reached the file.
+TEST(CryptRc2, aFullDiskIsNoWrittenFile)
+{
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no /dev/full";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString full = dir.filePath("full"); // a link, so that nothing removes the device itself
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), full));
+    CryptRc2 rc2;
+    QByteArray cipher;
+    ASSERT_TRUE(rc2.encryptFileForm(pattern(100), &cipher));
+    QByteArray plain = pattern(100);
+    int length = plain.size();
+    EXPECT_FALSE(rc2.RC2_CBC_EncryptEx(raw(plain), length, full));
+    length = cipher.size();
+    EXPECT_FALSE(rc2.RC2_CBC_DecryptEx(raw(cipher), length, full));
+    EXPECT_EQ(length, cipher.size());
+    EXPECT_TRUE(QFileInfo::exists(QStringLiteral("/dev/full")));
 }
 
 TEST(CryptRc2Values, settingsOverrideOnlyWellFormedValues)
