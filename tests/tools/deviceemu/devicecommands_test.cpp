@@ -138,6 +138,30 @@ TEST(CommandRecord, everyValueComesBackAsItWasWritten)
     }
 }
 
+// The state file tells a background (0) from a logo (1) and names no kind for other
+// operations.
+TEST(CommandRecord, theStateFileNamesTheMaterialKind)
+{
+    const struct
+    {
+        std::int8_t material;
+        const char* listed;
+    } cases[] = {{0, "\"material\":0,"}, {1, "\"material\":1,"}, {-1, nullptr}};
+    for (const auto& c : cases) {
+        CommandRecord record = everyValue();
+        record.operations[0].material = c.material;
+        CommandRecord got;
+        std::string reason;
+        ASSERT_TRUE(decodeRecord(encodeRecord(record), got, reason)) << reason;
+        const std::string json = recordJson(got);
+        if (c.listed) {
+            EXPECT_NE(json.find(c.listed), std::string::npos) << json;
+        } else {
+            EXPECT_EQ(json.find("\"material\""), std::string::npos) << json;
+        }
+    }
+}
+
 TEST(CommandRecord, brokenRecordsAreRefusedWithTheirReason)
 {
     const std::string good = encodeRecord(layerUpdate(3));
