@@ -171,6 +171,28 @@ TEST(CryptRc2, malformedCipherTextIsRefused)
     }
 }
 
+// Values handed in with a vector that is no whole block encipher and decipher nothing,
+// whatever the length of the data.
+TEST(CryptRc2, aVectorOfTheWrongSizeDeciphersNothing)
+{
+    QByteArray longCipher, shortCipher;
+    ASSERT_TRUE(CryptRc2().encryptFileForm(pattern(2100), &longCipher));
+    ASSERT_TRUE(CryptRc2().encryptFileForm(pattern(20), &shortCipher));
+    CryptRc2Values values = CryptRc2Values::defaults();
+    values.cbcIv.chop(1);
+    CryptRc2 rc2(values);
+    // The last case ends in a byte that would pass for padding were it left as it came.
+    for (const QByteArray &cipher : {longCipher, shortCipher, shortCipher.left(23) + char(1)}) {
+        SCOPED_TRACE(cipher.size());
+        QByteArray plain("untouched");
+        EXPECT_FALSE(rc2.decryptFileForm(cipher, &plain));
+        EXPECT_EQ(plain, QByteArray("untouched"));
+    }
+    QByteArray cipher("untouched");
+    EXPECT_FALSE(rc2.encryptFileForm(pattern(2100), &cipher));
+    EXPECT_EQ(cipher, QByteArray("untouched"));
+}
+
 // No buffer or a negative length is refused before anything is touched; a length of 0
 // is nothing to do, except where a whole block is needed to decipher.
 TEST(CryptRc2, bufferOperationsRefuseNoBufferAndNegativeLengths)
