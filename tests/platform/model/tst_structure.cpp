@@ -417,4 +417,53 @@ TEST_F(Structure, lookupsFindHeldObjectsAndAForeignPresetIsNotRemoved)
     EXPECT_FALSE(device->getPresets().contains(held));
 }
 
+// A window takes from a screen the bus its kind names; a screen given with another kind,
+// or no screen at all, leaves the window without a source.
+TEST_F(Structure, aWindowTakesOnlyTheBusItsKindNames)
+{
+    const auto device = Model::testing::makeDemoDevice();
+    const auto mvr = device->getMVR1();
+    ASSERT_TRUE(mvr);
+    const auto screen = device->getScreens().front();
+    const struct
+    {
+        bool withScreen;
+        MVRItem::Type type;
+        bool pgm;
+        bool pvw;
+    } cases[] = {{true, MVRItem::InputWindow, false, false}, {true, MVRItem::InvalidWindow, false, false},
+                 {true, MVRItem::PGMWindow, true, false},    {true, MVRItem::PVWWindow, false, true},
+                 {false, MVRItem::PGMWindow, false, false},  {false, MVRItem::PVWWindow, false, false}};
+    for (const auto& c : cases) {
+        const auto item = mvr->add();
+        item->setPtr(c.withScreen ? screen : std::shared_ptr<Screen>(), c.type);
+        const std::string label = "kind " + std::to_string(int(c.type)) + (c.withScreen ? " with" : " without") + " a screen";
+        EXPECT_EQ(item->getType(), c.type) << label;
+        EXPECT_EQ(item->getPGMSource() != nullptr, c.pgm) << label;
+        EXPECT_EQ(item->getPVWSource() != nullptr, c.pvw) << label;
+        EXPECT_EQ(item->getSourceScreen(), c.pgm || c.pvw ? screen : nullptr) << label;
+        EXPECT_EQ(item->checkData(), c.pgm || c.pvw) << label;
+        EXPECT_TRUE(mvr->remove(item));
+    }
+}
+
+// Clearing a multiviewer's selected layers announces a change only when it held some.
+TEST_F(Structure, clearingSelectedLayersAnnouncesOnlyWhenThereWereSome)
+{
+    const auto device = Model::testing::makeDemoDevice();
+    const auto mvr = device->getMVR1();
+    ASSERT_TRUE(mvr);
+    mvr->clearSelectedLayer();
+    QSignalSpy changed(mvr.get(), &MVR::signal_ModelChanged);
+    mvr->clearSelectedLayer();
+    EXPECT_EQ(changed.count(), 0);
+
+    mvr->appendSelectedLayer({1, 2, Layer::PVWScene});
+    ASSERT_EQ(mvr->getSelectedLayer().size(), 1u);
+    changed.clear();
+    mvr->clearSelectedLayer();
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_TRUE(mvr->getSelectedLayer().empty());
+}
+
 } // namespace
