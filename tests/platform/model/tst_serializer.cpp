@@ -414,6 +414,13 @@ TEST_F(Serializer, valuesMissingFromAnOlderDescriptionTakeTheirDefaults)
          [](const Device& d) { return d.findScreen(0)->getLayers().front()->getColorSaturation() == 50; }},
         {"screen refresh rate", at("screens/0/refreshRate"), 30,
          [](const Device& d) { return d.findScreen(0)->getRefreshRate() == 60.0f; }},
+        {"screen frame", at("screens/0/frame"), QJsonArray{1280, 720},
+         [](const Device& d) { return d.findScreen(0)->getFrameRate() == QSize(); }},
+        {"screen colour", at("screens/0/color"), QJsonObject{{QStringLiteral("tone"), 9}},
+         [](const Device& d) {
+             const ColorProperty& c = d.findScreen(0)->getColorProperty();
+             return c.getTone() == 0 && c.getSaturation() == 50 && c.getGamma() == 1.0;
+         }},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -424,6 +431,31 @@ TEST_F(Serializer, valuesMissingFromAnOlderDescriptionTakeTheirDefaults)
             QString reason;
             ASSERT_TRUE(copy.readDescription(description.toObject(), &reason)) << reason.toStdString();
             EXPECT_EQ(row.hasDefault(copy), missing) << (missing ? "left out" : "written");
+        }
+    }
+}
+
+// A real is taken up to the bounds a float holds, at either end, and refused beyond them.
+TEST_F(Serializer, realsAreTakenUpToTheFloatBoundsAndRefusedBeyond)
+{
+    const QJsonObject demo = Model::testing::makeDemoDevice()->serailize();
+    const struct
+    {
+        double zoom;
+        bool taken;
+    } rows[] = {{-3.0e38, true}, {3.0e38, true}, {-3.1e38, false}, {3.1e38, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.zoom);
+        QJsonValue description = demo;
+        setAt(description, QStringLiteral("screens/0/layers/0/zoom").split(QLatin1Char('/')), row.zoom);
+        Device copy;
+        QString reason;
+        const bool taken = copy.readDescription(description.toObject(), &reason);
+        EXPECT_EQ(taken, row.taken) << reason.toStdString();
+        if (taken) {
+            EXPECT_EQ(copy.findScreen(0)->getLayers().front()->getZoom(), row.zoom);
+        } else {
+            EXPECT_TRUE(reason.contains(QStringLiteral("screens[0].layers[0].zoom: "))) << reason.toStdString();
         }
     }
 }
