@@ -68,8 +68,14 @@ TEST(SerializeToXML, readsAttributesElementsAndOrder)
     ASSERT_TRUE(Zelk::SerializeToXML::saveXml(&root, copy));
     Item again;
     ASSERT_TRUE(Zelk::SerializeToXML::loadXml(&again, copy, factory()));
-    EXPECT_EQ(again.findChildren<Item *>().size(), 3);
-    EXPECT_EQ(again.findChildren<Item *>().at(0)->m_count, 3);
+    const auto copied = again.findChildren<Item *>();
+    ASSERT_EQ(copied.size(), 3);
+    EXPECT_EQ(copied.at(0)->m_count, 3);
+    // Flags come back as they were saved, set or not.
+    const bool flags[] = {true, false, false};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(copied.at(i)->m_flag, flags[i]) << i;
+    }
 }
 
 TEST(SerializeToXML, refusesMissingAndMalformedFiles)
@@ -126,6 +132,7 @@ TEST(SerializeToXML, savesStoredPropertiesOnlyAndRefusesNoRootOrNoFile)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
     EXPECT_TRUE(text.contains("Ratio=\"0.5\"")) << text.constData();
+    EXPECT_TRUE(text.contains("Flag=\"false\"")) << text.constData();
     EXPECT_FALSE(text.contains("objectName")) << text.constData();
     EXPECT_FALSE(text.contains("Label")) << text.constData();
 
