@@ -195,6 +195,36 @@ TEST_F(CoreFixture, activatingTheCurrentModeAnnouncesANullPreviousWithoutAsking)
     EXPECT_EQ(mode->asked, asked);
 }
 
+// Modes that come or go in front of the current one leave it the mode that is asked
+// whether it may be left and that is named as the previous one.
+TEST_F(CoreFixture, modesComingOrGoingBeforeTheCurrentOneLeaveItTheOneAsked)
+{
+    Mode* stay = add("Stay", 300, "busy here");
+    add("Low", 100);
+    ModeManager::activateMode("Stay");
+    ASSERT_EQ(ModeManager::currentMode(), Id("Stay"));
+    add("Same", 300);
+    Mode* high = add("High", 800);
+    ASSERT_EQ(order(), QStringList({"High", "Same", "Stay", "Low"}));
+    ModeManager::activateMode("Low");
+    EXPECT_EQ(stay->asked, 1);
+    EXPECT_EQ(ModeManager::currentMode(), Id("Stay"));
+
+    m_modes.removeOne(high);
+    PluginManager::removeObject(high);
+    delete high;
+    ModeManager::activateMode("Low");
+    EXPECT_EQ(stay->asked, 2);
+    EXPECT_EQ(ModeManager::currentMode(), Id("Stay"));
+
+    stay->m_refusal.clear();
+    QSignalSpy changed(ModeManager::instance(), &ModeManager::currentModeChanged);
+    ModeManager::activateMode("Low");
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.first().at(0).value<Id>(), Id("Low"));
+    EXPECT_EQ(changed.first().at(1).value<Id>(), Id("Stay"));
+}
+
 // The button row gives a button the manager's look; a null button, and calls made while
 // no window exists (a plug-in too early or too late), change nothing.
 TEST_F(CoreFixture, actionButtonsTakeTheRowsLookAndCallsWithoutAWindowAreIgnored)
