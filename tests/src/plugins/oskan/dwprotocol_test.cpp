@@ -81,3 +81,55 @@ TEST(DwWire, recordsAreReadOnlyWhenWhole)
     EXPECT_EQ(record.name.size(), 128);
     EXPECT_TRUE(record.isEmpty);
 }
+
+// A head is read from its 12 bytes alone; a reply's head counts the bytes after it.
+TEST(DwWire, headsAreReadFromTwelveBytesAndCountWhatFollows)
+{
+    Constants::DwProtocolHead head;
+    EXPECT_FALSE(DwWire::readHead(QByteArray(11, '\0'), head));
+    const QByteArray reply = DwWire::buildReply(0xA1B2, Constants::eDwProgramRemoved, hex("09000000"));
+    ASSERT_EQ(reply.size(), 20);
+    ASSERT_TRUE(DwWire::readHead(reply.left(12), head));
+    EXPECT_EQ(head.startCode, Constants::DwStartCode);
+    EXPECT_EQ(head.fixedCode, Constants::DwFixedCode);
+    EXPECT_EQ(head.sequence, 0xA1B2);
+    EXPECT_EQ(head.length, 8);
+    EXPECT_EQ(reply.mid(12).toHex(), QByteArray("0600040009000000"));
+
+    DwWire::ServerInfo info;
+    EXPECT_TRUE(DwWire::readServerInfo(DwWire::serverInfoValue({"host", "soft", "1.0"}), info));
+    EXPECT_EQ(info.hostName, QStringLiteral("host"));
+}
+
+// Text written into a field is cut so that its last byte stays the ending zero.
+TEST(DwWire, writtenTextsKeepTheirFieldsEndingZero)
+{
+    const struct
+    {
+        int length;
+        int kept;
+    } names[] = {{127, 127}, {128, 127}, {300, 127}};
+    for (const auto& c : names) {
+        DwWire::ProgramRecord record;
+        record.name = QString(c.length, QLatin1Char('n'));
+        record.id = 5;
+        const QByteArray value = DwWire::programRecordValue(record);
+        ASSERT_EQ(value.size(), Constants::DwProgramRecordSize) << c.length;
+        EXPECT_EQ(value.at(12 + 127), '\0') << c.length;
+        EXPECT_FALSE(value.at(140)) << "not empty";
+        DwWire::ProgramRecord read;
+        ASSERT_TRUE(DwWire::readProgramRecord(value, read)) << c.length;
+        EXPECT_EQ(read.name.size(), c.kept) << c.length;
+        EXPECT_EQ(read.id, 5u);
+        EXPECT_FALSE(read.isEmpty);
+    }
+
+    const QByteArray value = DwWire::serverInfoValue(
+        {QString(100, QLatin1Char('h')), QString(40, QLatin1Char('s')), QString(32, QLatin1Char('v'))});
+    ASSERT_EQ(value.size(), Constants::DwServerInfoSize);
+    DwWire::ServerInfo info;
+    ASSERT_TRUE(DwWire::readServerInfo(value, info));
+    EXPECT_EQ(info.hostName, QString(79, QLatin1Char('h')));
+    EXPECT_EQ(info.softName, QString(31, QLatin1Char('s')));
+    EXPECT_EQ(info.softVersion, QString(31, QLatin1Char('v')));
+}
