@@ -133,3 +133,23 @@ TEST(DwWire, writtenTextsKeepTheirFieldsEndingZero)
     EXPECT_EQ(info.softName, QString(31, QLatin1Char('s')));
     EXPECT_EQ(info.softVersion, QString(31, QLatin1Char('v')));
 }
+
+// Integers are written little-endian into exactly their own bytes: the byte after the
+// field keeps what it held, so a record's next field is not overwritten.
+TEST(DwWire, integersFillOnlyTheirOwnBytes)
+{
+    QByteArray bytes(6, 'x');
+    DwWire::writeU16(bytes.data(), 0x0201);
+    EXPECT_EQ(bytes, QByteArray("\x01\x02xxxx"));
+    bytes.fill('x');
+    DwWire::writeU32(bytes.data(), 0x04030201);
+    EXPECT_EQ(bytes, QByteArray("\x01\x02\x03\x04xx"));
+    EXPECT_EQ(DwWire::readU32(bytes.constData()), 0x04030201u);
+
+    DwWire::ProgramRecord record;
+    record.index = 0x41;
+    DwWire::ProgramRecord read;
+    ASSERT_TRUE(DwWire::readProgramRecord(DwWire::programRecordValue(record), read));
+    EXPECT_EQ(read.index, 0x41u);
+    EXPECT_TRUE(read.name.isEmpty()) << "the index stays out of the name";
+}
