@@ -149,7 +149,7 @@ TEST_F(CoreFixture, aModesOwnEnabledChangeFollowsOnItsTab)
 }
 
 // Once the window has gone (a plug-in asking while the application ends), no mode is
-// current or found.
+// current or found, and none can be activated.
 TEST_F(CoreFixture, noModeIsCurrentOnceTheWindowHasGone)
 {
     add("Only", 100);
@@ -159,6 +159,8 @@ TEST_F(CoreFixture, noModeIsCurrentOnceTheWindowHasGone)
     m_window = nullptr;
     EXPECT_FALSE(ModeManager::currentMode().isValid());
     EXPECT_EQ(ModeManager::findMode("Only"), nullptr);
+    ModeManager::activateMode("Only");
+    EXPECT_FALSE(ModeManager::currentMode().isValid()) << "an activation then changes nothing";
 }
 
 TEST_F(CoreFixture, refusalKeepsTheTabAndShowsTheReason)
