@@ -466,16 +466,24 @@ TEST_F(KeypadTest, AnotherMainSectionLeavesTheConsolePage)
     });
 }
 
+// The console page shown on a device of two or more screens, the first one active.
+struct TwoScreenPage
+{
+    bool isReady() const { return screens.size() >= 2 && shown.isReady(); }
+
+    Rig rig;
+    const std::vector<std::shared_ptr<Model::Screen>> screens = rig.device->getScreens();
+    const bool firstActive = !screens.empty() && (Rig::hub()->setActivedScreen(screens[0]), true);
+    ShownConsolePage shown;
+};
+
 TEST_F(KeypadTest, TheStripFollowsOnlyTheActiveScreenAndTheFadeKeys)
 {
     inFreshProcess([] {
-        Rig rig;
-        const auto screens = rig.device->getScreens();
-        ASSERT_GE(screens.size(), 2u);
-        Rig::hub()->setActivedScreen(screens[0]);
-        ShownConsolePage shown;
-        ASSERT_TRUE(shown.isReady());
-        keypad& pad = *shown.pad();
+        TwoScreenPage page;
+        ASSERT_TRUE(page.isReady());
+        const auto& screens = page.screens;
+        keypad& pad = *page.shown.pad();
         clickFrame(child(pad, "frame_18"));
         ASSERT_EQ(pad.modeType(), keypad::LAYER_MODE);
         const int before = pad.tiles().size();
@@ -507,6 +515,108 @@ TEST_F(KeypadTest, TheStripFollowsOnlyTheActiveScreenAndTheFadeKeys)
         EXPECT_NE(ftb->styleSheet(), off);
         emit QzObject::instance()->signal_softwareFtbEnableChanged(false);
         EXPECT_EQ(ftb->styleSheet(), off);
+    });
+}
+
+// Another active screen brings its own PVW layers into the layer strip and its own FTB
+// and PGM freeze lamps; with no active screen the FTB lamp goes out.
+TEST_F(KeypadTest, AnotherActiveScreenBringsItsLayersAndLamps)
+{
+    inFreshProcess([] {
+        TwoScreenPage page;
+        ASSERT_TRUE(page.isReady());
+        const auto& screens = page.screens;
+        keypad& pad = *page.shown.pad();
+        for (int i = 0; i < 2; ++i) {
+            auto layer = screens[i]->addLayer();
+            layer->setKeyNo(210 + i);
+            screens[i]->bind2PVW(layer);
+        }
+        clickFrame(child(pad, "frame_18"));
+        ASSERT_EQ(pad.modeType(), keypad::LAYER_MODE);
+        const auto layerKeys = [&pad] {
+            QList<int> out;
+            for (QWidget* tile : pad.tiles())
+                out << tile->property("LayerKeyNo").toInt();
+            return out;
+        };
+        ASSERT_TRUE(layerKeys().contains(210));
+        ASSERT_FALSE(layerKeys().contains(211));
+        QWidget* ftb = pad.buttonOfKey(keypad::FTB);
+        QWidget* freeze = pad.buttonOfKey(keypad::FREEZE_PGM);
+        ASSERT_TRUE(ftb && freeze);
+        const QString ftbOff = ftb->styleSheet(), freezeOff = freeze->styleSheet();
+
+        screens[1]->setFtbEnable(true);
+        screens[1]->setPGMFrozen(true);
+        Rig::hub()->setActivedScreen(screens[1]);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(layerKeys().contains(211));
+        EXPECT_FALSE(layerKeys().contains(210));
+        EXPECT_NE(ftb->styleSheet(), ftbOff);
+        EXPECT_NE(freeze->styleSheet(), freezeOff);
+        // The program keys as drawn: FTB lit green, FREEZE PGM lit red.
+        ftb->parentWidget()->grab().save(tiventest::testOutputFile("vantrel", "keypad-frozen-fading-screen.png"));
+
+        Rig::hub()->setActivedScreen(std::weak_ptr<Model::Screen>());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ftb->styleSheet(), ftbOff);
+    });
+}
+
+// A new object of another band gets no tile; once the page is left, a renamed preset, a
+// new active screen and a device that goes leave its strip, band and lamps as they were.
+TEST_F(KeypadTest, OtherBandsAndTheLeftPageTakeNoModelChange)
+{
+    inFreshProcess([] {
+        TwoScreenPage page;
+        ASSERT_TRUE(page.isReady());
+        Rig& rig = page.rig;
+        const auto& screens = page.screens;
+        ShownConsolePage& shown = page.shown;
+        keypad& pad = *shown.pad();
+        clickFrame(child(pad, "frame_20"));
+        ASSERT_EQ(pad.modeType(), keypad::INPUT_MODE);
+        const int inputs = pad.tiles().size();
+        auto preset = rig.device->addPreset(79, Model::Preset::PresetType(0));
+        preset->setKeyNo(79);
+        emit rig.device->signal_presetAdded(preset);
+        EXPECT_EQ(pad.tiles().size(), inputs) << "a preset in the input strip";
+
+        clickFrame(child(pad, "frame_22"));
+        ASSERT_EQ(pad.modeType(), keypad::MIXPRESET_MODE);
+        emit rig.device->signal_InputAdded(rig.device->getInputs().front());
+        // A preset added while its band is shown is followed for its name.
+        preset = rig.device->addPreset(80, Model::Preset::PresetType(0));
+        preset->setKeyNo(80);
+        emit rig.device->signal_presetAdded(preset);
+        const int presets = pad.tiles().size();
+        QToolButton* tile = nullptr;
+        for (QWidget* t : pad.tiles()) {
+            EXPECT_FALSE(t->property("InputKeyNo").isValid()) << "an input in the preset strip";
+            if (t->property("PresetKeyNo").toInt() == 80)
+                tile = qobject_cast<QToolButton*>(t);
+        }
+        ASSERT_TRUE(tile);
+        tile->setText(QString());
+        QWidget* ftb = pad.buttonOfKey(keypad::FTB);
+        ASSERT_TRUE(ftb);
+        const QString ftbOff = ftb->styleSheet();
+
+        OtherPage other;
+        shown.leave(other);
+        ASSERT_FALSE(keypad::isVirtualConsolePageCurrent());
+        preset->setPresetName(QStringLiteral("Late"));
+        emit preset->signal_ModelChanged();
+        EXPECT_TRUE(tile->text().isEmpty());
+        screens[1]->setFtbEnable(true);
+        Rig::hub()->setActivedScreen(screens[1]);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ftb->styleSheet(), ftbOff);
+        Rig::hub()->setActiveDevice(std::weak_ptr<Model::Device>());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(pad.modeType(), keypad::MIXPRESET_MODE);
+        EXPECT_EQ(pad.tiles().size(), presets);
     });
 }
 
