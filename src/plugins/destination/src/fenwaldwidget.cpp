@@ -38,7 +38,9 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -573,9 +575,18 @@ void FenwaldWidget::slot_addClicked(bool bAddOutput)
     m_createDialog = new CreateScreenWidget(this);
     connect(m_createDialog, &CreateScreenWidget::signal_screenCreated, this,
             [this](std::shared_ptr<Model::ScreenBase> screen) { initScreenRect(screen); });
-    if (QWidget* window = Core::ICore::mainWindow())
-        m_createDialog->move(window->pos() + QPoint((window->width() - m_createDialog->width()) / 2,
-                                                   (window->height() - m_createDialog->height()) / 2));
+    if (QWidget* window = Core::ICore::mainWindow()) {
+        // Centred over the main window, but never off the screen's available area: a main
+        // window lower than the dialog would otherwise push its title bar above the screen.
+        const QRect wanted(window->pos() + QPoint((window->width() - m_createDialog->width()) / 2,
+                                                  (window->height() - m_createDialog->height()) / 2),
+                           m_createDialog->size());
+        const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+        const QRect placed = screen ? FenwaldParts::fitInto(wanted, screen->availableGeometry()) : wanted;
+        if (placed.size() != wanted.size())
+            m_createDialog->setFixedSize(placed.size());
+        m_createDialog->move(placed.topLeft());
+    }
     m_createDialog->show();
 }
 

@@ -1,10 +1,12 @@
-// The new-screen dialog at its edges: the kinds it offers, blank names, cells at the
+// The new-screen dialog at its edges: its place on the screen, the kinds it offers, blank names, cells at the
 // grid's border, a replaced first output, the z-order history and the view's own events.
 #include "destinationfixture.h"
 
 #include "createscreenwidget.h"
 #include "fenwaldview.h"
+#include "flickoutputitem.h"
 #include "fenwaldwidget.h"
+#include "fenwaldwidgetparts.h"
 
 #include <control/callrecorder.h>
 #include <fenwald/screenlayoutwidget.h>
@@ -20,9 +22,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaObject>
+#include <QPainter>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
+#include <testoutput.h>
 
 #include <gtest/gtest.h>
 
@@ -95,6 +102,99 @@ int auxLimit(const std::shared_ptr<Model::Device>& device)
 }
 
 } // namespace
+
+// Opened over the main window, the dialog lies wholly inside the screen's available area,
+// its title bar included, whatever the main window's size.
+TEST_F(NewScreenEdges, theDialogOpensInsideTheScreensAvailableArea)
+{
+    window()->show();
+    CreateScreenWidget* dialog = open();
+    ASSERT_TRUE(dialog);
+    settle();
+    const QScreen* screen = window()->screen();
+    ASSERT_TRUE(screen);
+    const QRect area = screen->availableGeometry();
+    EXPECT_TRUE(area.contains(dialog->frameGeometry())) << "dialog at " << dialog->frameGeometry().x() << ","
+                                                        << dialog->frameGeometry().y() << " "
+                                                        << dialog->frameGeometry().width() << "x"
+                                                        << dialog->frameGeometry().height();
+    const QRect title(dialog->titleBar()->mapToGlobal(QPoint()), dialog->titleBar()->size());
+    EXPECT_TRUE(area.contains(title));
+    EXPECT_TRUE(dialog->titleBar()->isVisible());
+
+    // The screen as the user sees it: the main window with the dialog over it.
+    QImage shot(area.size(), QImage::Format_RGB32);
+    shot.fill(Qt::black);
+    QPainter painter(&shot);
+    painter.drawPixmap(window()->frameGeometry().topLeft() - area.topLeft(), window()->grab());
+    painter.drawPixmap(dialog->frameGeometry().topLeft() - area.topLeft(), dialog->grab());
+    painter.end();
+    shot.save(tiventest::testOutputFile(QStringLiteral("destination"), QStringLiteral("newscreen_on_screen.png")));
+}
+
+// The strip holds more tiles than it shows; its arrows are the way on: the lower one
+// scrolls until the last tile is in sight, the upper one back to the first.
+TEST_F(NewScreenEdges, theStripsArrowsScrollThroughEveryTile)
+{
+    window()->show();
+    CreateScreenWidget* dialog = open();
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->outputTiles().isEmpty(); }, 5000));
+    settle();
+    QToolButton* up = nullptr;
+    QToolButton* down = nullptr;
+    for (QToolButton* b : dialog->findChildren<QToolButton*>()) {
+        if (b->property("arrowOrangeTop").toBool())
+            up = b;
+        if (b->property("arrowOrangeDown").toBool())
+            down = b;
+    }
+    ASSERT_TRUE(up && down);
+    QScrollBar* bar = nullptr;
+    for (QScrollBar* b : dialog->outputFrame()->findChildren<QScrollBar*>())
+        if (b->orientation() == Qt::Vertical)
+            bar = b;
+    ASSERT_TRUE(bar);
+    ASSERT_GT(bar->maximum(), 0) << "the demo device has more outputs than the strip shows";
+    EXPECT_FALSE(up->isEnabled());
+    EXPECT_TRUE(down->isEnabled());
+    for (int i = 0; i < 50 && down->isEnabled(); ++i)
+        down->click();
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_FALSE(down->isEnabled());
+    EXPECT_TRUE(up->isEnabled());
+    QWidget* last = dialog->outputTiles().last();
+    const QRect shown(last->mapTo(dialog->outputFrame(), QPoint()), last->size());
+    EXPECT_TRUE(dialog->outputFrame()->rect().contains(shown));
+    savePicture(dialog, QStringLiteral("newscreen_strip_end.png"));
+    for (int i = 0; i < 50 && up->isEnabled(); ++i)
+        up->click();
+    EXPECT_EQ(bar->value(), bar->minimum());
+    EXPECT_TRUE(down->isEnabled());
+}
+
+// Where the area holds the dialog it keeps its size and only moves in; a larger dialog is
+// cut to the area.
+TEST(FitIntoArea, movesInsideAndCutsOnlyWhatTheAreaCannotHold)
+{
+    using Destination::Internal::FenwaldParts::fitInto;
+    const struct
+    {
+        const char* name;
+        QRect wanted, area, expected;
+    } rows[] = {
+        {"inside stays", {100, 100, 1000, 730}, {0, 0, 1920, 1080}, {100, 100, 1000, 730}},
+        {"above the top", {130, -15, 1000, 730}, {0, 0, 1920, 1080}, {130, 0, 1000, 730}},
+        {"past the right and bottom", {1500, 600, 1000, 730}, {0, 0, 1920, 1080}, {920, 350, 1000, 730}},
+        {"left of a panel", {-40, 100, 1000, 730}, {60, 30, 1860, 1050}, {60, 100, 1000, 730}},
+        {"second screen", {1800, 200, 1000, 730}, {1920, 0, 1280, 1024}, {1920, 200, 1000, 730}},
+        {"exactly the area", {5, 5, 800, 600}, {0, 0, 800, 600}, {0, 0, 800, 600}},
+        {"taller and wider", {130, -15, 1000, 730}, {0, 0, 800, 600}, {0, 0, 800, 600}},
+        {"only taller", {130, -15, 500, 730}, {0, 0, 800, 600}, {130, 0, 500, 600}},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(fitInto(r.wanted, r.area), r.expected) << r.name;
+}
 
 // Without AUX screens on the device the kind row is hidden; with the AUX screens at their
 // limit only the regular kind stays selectable.
