@@ -278,6 +278,9 @@ void FenwaldWidget::initPropertyButtons()
     ui->buttonAllTake->setProperty("programToolbutton", true);
     ui->buttonAllCut->setIcon(Korvo::Utils::Icon::fromTheme(QStringLiteral("allCut")));
     ui->buttonAllCut->setProperty("programToolbutton", true);
+    // The effect button shows the take's effect from the start, before any screen or menu
+    // choice changes it; a screen whose effect is the cut leaves it so.
+    showEffect(ui->buttonEffect, m_switchEffectType);
 }
 
 void FenwaldWidget::retranslateUi()

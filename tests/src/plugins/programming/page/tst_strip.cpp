@@ -547,6 +547,22 @@ TEST_F(StripTest, theEffectMenuOffersEveryEffectAndTheChoiceBecomesTheTakesEffec
         changed.wait(100);
 }
 
+// A screen the device reports with the cut as its switch effect (as every new screen
+// has) leaves the effect button alone: from the start it shows the take's effect, the
+// Fade, by its icon and name.
+TEST_F(StripTest, theEffectButtonShowsTheTakesEffectFromTheStart)
+{
+    for (const auto& s : m_device->getScreens())
+        s->setSwitchEffect(Model::ScreenswitchEffect(Model::ScreenswitchEffect::Cut, 0.5));
+    enterPage();
+    EXPECT_EQ(page()->switchEffectType(), int(Model::ScreenswitchEffect::Fade));
+    EXPECT_FALSE(ui()->buttonEffect->icon().pixmap(ui()->buttonEffect->iconSize()).isNull());
+    EXPECT_EQ(ui()->buttonEffect->toolTip(), QStringLiteral("Fade"));
+    settle();
+    ui()->frame_3->grab().save(
+        tiventest::testOutputFile(QStringLiteral("programming"), QStringLiteral("page-effect-button.png")));
+}
+
 // The effect button names the effect it shows in the language of each change: the chosen
 // effect, and the Fade that several screens take with.
 TEST_F(StripTest, theEffectButtonNamesItsEffectAnewOnALanguageChange)
