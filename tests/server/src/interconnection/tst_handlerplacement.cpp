@@ -5,6 +5,8 @@
 
 #include "interconnectiontestkit.h"
 
+#include "logcapture.h"
+
 #include <gtest/gtest.h>
 
 using namespace ictest;
@@ -114,14 +116,20 @@ TEST_F(HandlerFixture, TheCardIsFoundByTheGatewayOfTheRemoteCardTheDatagramCameF
     EXPECT_EQ(card, "10.0.0.2");
 }
 
+// A server that cannot be placed is refused with a warning; one that is placed leaves
+// no warning behind.
 TEST_F(HandlerFixture, AnnouncedServersAreRegisteredOnlyWhenTheyCanBePlaced)
 {
+    LogCapture log;
+    const std::string refused = "addNewRemoteServerInfo failed !!! result is : ";
     EXPECT_EQ(announce(serverRecord("peer", {"127.0.0.9"}, ""), "127.0.0.9"), 0);
     EXPECT_EQ(registered("peer").strLocalIp, "127.0.0.9");
     EXPECT_EQ(registered("peer").nReserved, 1000u);
+    EXPECT_FALSE(log.contains(refused));
 
     answersPing = false;
     EXPECT_EQ(announce(serverRecord("quiet", {"127.0.0.11"}, ""), "127.0.0.11"), 219);
+    EXPECT_EQ(log.count(refused + "219.", 3), 1);
     answersPing = true;
     // Sent from an address that is not among its cards.
     EXPECT_EQ(announce(serverRecord("moved", {"127.0.0.12"}, ""), "127.0.0.13"), 219);
