@@ -422,8 +422,9 @@ TEST_F(RecordingARename, theRecordKeepsTheMostRecentCallsUpToItsCapacity)
         recorder->clear();
         recorder->setCapacity(row.capacity);
         QString err;
-        for (int i = 0; i < row.calls; ++i)
+        for (int i = 0; i < row.calls; ++i) {
             ASSERT_TRUE(OperationInterface::instance()->execUpdateTask(rename, *screen, err));
+        }
         const quint64 last = recorder->lastCall().seq;
         if (row.shrinkTo != 0) {
             recorder->setCapacity(row.shrinkTo);

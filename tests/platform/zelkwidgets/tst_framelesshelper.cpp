@@ -280,6 +280,7 @@ TEST(FramelessResize, everyEdgeZoneHoldsBothItsEndPixels)
         {"bottom, beyond", {250, 294}, &EdgeHitState::onBottomEdge, false},
         {"bottom, outer end", {250, 300}, &EdgeHitState::onBottomEdge, true},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(EdgeHitState::compute(c.at, frame, 5, 30).*c.edge, c.on) << c.name;
+    }
 }

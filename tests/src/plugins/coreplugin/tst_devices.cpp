@@ -478,8 +478,9 @@ TEST_F(DeviceTracking, theInterfaceTestRefusesWithoutDeviceInputOrOutput)
     // A device with inputs whose outputs are all gone has nothing to show them on.
     const auto inputsOnly = addDevice("10.1.0.10");
     ASSERT_TRUE(inputsOnly);
-    for (const auto& output : inputsOnly->getOutputs())
+    for (const auto& output : inputsOnly->getOutputs()) {
         ASSERT_TRUE(inputsOnly->removeOutput(output));
+    }
     ASSERT_FALSE(inputsOnly->getInputs().isEmpty());
     Model::object_brige::instance()->setActiveDevice(inputsOnly);
     EXPECT_FALSE(Vorrel::instance()->canEnterVorrelMode());

@@ -192,8 +192,9 @@ TEST(FitIntoArea, movesInsideAndCutsOnlyWhatTheAreaCannotHold)
         {"taller and wider", {130, -15, 1000, 730}, {0, 0, 800, 600}, {0, 0, 800, 600}},
         {"only taller", {130, -15, 500, 730}, {0, 0, 800, 600}, {130, 0, 500, 600}},
     };
-    for (const auto& r : rows)
+    for (const auto& r : rows) {
         EXPECT_EQ(fitInto(r.wanted, r.area), r.expected) << r.name;
+    }
 }
 
 // Without AUX screens on the device the kind row is hidden; with the AUX screens at their
