@@ -133,6 +133,51 @@ TEST_F(Library3, ConnectorTypeWithFewerTilesAndRepeatedLists)
     EXPECT_EQ(bare.map(), nullptr);
 }
 
+// More tiles than cells: only the first rows × columns are placed, in reading order; short
+// connector entries add no tile; a panel made with an arrangement starts laid out in it.
+TEST_F(Library3, ConnectorGridPlacesOnlyWhatFits)
+{
+    ConnectorWidget w;
+    w.addConnectorMapWidgetConnectors(connectors(4));
+    w.setConnectorMapWidgetType(ConnectorMapWidget::Type1x2);
+    ASSERT_EQ(w.map()->scene()->items().size(), 2);
+    EXPECT_EQ(w.map()->items()[0]->pos(), QPointF(20, 20));
+    EXPECT_EQ(w.map()->items()[1]->pos(), QPointF(110, 20));
+    EXPECT_EQ(w.map()->items()[2]->scene(), nullptr);
+
+    QVector<QVector<int>> mixed = connectors(2);
+    mixed.insert(1, {1, 3});
+    mixed.append(QVector<int>());
+    w.addConnectorMapWidgetConnectors(mixed);
+    EXPECT_EQ(w.map()->count(), 2);
+
+    ConnectorWidget laidOut(ConnectorMapWidget::Type2x1, nullptr);
+    EXPECT_EQ(laidOut.map()->rows(), 2);
+    EXPECT_EQ(laidOut.map()->columns(), 1);
+    EXPECT_EQ(laidOut.map()->scene()->sceneRect(), QRectF(0, 0, 130, 240));
+}
+
+// The panel as shown: grey tile frames with white text on the dark scene.
+TEST_F(Library3, ConnectorPanelDrawsItsTiles)
+{
+    ConnectorWidget w;
+    w.addConnectorMapWidgetConnectors(connectors(2));
+    w.setConnectorMapWidgetType(ConnectorMapWidget::Type1x2);
+    widgettest::shootOnHost(&w, "connectorwidget", QSize(360, 320));
+    QGraphicsView* view = w.graphicsView();
+    view->resize(300, 200);
+    const QImage image = view->viewport()->grab().toImage();
+    const auto at = [&](QPointF scenePoint) { return image.pixelColor(view->mapFromScene(scenePoint)); };
+    EXPECT_EQ(at({10, 10}), QColor(31, 31, 31)) << "the scene's background";
+    EXPECT_EQ(at({20, 60}), QColor(128, 128, 128)) << "the first tile's left edge";
+    EXPECT_EQ(at({110, 20}), QColor(128, 128, 128)) << "the second tile's corner";
+    int white = 0;
+    for (int x = 20; x < 110; ++x)
+        for (int y = 20; y < 120; ++y)
+            white += at({qreal(x), qreal(y)}) == QColor(Qt::white);
+    EXPECT_GT(white, 20) << "the tile's texts";
+}
+
 TEST_F(Library3, DviContainerReemitsAndLabelsShareWidth)
 {
     ConnectorContentWidget c(ConnectorContentWidget::ConnectorDVI);

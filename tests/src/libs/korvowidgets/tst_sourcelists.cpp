@@ -329,6 +329,100 @@ TEST_F(ScreenLists, DragFormatsPerBus)
     EXPECT_EQ(pixmapSize, QSize(192, 108));
 }
 
+// The tip names the buses the strip offers; with none, the gap stays empty.
+TEST_F(ScreenLists, TipNamesTheOfferedBuses)
+{
+    const struct
+    {
+        bool pvw;
+        bool pgm;
+        const char* tip;
+    } rows[] = {
+        {false, true, "No PGM available. Please add them on Screen page."},
+        {true, false, "No PVW available. Please add them on Screen page."},
+        {false, false, "No  available. Please add them on Screen page."},
+    };
+    ScreenListWidget list(nullptr);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.tip);
+        list.setSupportScreenTypeFlag(ScreenListWidget::PVWType, row.pvw);
+        list.setSupportScreenTypeFlag(ScreenListWidget::PGMType, row.pgm);
+        EXPECT_EQ(list.tipsTextLabel()->text(), QString(row.tip));
+    }
+}
+
+// A screen without its outputs gets no entry, and a bus switched off again loses its entries.
+TEST_F(ScreenLists, OnlyCompleteScreensOfTheOfferedBusesAreListed)
+{
+    const int complete = int(device->getScreens().size());
+    device->addScreen();
+    ScreenListWidget list(nullptr);
+    list.setSupportScreenTypeFlag(ScreenListWidget::PVWType, true);
+    list.initListWidgetItem();
+    EXPECT_EQ(items(list).size(), 2 * complete);
+    list.setSupportScreenTypeFlag(ScreenListWidget::PVWType, false);
+    list.initListWidgetItem();
+    EXPECT_EQ(items(list).size(), complete);
+    for (auto* item : items(list))
+        EXPECT_EQ(item->target(), Model::ScreenBase::TargetPGM);
+}
+
+// A drag starts from the entry held down, once, and only while it is still held, the strip
+// takes the mouse and the screen still exists.
+TEST_F(ScreenLists, ADragNeedsAHeldEntryOfAnExistingScreen)
+{
+    ScreenListWidget list(nullptr);
+    list.initListWidgetItem();
+    auto shown = items(list);
+    ASSERT_GE(shown.size(), 2);
+    const uchar first = shown.at(0)->screenKeyNo();
+    const uchar second = shown.at(1)->screenKeyNo();
+    int drags = 0;
+    list.dragRunner = [&](QMimeData*, const QPixmap&) { ++drags; };
+    const auto move = [&](Qt::MouseButtons held) {
+        QMouseEvent event(QEvent::MouseMove, QPointF(5, 5), Qt::NoButton, held, Qt::NoModifier);
+        QApplication::sendEvent(&list, &event);
+    };
+    const auto press = [&](int i) {
+        emit shown.at(i)->screenPressed(shown.at(i)->screenKeyNo(), Model::ScreenBase::TargetPGM, QPixmap());
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void()> act;
+        int drags;
+    } rows[] = {
+        {"a held entry drags once", [&] { press(0); move(Qt::LeftButton); move(Qt::LeftButton); }, 1},
+        {"the right button held", [&] { press(0); move(Qt::LeftButton | Qt::RightButton); }, 0},
+        {"a disabled strip",
+         [&] {
+             press(0);
+             list.setEnabled(false);
+             move(Qt::LeftButton);
+             list.setEnabled(true);
+         },
+         0},
+        {"an entry let go", [&] { press(0); emit shown.at(0)->screenReleased(first); move(Qt::LeftButton); }, 0},
+        {"another entry let go", [&] { press(0); emit shown.at(1)->screenReleased(second); move(Qt::LeftButton); }, 1},
+        {"a screen gone since the press",
+         [&] {
+             press(1);
+             device->removeScreen(device->findScreen(second));
+             move(Qt::LeftButton);
+         },
+         0},
+    };
+    ASSERT_NE(first, second);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        drags = 0;
+        row.act();
+        EXPECT_EQ(drags, row.drags);
+        move(Qt::LeftButton);
+        EXPECT_EQ(list.pressedKey(), 255) << "a move that reached the strip ends the press";
+    }
+}
+
 class AuxHeaders : public widgettest::WidgetFixture
 {
 protected:
