@@ -6,7 +6,7 @@ using namespace gulvartest;
 using TivenTest::ConsoleDouble;
 using TivenTest::inFreshProcess;
 
-// A refresh lights each key of the current page in its item's colour, an unlit (white)
+// A refresh lights each key of the current page in the colour of its first item, an unlit (white)
 // item leaves its key dark, and a key without an item goes dark.
 TEST(ConsoleKeyPad, EachKeyShowsTheColourOfItsItem)
 {
@@ -30,6 +30,11 @@ TEST(ConsoleKeyPad, EachKeyShowsTheColourOfItsItem)
             item.setLedColor(c.colour);
             items << item;
         }
+        // A second item bound to a key that already has one gives way to the first.
+        Model::ECCommandItem later;
+        later.setECKeyPageNo(qMakePair(0u, cases[0].key));
+        later.setLedColor(Model::Led_Blue);
+        items << later;
         // Key 23 was lit before and has no item now.
         LED::setLedRed(23, false, false);
         manager->regsiter(new RecordingCommand("colours", {83, 84}, 2, keys, items));

@@ -163,7 +163,7 @@ TEST_F(Library3, ConnectorPanelDrawsItsTiles)
     ConnectorWidget w;
     w.addConnectorMapWidgetConnectors(connectors(2));
     w.setConnectorMapWidgetType(ConnectorMapWidget::Type1x2);
-    widgettest::shootOnHost(&w, "connectorwidget", QSize(360, 320));
+    widgettest::shootOnHost(&w, "connectorwidget-1x2", QSize(360, 320));
     QGraphicsView* view = w.graphicsView();
     view->resize(300, 200);
     const QImage image = view->viewport()->grab().toImage();
