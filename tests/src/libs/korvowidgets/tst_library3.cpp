@@ -130,6 +130,8 @@ TEST_F(Library3, ConnectorTypeWithFewerTilesAndRepeatedLists)
     ConnectorWidget bare(nullptr, Qt::WindowFlags());
     bare.addConnectorMapWidgetConnectors(connectors(2));
     bare.setConnectorMapWidgetType(ConnectorMapWidget::Type1x2);
+    bare.connectorMapWidgetReset();
+    bare.setToolButtonsEnable(2);
     EXPECT_EQ(bare.map(), nullptr);
 }
 
