@@ -363,8 +363,9 @@ TEST_F(ScreenLists, OnlyCompleteScreensOfTheOfferedBusesAreListed)
     list.setSupportScreenTypeFlag(ScreenListWidget::PVWType, false);
     list.initListWidgetItem();
     EXPECT_EQ(items(list).size(), complete);
-    for (auto* item : items(list))
+    for (auto* item : items(list)) {
         EXPECT_EQ(item->target(), Model::ScreenBase::TargetPGM);
+    }
 }
 
 // A drag starts from the entry held down, once, and only while it is still held, the strip
