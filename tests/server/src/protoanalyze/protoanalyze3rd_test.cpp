@@ -2,6 +2,7 @@
 
 #include <pemoserverprotoanalyze/protoanalyze3rd.h>
 #include <pemoserverprotoanalyze/protoframe.h>
+#include <pemologger/pemospdlog.h>
 
 #include <QColor>
 #include <QImage>
@@ -288,6 +289,11 @@ TEST_F(ProtoAnalyze3rdTest, fileAndPictureWritesCarryEveryByte)
     EXPECT_EQ(split(request, REQUEST_TYPE_WRITE_FILE, 256, false, path.toStdString()), PROTO_ANALYZE_NOTHING_DONE);
     EXPECT_EQ(split(request, REQUEST_TYPE_WRITE_FILE, 256, false, dir.filePath("missing").toStdString()),
               PROTO_ANALYZE_NOTHING_DONE);
+    // A missing local file sends nothing, not the bytes the request happens to carry.
+    auto carrying = makeRequest(1, 0x3000, 4, "abcd");
+    EXPECT_EQ(split(carrying, REQUEST_TYPE_WRITE_FILE, 256, false, dir.filePath("missing").toStdString()),
+              PROTO_ANALYZE_NOTHING_DONE);
+    EXPECT_TRUE(frames.empty());
 
     // Remote picture bytes with zeros in them: four chunks, each frame 20 bytes longer.
     std::string pixels = pattern(1000, 1);
@@ -302,6 +308,38 @@ TEST_F(ProtoAnalyze3rdTest, fileAndPictureWritesCarryEveryByte)
     }
     EXPECT_EQ(sizes, (std::vector<std::size_t>{276, 276, 276, 252}));
     EXPECT_EQ(carried, pixels);
+}
+
+// Each chunk of a request cut in several is logged: a read with its length and the next
+// address, a write (and a picture read, cut like a write) with the next address and the
+// bytes cut so far.
+TEST_F(ProtoAnalyze3rdTest, eachChunkOfASplitRequestIsLoggedByItsKind)
+{
+    const std::vector<std::string> readLines{"len:256,register address[0x1100].", "len:44,register address[0x112c]."};
+    const std::vector<std::string> writeLines{"register address[0x1100], index[256]",
+                                              "register address[0x112c], index[300]"};
+    const struct Case
+    {
+        em_RequestType kind;
+        std::uint8_t code;
+        const std::vector<std::string>& lines;
+    } cases[] = {
+        {REQUEST_TYPE_READ_REGISTER, 0, readLines},  {REQUEST_TYPE_READ_FILE, 0, readLines},
+        {REQUEST_TYPE_WRITE_REGISTER, 1, writeLines}, {REQUEST_TYPE_WRITE_FILE, 1, writeLines},
+        {REQUEST_TYPE_WRITE_IMAGE, 1, writeLines},    {REQUEST_TYPE_READ_IMAGE, 0, writeLines},
+    };
+    std::vector<std::string> lines;
+    PemoSpdLog::getLoger().setLineObserver([&](int, const std::string&, int, const std::string& text) {
+        if (text.rfind("len:", 0) == 0 || (text.rfind("register address[", 0) == 0 && text.find("index[") != std::string::npos))
+            lines.push_back(text);
+    });
+    for (const auto& c : cases) {
+        lines.clear();
+        auto request = makeRequest(c.code, 0x1000, 300, c.code == 1 ? pattern(300) : std::string());
+        EXPECT_EQ(split(request, c.kind, 256, true, {}, false), PROTO_ANALYZE_OK) << c.kind;
+        EXPECT_EQ(lines, c.lines) << c.kind;
+    }
+    PemoSpdLog::getLoger().setLineObserver(nullptr);
 }
 
 // A file or picture goes to consecutive addresses whatever the self-increase flag says:
