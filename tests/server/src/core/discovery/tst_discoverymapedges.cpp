@@ -5,6 +5,7 @@
 #include "discoverytestsupport.h"
 
 #include <pemodeviceaccess/devicebase.h>
+#include <pemoservercore/clientmanager.h>
 #include <pemoservercore/inter_st_requests.h>
 #include <pemoserverdiscovery/devicelistadapter.h>
 #include <pemoserverdiscovery/devmapmgr.h>
@@ -202,6 +203,41 @@ TEST(DeviceListAdapterEdges, netCardChangesAreNotHandledWithoutTheInterconnectio
     EXPECT_FALSE(adapter->dealLocalNetCardOffline("10.0.0.1"));
     EXPECT_FALSE(DeviceFindCore::instance()->dealLocalNetCardOnline(card));
     EXPECT_FALSE(DeviceFindCore::instance()->dealLocalNetCardOffline("10.0.0.1"));
+}
+
+// Each change the server interconnection reports of another server's device is pushed
+// to this computer's clients; the push labels run on from 1 and, once past 1000, start
+// at 1 again.
+TEST(DeviceListAdapterEdges, remoteDeviceChangesArePushedWithLabelsThatStartAgainAfter1000)
+{
+    ASSERT_TRUE(loadSettings(baseSettings({{"InterConnect_InterWorkCFG", "IsSharedDeviceInfo", "1"},
+                                           {"InterConnect_InterWorkCFG", "IsConnectDeviceOfRemotePemoServer", "1"},
+                                           {"InterConnect_InterWorkCFG", "AllowedPeerServers", "10.0.0.0/8"}})));
+    DeviceListAdapter* adapter = DeviceListAdapter::instance();
+    adapter->reset();
+    ClientManager& clients = ClientManager::instance();
+    clients.addClientKey_Registered("pushClient");
+    clients.addServerConnectRelation("pushClient", "127.0.0.1_" + std::to_string(ServerCfg::instance().getListenPort()));
+    LogCounter log{{"type = 2010"}};
+    const DevicePortData record = otherServersRecord("RP", "10.0.0.7:5200@other");
+    for (int i = 0; i < 1002; ++i) {
+        if (i % 2 == 0)
+            adapter->appendRemoteDevice_HLHTCallBack(record, "");
+        else
+            adapter->removeRemoteDevice_HLHTCallBack("RP", "S-other");
+    }
+    const auto pushes = log.lines("type = 2010");
+    ASSERT_EQ(pushes.size(), 1002u);
+    const std::string field = "proxyLabelNo = ";
+    for (const std::size_t i : {0, 1, 999, 1000, 1001}) {
+        const std::size_t at = pushes[i].find(field);
+        ASSERT_NE(at, std::string::npos) << pushes[i];
+        EXPECT_EQ(std::stoi(pushes[i].substr(at + field.size())), i < 1001 ? int(i) + 1 : 1) << pushes[i];
+    }
+    EXPECT_TRUE(adapter->lastPushedMap().empty());
+    clients.removeServerConnectRelation("pushClient");
+    clients.removeClientKey_Registered("pushClient");
+    adapter->reset();
 }
 
 // A client's reconnect of all ports with no link to search is answered at once, and
