@@ -6,10 +6,13 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <future>
+#include <sstream>
 #include <set>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <net/if.h>
 #include <netinet/in.h>
 #include <sched.h>
@@ -65,6 +68,7 @@ TEST(PemoTools, firstValueOfSplitString)
     EXPECT_EQ(PEMO_TOOLS::getFirstValueOfSplitString("COM3@Win_H_221", "@"), "COM3");
     EXPECT_EQ(PEMO_TOOLS::getFirstValueOfSplitString("no separator", "@"), "no separator");
     EXPECT_EQ(PEMO_TOOLS::getFirstValueOfSplitString("@tail", "@"), "");
+    EXPECT_EQ(PEMO_TOOLS::getFirstValueOfSplitString("COM3@Win_H_221", ""), "COM3@Win_H_221");
 }
 
 TEST(PemoTools, dottedIpv4Validation)
@@ -96,6 +100,8 @@ TEST(PemoTools, gatewayIsTheFirstHostOfTheSubnet)
         {"192.168.1.20", "255.255.255.255", ""},
         {"not an ip", "255.255.255.0", ""},
         {"192.168.1.20", "", ""},
+        {"010.20.30.40", "255.255.0.0", ""}, // a part led by 0 reads as octal elsewhere
+        {"10.20.30.40", "255.255.0.00", ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PEMO_TOOLS::getGatewayIP(c.address, c.mask), c.gateway) << c.address << "/" << c.mask;
@@ -177,6 +183,45 @@ TEST(PemoTools, localCardsMatchTheAddressListAndLeaveOutLoopback)
     PEMO_TOOLS::getLocalPCInfo(sameHost, sameAddresses);
     EXPECT_EQ(sameHost, host);
     EXPECT_EQ(sameAddresses, addresses);
+}
+
+// The gateways of the system's default routes, as the routing table lists them.
+std::set<std::string> defaultRouteGateways()
+{
+    std::set<std::string> gateways;
+    std::ifstream routes("/proc/net/route");
+    std::string line;
+    std::getline(routes, line);
+    while (std::getline(routes, line)) {
+        std::istringstream fields(line);
+        std::string iface, destination, gateway;
+        if (!(fields >> iface >> destination >> gateway) || destination != "00000000" || gateway == "00000000")
+            continue;
+        in_addr address {};
+        address.s_addr = static_cast<in_addr_t>(std::stoul(gateway, nullptr, 16));
+        char text[INET_ADDRSTRLEN] = {};
+        gateways.insert(::inet_ntop(AF_INET, &address, text, sizeof text));
+    }
+    return gateways;
+}
+
+TEST(PemoTools, aCardNamesTheGatewayOfItsDefaultRouteOnly)
+{
+    const std::set<std::string> gateways = defaultRouteGateways();
+    if (gateways.empty())
+        GTEST_SKIP() << "no default route here";
+    std::string host;
+    Strings addresses;
+    std::vector<LocalNetCardInfo> cards;
+    ASSERT_EQ(PEMO_TOOLS::getLocalPCInfo(host, addresses, cards), 0);
+    bool named = false;
+    for (const LocalNetCardInfo& card : cards) {
+        if (card.localIPGateway.empty())
+            continue;
+        named = true;
+        EXPECT_EQ(gateways.count(card.localIPGateway), 1u) << card.localIP << " names " << card.localIPGateway;
+    }
+    EXPECT_TRUE(named) << "no card names the default gateway";
 }
 
 TEST(PemoTools, pingRefusesAnythingButDottedIpv4)
