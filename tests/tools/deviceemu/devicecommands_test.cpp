@@ -279,21 +279,26 @@ protected:
         EXPECT_TRUE(decodeVerdict(bytes, v, sequence, reason));
         return v;
     }
-    // Stages a document and sends the store record that names it.
-    void store(const std::string& document, std::uint32_t sequence, std::uint32_t crcOffset = 0)
+    // Stages a document; the store operation that names it.
+    Operation stagedStore(const std::string& document, std::uint32_t crcOffset = 0, std::uint32_t at = kStagingArea)
     {
-        write(kStagingArea, document);
-        CommandRecord record;
-        record.kind = static_cast<std::uint8_t>(RecordKind::Store);
-        record.sequence = sequence;
+        write(at, document);
         Operation op;
-        op.kind = record.kind;
+        op.kind = static_cast<std::uint8_t>(RecordKind::Store);
         op.cls = "Model::Device";
         RecordValue file;
         file.tag = ValueTag::Picture;
-        file.file = {kStagingArea, static_cast<std::uint32_t>(document.size()), crc32(document) + crcOffset, 0, 0};
+        file.file = {at, static_cast<std::uint32_t>(document.size()), crc32(document) + crcOffset, 0, 0};
         op.entries.emplace_back(0, file);
-        record.operations.push_back(op);
+        return op;
+    }
+    // Stages a document and sends the store record that names it.
+    void store(const std::string& document, std::uint32_t sequence, std::uint32_t crcOffset = 0)
+    {
+        CommandRecord record;
+        record.kind = static_cast<std::uint8_t>(RecordKind::Store);
+        record.sequence = sequence;
+        record.operations.push_back(stagedStore(document, crcOffset));
         send(encodeRecord(record), 1);
     }
 
@@ -511,6 +516,86 @@ TEST_F(Commands, theStoredDocumentIsWhatTheDeviceShowsAndOutlivesTheRunInItsStor
     EXPECT_NE(m_state->commandStateJson(0).find("\"document\":" + document), std::string::npos);
     std::remove((std::string(folder) + "/device0000000000000000.json").c_str());
     ::rmdir(folder);
+}
+
+// A store inside a transaction keeps its document only when the whole transaction is
+// accepted: an operation after it that is refused leaves the stored document as it was.
+TEST_F(Commands, aStoreInARefusedTransactionKeepsNothing)
+{
+    make();
+    const std::string first = "{\"screens\":[]}";
+    store(first, 1);
+    std::uint32_t sequence = 0;
+    std::string reason;
+    ASSERT_EQ(verdict(sequence, reason, 1), Verdict::Accepted) << reason;
+
+    const std::string second = "{\"screens\":[{\"keyNo\":1}]}";
+    Operation noObject = layerUpdate(0).operations[0];
+    noObject.kind = static_cast<std::uint8_t>(RecordKind::Create);
+    noObject.objects.clear();
+    const struct
+    {
+        const char* what;
+        std::function<Operation()> after;
+        Verdict expected;
+    } cases[] = {
+        {"a create of no object", [&] { return noObject; }, Verdict::Refused},
+        {"an unknown class", [] { return layerUpdate(0, "Model::Nothing").operations[0]; }, Verdict::Refused},
+        {"a damaged second store", [&] { return stagedStore(second, 1); }, Verdict::Refused},
+        {"a layer update", [] { return layerUpdate(0).operations[0]; }, Verdict::Accepted},
+    };
+    std::uint32_t next = 2;
+    for (const auto& c : cases) {
+        const std::uint32_t stores = m_state->storeCount(0);
+        CommandRecord transaction;
+        transaction.kind = static_cast<std::uint8_t>(RecordKind::Transaction);
+        transaction.sequence = next++;
+        transaction.operations.push_back(stagedStore(second));
+        transaction.operations.push_back(c.after());
+        send(encodeRecord(transaction));
+        EXPECT_EQ(verdict(sequence, reason), c.expected) << c.what << ": " << reason;
+        const bool kept = c.expected == Verdict::Accepted;
+        EXPECT_EQ(m_state->document(0), kept ? second : first) << c.what;
+        EXPECT_EQ(m_state->storeCount(0), stores + (kept ? 1 : 0)) << c.what;
+        const std::string shown = kept ? second : first;
+        EXPECT_EQ(m_state->readMemory(0, kDocumentArea, shown.size()), shown) << c.what;
+    }
+}
+
+// A staged document may end on the staging area's last byte; one byte more lies outside.
+TEST_F(Commands, aStagedDocumentMayEndOnTheLastByteOfItsArea)
+{
+    make();
+    const std::string document = "{\"screens\":[]}";
+    const auto end = static_cast<std::uint32_t>(kStagingArea + kAreaSize);
+    for (std::uint32_t over : {0u, 1u}) {
+        CommandRecord record;
+        record.kind = static_cast<std::uint8_t>(RecordKind::Store);
+        record.sequence = 1 + over;
+        record.operations.push_back(stagedStore(document, 0, end - static_cast<std::uint32_t>(document.size())));
+        record.operations[0].entries[0].second.file.length += over;
+        send(encodeRecord(record), 1);
+        std::uint32_t sequence = 0;
+        std::string reason;
+        EXPECT_EQ(verdict(sequence, reason, 1), over ? Verdict::Refused : Verdict::Accepted) << reason;
+        EXPECT_EQ(sequence, 1 + over);
+    }
+    EXPECT_EQ(m_state->document(0), document);
+}
+
+// The mailbox is 64 KiB: a write just behind it (the channel's verdict register) leaves a
+// record being written alone.
+TEST_F(Commands, aWriteBehindTheMailboxLeavesTheRecordInProgress)
+{
+    make();
+    const std::string record = encodeRecord(layerUpdate(5));
+    send(record.substr(0, kRecordHeaderSize));
+    write(kCommandMailbox + static_cast<std::uint32_t>(kMaxRecordSize), std::string(4, '\0'));
+    write(kCommandMailbox + static_cast<std::uint32_t>(kRecordHeaderSize), record.substr(kRecordHeaderSize));
+    std::uint32_t sequence = 0;
+    std::string reason;
+    EXPECT_EQ(verdict(sequence, reason), Verdict::Accepted) << reason;
+    EXPECT_EQ(sequence, 5u);
 }
 
 // One operation on one object with the given entries.
@@ -794,6 +879,10 @@ TEST(SlotCards, layoutsParseAndEveryShippedModelHasOne)
     ASSERT_EQ(cards.size(), 2u);
     EXPECT_EQ(cards[1].position, 4);
     EXPECT_EQ(cards[1].modelId, 0x2101);
+    std::vector<SlotCard> again;
+    ASSERT_TRUE(parseCards(",0:1001,,4:2101", again, error)) << "empty fields are skipped: " << error;
+    ASSERT_EQ(again.size(), 2u);
+    EXPECT_EQ(again[1].modelId, 0x2101);
     for (const char* bad : {"0", "x:1001", "0:zz", "64:1001", "0:1001,0:2001", "0:10000"})
         EXPECT_FALSE(parseCards(bad, cards, error)) << bad;
     for (std::uint16_t model : {0x7502, 0x7506, 0x750A})

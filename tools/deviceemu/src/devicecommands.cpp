@@ -86,6 +86,27 @@ const RecordValue* entry(const Operation& op, std::uint16_t key)
     return nullptr;
 }
 
+// The document a store names: a Picture value under key 0 for the device, lying in the
+// staging area with its checksum, holding one JSON object.
+bool stagedDocument(const Operation& op, const DeviceCommands::Read& read, std::string& reason, std::string& document)
+{
+    const RecordValue* file = nullptr;
+    for (const auto& entry : op.entries)
+        if (entry.first == 0 && entry.second.tag == ValueTag::Picture)
+            file = &entry.second;
+    if (op.cls != "Model::Device" || !file) {
+        reason = "a store names the device and its document file (key 0)";
+        return false;
+    }
+    if (!fileFits(file->file, kStagingArea, kStagingArea + kAreaSize, read, reason, &document))
+        return false;
+    if (!isJsonObject(document)) {
+        reason = "the document is not a JSON object";
+        return false;
+    }
+    return true;
+}
+
 bool picturesFit(const RecordValue& value, const DeviceCommands::Read& read, std::string& reason)
 {
     if (value.tag == ValueTag::Picture)
@@ -536,7 +557,8 @@ Verdict DeviceCommands::judge(const CommandRecord& record, std::string& reason, 
             return Verdict::Refused;
         }
         if (opKind == RecordKind::Store) {
-            if (!store(op, reason, read, write))
+            std::string document;
+            if (!stagedDocument(op, read, reason, document))
                 return Verdict::Refused;
             continue;
         }
@@ -548,26 +570,18 @@ Verdict DeviceCommands::judge(const CommandRecord& record, std::string& reason, 
         reason = "a store holds one document";
         return Verdict::Refused;
     }
+    // A store keeps its document only once nothing in the record is refused.
+    for (const auto& op : record.operations)
+        if (static_cast<RecordKind>(op.kind) == RecordKind::Store && !store(op, reason, read, write))
+            return Verdict::Refused;
     return Verdict::Accepted;
 }
 
 bool DeviceCommands::store(const Operation& op, std::string& reason, const Read& read, const Write& write)
 {
-    const RecordValue* file = nullptr;
-    for (const auto& entry : op.entries)
-        if (entry.first == 0 && entry.second.tag == ValueTag::Picture)
-            file = &entry.second;
-    if (op.cls != "Model::Device" || !file) {
-        reason = "a store names the device and its document file (key 0)";
-        return false;
-    }
     std::string document;
-    if (!fileFits(file->file, kStagingArea, kStagingArea + kAreaSize, read, reason, &document))
+    if (!stagedDocument(op, read, reason, document))
         return false;
-    if (!isJsonObject(document)) {
-        reason = "the document is not a JSON object";
-        return false;
-    }
     m_document = document;
     ++m_generation;
     publishDocument(write);
