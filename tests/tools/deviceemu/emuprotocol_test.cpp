@@ -191,6 +191,21 @@ TEST(RequestFrameReader, framesComeOutWholeWhateverTheChunksAndJunk)
     }
 }
 
+// A frame is at least its 18 head bytes and its checksum: nothing shorter fits, however
+// its last two bytes read.
+TEST(FrameChecksum, onlyAFrameOfAWholeHeadCanFit)
+{
+    for (std::size_t size : {std::size_t(0), std::size_t(2), std::size_t(4), std::size_t(19), std::size_t(20)}) {
+        std::string frame(size, '\0');
+        if (size >= 2) {
+            frame[0] = 0x55;
+            frame[1] = static_cast<char>(0xAA);
+            DeviceEmu::sealFrame(frame);
+        }
+        EXPECT_EQ(DeviceEmu::frameChecksumFits(frame), size == 20) << size << " bytes";
+    }
+}
+
 TEST(DiscoveryReply, namesTheConnectedHostLeastSignificantOctetFirst)
 {
     const std::string reply = DeviceEmu::discoveryReply(0xC0A8000A); // 192.168.0.10
