@@ -165,14 +165,16 @@ bool FramelessWindow::eventFilter(QObject* object, QEvent* event)
         const QPoint delta = mouse->globalPos() - m_pressPoint;
         QRect r = m_resizeStart;
         const Qt::Edges edges = edgesOf(m_resizing);
+        // QRect's right and bottom are inclusive: the moving edge stops where the window
+        // is exactly its minimum size.
         if (edges & Qt::LeftEdge)
-            r.setLeft(qMin(r.left() + delta.x(), r.right() - minimumWidth()));
+            r.setLeft(qMin(r.left() + delta.x(), r.right() - minimumWidth() + 1));
         if (edges & Qt::RightEdge)
-            r.setRight(qMax(r.right() + delta.x(), r.left() + minimumWidth()));
+            r.setRight(qMax(r.right() + delta.x(), r.left() + minimumWidth() - 1));
         if (edges & Qt::TopEdge)
-            r.setTop(qMin(r.top() + delta.y(), r.bottom() - minimumHeight()));
+            r.setTop(qMin(r.top() + delta.y(), r.bottom() - minimumHeight() + 1));
         if (edges & Qt::BottomEdge)
-            r.setBottom(qMax(r.bottom() + delta.y(), r.top() + minimumHeight()));
+            r.setBottom(qMax(r.bottom() + delta.y(), r.top() + minimumHeight() - 1));
         setGeometry(r);
         return true;
     } else if (type == QEvent::MouseButtonRelease && m_resizing != HitArea::Client) {

@@ -35,6 +35,7 @@
 #include <zelkextensionsystem/pluginmanager.h>
 #include <zelkwidgets/framelesshelper.h>
 #include <zelkwidgets/framelessmessagebox.h>
+#include <zelkwidgets/titlebar.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -699,6 +700,144 @@ TEST(CoreFramelessHelper, stripEdgesRubberBandAndMinimumWidth)
                         Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&widget, &release);
     EXPECT_EQ(widget.frameGeometry().topLeft(), start + QPoint(20, 20));
+}
+
+// A shown frameless window of 400 x 300 at (100, 100), at least 200 x 150, with a body
+// under its title bar. The offscreen platform takes no system move or resize, so a press
+// in a resize zone is carried out by the window itself.
+class FramelessWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        tiventest::useShippedTheme();
+        m_body = new QWidget;
+        m_window.setCentralWidget(m_body, true);
+        m_window.setMinimumSize(200, 150);
+        m_window.setGeometry(100, 100, 400, 300);
+        m_window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
+    }
+    // Sends a mouse event at a global point to the widget of the window under it.
+    void mouse(QEvent::Type type, const QPoint& global, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QWidget* target = m_window.childAt(m_window.mapFromGlobal(global));
+        if (!target)
+            target = &m_window;
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+        QMouseEvent event(type, target->mapFromGlobal(global), global,
+                          type == QEvent::MouseMove ? Qt::NoButton : button, held, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    }
+    void drag(const QPoint& from, const QPoint& delta, Qt::MouseButton button = Qt::LeftButton)
+    {
+        mouse(QEvent::MouseButtonPress, from, button);
+        mouse(QEvent::MouseMove, from + delta, button);
+        mouse(QEvent::MouseButtonRelease, from + delta, button);
+    }
+    // A point of the title bar's left margin, where no child of it lies.
+    QPoint titleGap() const
+    {
+        QWidget* bar = m_window.titleBar();
+        return bar->mapToGlobal(QPoint(6, bar->height() / 2));
+    }
+
+    FramelessWindow m_window;
+    QWidget* m_body = nullptr;
+};
+
+// Each resize zone moves its own edges by the drag; a drag past the minimum size stops
+// the moving edge at exactly the minimum while the opposite edge stays.
+TEST_F(FramelessWindowTest, aDragInAResizeZoneMovesItsEdgesDownToTheMinimumSize)
+{
+    struct Case
+    {
+        const char* name;
+        QPoint press, delta;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {"left", {102, 250}, {-30, 7}, QRect(70, 100, 430, 300)},
+        {"right", {497, 250}, {20, -9}, QRect(100, 100, 420, 300)},
+        {"top", {300, 102}, {11, -10}, QRect(100, 90, 400, 310)},
+        {"bottom", {300, 397}, {-6, 25}, QRect(100, 100, 400, 325)},
+        {"top-left", {101, 101}, {10, 10}, QRect(110, 110, 390, 290)},
+        {"top-right", {498, 101}, {10, -10}, QRect(100, 90, 410, 310)},
+        {"bottom-left", {101, 398}, {-5, 5}, QRect(95, 100, 405, 305)},
+        {"bottom-right", {498, 398}, {-20, -30}, QRect(100, 100, 380, 270)},
+        {"left past the minimum", {102, 250}, {300, 0}, QRect(300, 100, 200, 300)},
+        {"right past the minimum", {497, 250}, {-300, 0}, QRect(100, 100, 200, 300)},
+        {"top past the minimum", {300, 102}, {0, 400}, QRect(100, 250, 400, 150)},
+        {"bottom past the minimum", {300, 397}, {0, -400}, QRect(100, 100, 400, 150)},
+    };
+    for (const Case& c : cases) {
+        m_window.setGeometry(100, 100, 400, 300);
+        drag(c.press, c.delta);
+        EXPECT_EQ(m_window.geometry(), c.expected) << c.name;
+    }
+    m_window.setGeometry(100, 100, 400, 300);
+    drag({498, 398}, {40, 30});
+    ASSERT_EQ(m_window.geometry(), QRect(100, 100, 440, 330));
+    EXPECT_TRUE(m_window.grab().save(tiventest::testOutputFile("coreplugin", "framelesswindow-resized.png")));
+}
+
+// Only a held left button resizes: a right-button drag, a press in the body, a press on
+// the caption and moves after the release leave the window where it is.
+TEST_F(FramelessWindowTest, onlyALeftPressInAZoneResizesAndTheReleaseEndsIt)
+{
+    const QRect start(100, 100, 400, 300);
+    drag({102, 250}, {-30, 0}, Qt::RightButton);
+    EXPECT_EQ(m_window.geometry(), start) << "right button";
+    drag({300, 250}, {-30, 0});
+    EXPECT_EQ(m_window.geometry(), start) << "body";
+    drag(titleGap(), {-30, 20});
+    EXPECT_EQ(m_window.geometry(), start) << "caption";
+
+    mouse(QEvent::MouseButtonPress, {497, 250});
+    mouse(QEvent::MouseMove, {517, 250});
+    mouse(QEvent::MouseButtonRelease, {517, 250});
+    const QRect resized(100, 100, 420, 300);
+    ASSERT_EQ(m_window.geometry(), resized);
+    mouse(QEvent::MouseMove, {560, 250});
+    EXPECT_EQ(m_window.geometry(), resized) << "after the release";
+}
+
+// The title bar is caption where no child of it lies under the point, or a caption
+// widget; its title and buttons, a hidden or destroyed title bar and a maximised window
+// give client area.
+TEST_F(FramelessWindowTest, theTitleBarIsCaptionWhereNoChildOrACaptionWidgetLies)
+{
+    auto* bar = m_window.titleBar();
+    ASSERT_TRUE(bar);
+    QToolButton* close = bar->button(ZW::TitleBar::CloseButton);
+    auto* title = bar->findChild<QLabel*>(QStringLiteral("TitleBarTitle"));
+    ASSERT_TRUE(title);
+    const QPoint onClose = close->mapToGlobal(close->rect().center());
+    const QPoint onTitle = title->mapToGlobal(title->rect().center());
+    EXPECT_EQ(m_window.hitTestAt(titleGap()), HitArea::Caption);
+    EXPECT_EQ(m_window.hitTestAt(onClose), HitArea::Client);
+    EXPECT_EQ(m_window.hitTestAt(onTitle), HitArea::Client);
+    EXPECT_EQ(m_window.hitTestAt({300, 250}), HitArea::Client);
+    EXPECT_EQ(m_window.hitTestAt({300, 101}), HitArea::Top) << "the edge comes before the caption";
+    m_window.addCaptionWidget(title);
+    m_window.addCaptionWidget(title);
+    EXPECT_EQ(m_window.hitTestAt(onTitle), HitArea::Caption);
+    EXPECT_EQ(m_window.hitTestAt(onClose), HitArea::Client);
+
+    const QPoint centre = titleGap();
+    bar->hide();
+    EXPECT_EQ(m_window.hitTestAt(centre), HitArea::Client) << "hidden title bar";
+    bar->show();
+
+    m_window.swithMaxNormal();
+    EXPECT_TRUE(m_window.isMaximized());
+    EXPECT_EQ(m_window.hitTestAt(m_window.frameGeometry().topLeft() + QPoint(1, 1)), HitArea::Client);
+    m_window.swithMaxNormal();
+    EXPECT_FALSE(m_window.isMaximized());
+
+    delete bar;
+    EXPECT_EQ(m_window.titleBar(), nullptr);
+    EXPECT_EQ(m_window.hitTestAt(centre), HitArea::Client) << "destroyed title bar";
 }
 
 // Themes: listing order, the start-up choice chain and the stored choice.
