@@ -42,6 +42,7 @@
 #include <QDirIterator>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -718,22 +719,31 @@ protected:
         m_window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
     }
-    // Sends a mouse event at a global point to the widget of the window under it.
+    // Sends a mouse event at a global point to the widget under the press, which keeps
+    // the moves and the release as the pointer grab does.
     void mouse(QEvent::Type type, const QPoint& global, Qt::MouseButton button = Qt::LeftButton)
     {
-        QWidget* target = m_window.childAt(m_window.mapFromGlobal(global));
-        if (!target)
-            target = &m_window;
+        if (type == QEvent::MouseButtonPress || !m_grabber) {
+            m_grabber = m_window.childAt(m_window.mapFromGlobal(global));
+            if (!m_grabber)
+                m_grabber = &m_window;
+        }
+        QWidget* target = m_grabber;
+        if (type == QEvent::MouseButtonRelease)
+            m_grabber = nullptr;
         const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
         QMouseEvent event(type, target->mapFromGlobal(global), global,
                           type == QEvent::MouseMove ? Qt::NoButton : button, held, Qt::NoModifier);
         QApplication::sendEvent(target, &event);
     }
-    void drag(const QPoint& from, const QPoint& delta, Qt::MouseButton button = Qt::LeftButton)
+    // Press, move and release; answers the geometry while the button was still held.
+    QRect drag(const QPoint& from, const QPoint& delta, Qt::MouseButton button = Qt::LeftButton)
     {
         mouse(QEvent::MouseButtonPress, from, button);
         mouse(QEvent::MouseMove, from + delta, button);
+        const QRect held = m_window.geometry();
         mouse(QEvent::MouseButtonRelease, from + delta, button);
+        return held;
     }
     // A point of the title bar's left margin, where no child of it lies.
     QPoint titleGap() const
@@ -744,6 +754,7 @@ protected:
 
     FramelessWindow m_window;
     QWidget* m_body = nullptr;
+    QPointer<QWidget> m_grabber;
 };
 
 // Each resize zone moves its own edges by the drag; a drag past the minimum size stops
@@ -772,13 +783,30 @@ TEST_F(FramelessWindowTest, aDragInAResizeZoneMovesItsEdgesDownToTheMinimumSize)
     };
     for (const Case& c : cases) {
         m_window.setGeometry(100, 100, 400, 300);
-        drag(c.press, c.delta);
+        EXPECT_EQ(drag(c.press, c.delta), c.expected) << c.name << ", while held";
         EXPECT_EQ(m_window.geometry(), c.expected) << c.name;
     }
     m_window.setGeometry(100, 100, 400, 300);
     drag({498, 398}, {40, 30});
     ASSERT_EQ(m_window.geometry(), QRect(100, 100, 440, 330));
     EXPECT_TRUE(m_window.grab().save(tiventest::testOutputFile("coreplugin", "framelesswindow-resized.png")));
+}
+
+// The title bar goes above the body only when asked for; without it the frame holds the
+// body alone and the bar stays where its owner put it.
+TEST_F(FramelessWindowTest, theCentralFrameHoldsTheTitleBarOnlyWhenAskedFor)
+{
+    QWidget* bar = m_window.titleBar();
+    ASSERT_EQ(bar->parentWidget(), m_window.centralWidget());
+    EXPECT_TRUE(m_window.centralWidget()->property("isFramelessCentralWidget").toBool());
+    EXPECT_LT(bar->geometry().bottom(), m_body->geometry().top());
+
+    FramelessWindow bare;
+    auto* content = new QWidget;
+    bare.setCentralWidget(content, false);
+    EXPECT_EQ(bare.titleBar()->parentWidget(), &bare);
+    EXPECT_EQ(content->parentWidget(), bare.centralWidget());
+    EXPECT_EQ(bare.centralWidget()->layout()->count(), 1);
 }
 
 // Only a held left button resizes: a right-button drag, a press in the body, a press on
@@ -793,11 +821,38 @@ TEST_F(FramelessWindowTest, onlyALeftPressInAZoneResizesAndTheReleaseEndsIt)
     drag(titleGap(), {-30, 20});
     EXPECT_EQ(m_window.geometry(), start) << "caption";
 
+    // A window of its own lying over the left zone takes its presses itself.
+    QWidget over;
+    over.setGeometry(95, 200, 40, 40);
+    over.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&over));
+    QMouseEvent press(QEvent::MouseButtonPress, over.mapFromGlobal(QPoint(102, 220)), QPoint(102, 220), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&over, &press);
+    QMouseEvent move(QEvent::MouseMove, over.mapFromGlobal(QPoint(72, 220)), QPoint(72, 220), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&over, &move);
+    EXPECT_EQ(m_window.geometry(), start) << "another window";
+
+    // The body under the mouse sees nothing of a resize.
+    struct Counter : QObject
+    {
+        int mouseEvents = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            const QEvent::Type t = event->type();
+            if (t == QEvent::MouseButtonPress || t == QEvent::MouseMove || t == QEvent::MouseButtonRelease)
+                ++mouseEvents;
+            return false;
+        }
+    } counter;
+    m_body->installEventFilter(&counter);
     mouse(QEvent::MouseButtonPress, {497, 250});
     mouse(QEvent::MouseMove, {517, 250});
     mouse(QEvent::MouseButtonRelease, {517, 250});
     const QRect resized(100, 100, 420, 300);
     ASSERT_EQ(m_window.geometry(), resized);
+    EXPECT_EQ(counter.mouseEvents, 0);
     mouse(QEvent::MouseMove, {560, 250});
     EXPECT_EQ(m_window.geometry(), resized) << "after the release";
 }

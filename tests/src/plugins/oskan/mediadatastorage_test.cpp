@@ -92,7 +92,8 @@ TEST_F(MediadataStorageTest, anUnreadableFileKeepsTheRegistryAndIsSetAside)
 {
     addServer(QStringLiteral("10.0.0.2"), 18959, 1);
     const QJsonObject before = MediaServerList::instance()->toJson();
-    for (const QByteArray& bad : {QByteArray("{\"serverList\": [ {"), QByteArray("[1, 2]")}) {
+    for (const QByteArray& bad : {QByteArray("{\"serverList\": [ {"), QByteArray("[1, 2]"),
+                                  QByteArray("{\"serverList\": 5}"), QByteArray("{}")}) {
         writeFile(bad);
         EXPECT_FALSE(storage()->loadMediaInfoFromDevice());
         EXPECT_EQ(MediaServerList::instance()->toJson(), before);
@@ -104,6 +105,43 @@ TEST_F(MediadataStorageTest, anUnreadableFileKeepsTheRegistryAndIsSetAside)
     // A missing file changes nothing either.
     EXPECT_FALSE(storage()->loadMediaInfoFromDevice());
     EXPECT_EQ(MediaServerList::instance()->toJson(), before);
+}
+
+// A list followed by a zero byte is read up to it.
+TEST_F(MediadataStorageTest, bytesAfterAZeroByteAreIgnored)
+{
+    addServer(QStringLiteral("10.0.0.5"), 18961, 1);
+    storage()->saveMediaInfoToDevice();
+    QFile f(filePath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray saved = f.readAll();
+    f.close();
+    writeFile(saved + QByteArray("\0{ not json", 12));
+    MediaServerList::instance()->clearMediaServer();
+    ASSERT_TRUE(storage()->loadMediaInfoFromDevice());
+    ASSERT_EQ(MediaServerList::instance()->mediaServerCount(), 1);
+    EXPECT_EQ(MediaServerList::instance()->mediaServerAt(0)->ipAddress(), QStringLiteral("10.0.0.5"));
+}
+
+// Without a resource path, or under one where the "Peripheral" folder cannot be made,
+// nothing is written or read and the registry stays.
+TEST_F(MediadataStorageTest, withoutAFolderNothingIsSavedOrLoaded)
+{
+    addServer(QStringLiteral("10.0.0.6"), 18962, 1);
+    const QJsonObject before = MediaServerList::instance()->toJson();
+    const QString plainFile = dir.path() + QStringLiteral("/a file");
+    QFile file(plainFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    for (const QString& root : {QString(), plainFile}) {
+        storage()->setUserResourcePath(root);
+        EXPECT_TRUE(storage()->getMediaServerJsonPath().isEmpty()) << root.toStdString();
+        const int starts = storage()->saveStartCount();
+        storage()->saveMediaInfoToDevice();
+        EXPECT_EQ(storage()->saveStartCount(), starts) << root.toStdString();
+        EXPECT_FALSE(storage()->loadMediaInfoFromDevice()) << root.toStdString();
+        EXPECT_EQ(MediaServerList::instance()->toJson(), before) << root.toStdString();
+    }
 }
 
 TEST_F(MediadataStorageTest, aSaveAskedForDuringAWriteGivesOneMoreWrite)
