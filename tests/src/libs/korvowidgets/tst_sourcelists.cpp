@@ -7,6 +7,7 @@
 #include <korvowidgets/touchcheckbox.h>
 
 #include <model/connector.h>
+#include <model/deviceconfigmanager.h>
 #include <model/objectbrige.h>
 #include <model/slot.h>
 
@@ -210,6 +211,66 @@ TEST_F(SourceLists, InputWithoutConnectorsHasEmptySlotLabel)
     EXPECT_TRUE(item.slotLabel()->text().isEmpty());
     EXPECT_EQ(item.keyLabel()->text(), QString("21"));
     EXPECT_EQ(item.nameLabel()->fullText(), QString("Loose"));
+
+    // A first connector that lies on no slot gives no slot either.
+    auto unplaced = Strell::object_container<Model::Input>::create();
+    unplaced->setKeyNo(21);
+    unplaced->addConnector(std::shared_ptr<Model::Slot>(), std::make_shared<Model::Connector>());
+    device->addInput(unplaced);
+    InputDetailListWidgetItem second(21, nullptr);
+    second.updateUIFromData();
+    EXPECT_TRUE(second.slotLabel()->text().isEmpty());
+    EXPECT_EQ(second.keyLabel()->text(), QString("22"));
+}
+
+// The slot text names a position by the model's input, output and expansion ranges, each
+// from its first position up to one before first + count.
+TEST(InputSlotText, NamesEachRangeUpToItsEnd)
+{
+    Model::s_DeviceConfig config;
+    config.valid = true;
+    config.modelId = 0x7e51;
+    config.modelName = QStringLiteral("Slot text model");
+    config.inputSlotStart = 2;
+    config.inputSlotCount = 4;
+    config.outputSlotStart = 6;
+    config.outputSlotCount = 2;
+    config.expansionSlotStart = 9;
+    config.expansionSlotCount = 1;
+    Model::DeviceConfigManager::instance()->registerDeviceConfig(config);
+    struct Case
+    {
+        quint16 model;
+        int pos;
+        bool mvr;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {0x7e51, 1, false, "invalid slot type."}, {0x7e51, 2, false, "In1"},  {0x7e51, 5, false, "In4"},
+        {0x7e51, 6, false, "Out1"},               {0x7e51, 7, false, "Out2"}, {0x7e51, 7, true, "MVR"},
+        {0x7e51, 8, false, "invalid slot type."}, {0x7e51, 9, false, "Exp"},  {0x7e51, 10, false, "invalid slot type."},
+        {0x7e50, 2, false, "invalid slot type."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(InputDetailListWidgetItem::slotText(c.model, c.pos, c.mvr), QString::fromLatin1(c.expected))
+            << c.pos << (c.mvr ? " mvr" : "");
+    }
+}
+
+// A button whose input the device does not hold, or with no active device, keeps its
+// labels and makes no connection.
+TEST_F(SourceLists, AButtonWithoutItsInputChangesNothing)
+{
+    InputDetailListWidgetItem item(99, nullptr);
+    for (bool withDevice : {true, false}) {
+        if (!withDevice)
+            Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
+        item.updateUIFromData();
+        item.createConnects();
+        EXPECT_TRUE(item.keyLabel()->text().isEmpty()) << withDevice;
+        EXPECT_TRUE(item.formatLabel()->text().isEmpty()) << withDevice;
+        EXPECT_TRUE(item.slotLabel()->text().isEmpty()) << withDevice;
+    }
 }
 
 TEST_F(SourceLists, ReleaseOfAnotherKeyKeepsPressedKey)
