@@ -335,6 +335,22 @@ TEST(CommandRecordEncoder, verdictsAreMatchedOnlyWhenTheyAreWhole)
         EXPECT_EQ(decodeVerdict(bytes, verdict, sequence, reason), r.taken) << r.length;
         EXPECT_EQ(reason.size(), r.taken ? r.length : 0) << r.length;
     }
+    // A version-2 verdict is whole only with its answer's length and CRC behind the reason
+    // ("ok": 10 + 2 + 8 bytes); one cut inside them names no answer.
+    const QByteArray named =
+        QByteArray::fromStdString(Emu::encodeVerdict(Emu::Verdict::Accepted, 80, "ok", 12, 0xA5A5A5A5u));
+    const struct
+    {
+        int size;
+        bool taken;
+    } cuts[] = {{20, true}, {19, false}, {16, false}, {13, false}};
+    for (const auto& c : cuts) {
+        quint32 length = 0;
+        quint32 crc = 0;
+        EXPECT_EQ(decodeVerdict(named.left(c.size), verdict, sequence, reason, &length, &crc), c.taken) << c.size;
+        EXPECT_EQ(length, c.taken ? 12u : 0u) << c.size;
+        EXPECT_EQ(crc, c.taken ? 0xA5A5A5A5u : 0u) << c.size;
+    }
 }
 
 TEST(DeviceContents, aDeviceIsBuiltFromItsCardsUnlessItsDocumentFits)
