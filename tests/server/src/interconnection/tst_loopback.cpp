@@ -307,6 +307,7 @@ TEST(InterconnectionLoopback, LifeCycle)
     const LocalNetCardInfo card{"127.0.0.2", "255.0.0.0", "127.0.0.254"};
 
     EXPECT_FALSE(s.facade->dealLocalNetCardOnline(card));
+    EXPECT_FALSE(s.facade->dealLocalNetCardOffline(card.localIP));
     EXPECT_FALSE(log.contains("hlht is closed already"));
     s.facade->unInit();
     EXPECT_TRUE(log.contains("InterConnectionWork_Stub unInit ok!"));
@@ -317,6 +318,9 @@ TEST(InterconnectionLoopback, LifeCycle)
     s.facade->unInit();
     EXPECT_FALSE(s.facade->dealLocalNetCardOnline(card));
     EXPECT_TRUE(log.contains("hlht is closed already ,localIp:127.0.0.2 ,NetCard added!", 2));
+    EXPECT_FALSE(s.facade->dealLocalNetCardOffline(card.localIP));
+    EXPECT_TRUE(log.contains("hlht is closed already ,localIp:127.0.0.2,NetCard removed!", 2));
+    EXPECT_TRUE(s.adapter.calls(7).empty());
 
     // After a restart the wildcard receiver listens again.
     ASSERT_TRUE(s.facade->init());
