@@ -842,6 +842,57 @@ TEST_F(ScreenControlTest, matchAndClearing)
     EXPECT_EQ(countKey(QStringLiteral("Model::Screen"), Screen::PGMFrozen), 0) << "PGM was not frozen";
 }
 
+// Every layer a copy, a swap or a match binds to a bus is bound while the screen reports a
+// take in progress; the take ends with the rebuild.
+TEST_F(ScreenControlTest, busesAreRebuiltDuringATake)
+{
+    const struct
+    {
+        const char* name;
+        bool swap;
+        std::function<bool(ScreenControl&)> act;
+    } rows[] = {
+        {"copy", false, [](ScreenControl& c) { return c.syncPGM(); }},
+        {"swap", true, [](ScreenControl& c) { return c.syncPGM(); }},
+        {"match", false, [](ScreenControl& c) { return c.matchPGM(); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetUp();
+        device->setSwapPgmPvw(row.swap);
+        std::vector<bool> taking;
+        QObject context;
+        const auto record = [&] { taking.push_back(screen->getScreenTakeState()); };
+        QObject::connect(screen.get(), &Screen::signal_PVWBind, &context, record);
+        QObject::connect(screen.get(), &Screen::signal_PGMBind, &context, record);
+        ScreenControl control(screen);
+        ASSERT_TRUE(row.act(control));
+        ASSERT_FALSE(taking.empty());
+        for (bool state : taking) {
+            EXPECT_TRUE(state);
+        }
+        EXPECT_FALSE(screen->getScreenTakeState());
+        TearDown();
+    }
+}
+
+// A PGM layer the screen does not hold (a PGM copy of a mixed layer) cannot be removed
+// from the screen: the clear stops there, and PVW is not cleared.
+TEST_F(ScreenControlTest, aPgmLayerTheScreenDoesNotHoldEndsTheClear)
+{
+    ScreenControl control(screen);
+    const auto pvw = screen->getPVWLayers();
+    ASSERT_EQ(pvw.front()->getEnumType(), Layer::MixLayer);
+    const auto copy = control.copyLayer2PGM(pvw.front());
+    ASSERT_TRUE(copy);
+    const auto all = screen->getLayers();
+    ASSERT_EQ(std::find(all.begin(), all.end(), copy), all.end());
+
+    EXPECT_FALSE(control.clear());
+    EXPECT_TRUE(screen->getPGMLayers().empty()) << "the PGM removal itself went through";
+    EXPECT_EQ(screen->getPVWLayers(), pvw);
+}
+
 // A layer coming from PGM to PVW, by a swap or a match, keeps the key the device knows
 // it by; the take state ends with the switch.
 TEST_F(ScreenControlTest, layersComingFromPgmKeepTheirKeys)
