@@ -103,6 +103,32 @@ TEST_F(ControlFixture, settingsWithoutADeviceDoNothing)
     EXPECT_TRUE(calls().empty());
 }
 
+// On the multiviewer card (slot 4 of the demo) only the connector that its AUX entry names
+// by number (1; the entry's other byte is the slot) carries an AUX output; names count
+// slots from the first output slot (2).
+TEST_F(ControlFixture, onTheMultiviewerCardOnlyTheAuxEntrysConnectorNamesAnAuxOutput)
+{
+    const auto output = device->findOutput(0);
+    ASSERT_TRUE(output);
+    const struct
+    {
+        int slot;
+        int connector;
+        QString name;
+        Output::OutputType type;
+    } cases[] = {
+        {4, 1, "AUX 3-2", Output::AuxOutput},
+        {4, 4, "Output 3-5", Output::ScreenOutput},
+        {3, 1, "Output 2-2", Output::ScreenOutput},
+    };
+    for (const auto& k : cases) {
+        DeviceControler(device).setOutputType(output, k.slot, k.connector);
+        EXPECT_EQ(output->getName(), k.name);
+        EXPECT_EQ(output->getOutputType(), k.type) << k.name.toStdString();
+    }
+    EXPECT_TRUE(calls().empty());
+}
+
 // A card's connector records are matched to the catalogue by connector type and applied
 // to the slot named by the position's low byte; a record of a type the catalogue does not
 // describe changes nothing.
