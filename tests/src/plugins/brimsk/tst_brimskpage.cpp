@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTranslator>
 #include <QTreeWidget>
 
@@ -391,6 +392,8 @@ TEST_F(BrimskPluginTest, thePageFollowsTheActiveDevicesSelfTestFlag)
     ASSERT_TRUE(listed()) << "listed before any device is known";
     EXPECT_EQ(plugin->mode()->priority(), 593);
     EXPECT_EQ(plugin->mode()->displayName(), "Device Test");
+    EXPECT_TRUE(plugin->mode()->hasKestrin());
+    EXPECT_FALSE(plugin->mode()->hasDeviceToolBar());
 
     auto plain = std::make_shared<Model::Device>(quint16(0x1234));
     Model::object_brige::instance()->setActiveDevice(plain);
@@ -405,6 +408,7 @@ TEST_F(BrimskPluginTest, thePageFollowsTheActiveDevicesSelfTestFlag)
 
 TEST_F(BrimskPluginTest, aDeviceChangeDuringTheShutDownMakesNoModeAgain)
 {
+    EXPECT_EQ(Brimsk::BrimskPlugin::instance(), plugin);
     plugin->aboutToShutdown();
     ASSERT_EQ(plugin->mode(), nullptr);
     Model::object_brige::instance()->setActiveDevice(Model::testing::makeDemoDevice());
@@ -412,6 +416,95 @@ TEST_F(BrimskPluginTest, aDeviceChangeDuringTheShutDownMakesNoModeAgain)
     EXPECT_FALSE(listed());
     delete plugin;
     plugin = nullptr;
+    EXPECT_EQ(Brimsk::BrimskPlugin::instance(), nullptr);
+}
+
+// No active device at all leaves the page listed or unlisted as it was.
+TEST_F(BrimskPluginTest, noActiveDeviceLeavesTheListingAlone)
+{
+    Model::object_brige::instance()->setActiveDevice(std::shared_ptr<Model::Device>());
+    EXPECT_TRUE(listed());
+    Model::object_brige::instance()->setActiveDevice(std::make_shared<Model::Device>(quint16(0x1234)));
+    ASSERT_FALSE(listed());
+    Model::object_brige::instance()->setActiveDevice(std::shared_ptr<Model::Device>());
+    EXPECT_FALSE(listed());
+}
+
+// The plug-in in the main window's settings section, beside a page listed before it.
+class BrimskPluginWindowTest : public BrimskPluginTest
+{
+protected:
+    void SetUp() override
+    {
+        BrimskPluginTest::SetUp();
+        settings = std::make_unique<QSettings>(files.filePath("user.ini"), QSettings::IniFormat);
+        PluginManager::setSettings(settings.get());
+        window = std::make_unique<Core::Internal::MainWindow>();
+        ASSERT_TRUE(window->init(nullptr));
+        section = std::make_unique<Kestrin::KestrinSectionMode>(custel);
+        section->setId("Custel");
+        section->setPriority(500);
+        PluginManager::addObject(section.get());
+        first.setId("First");
+        first.setPriority(100);
+        custel->addMode(&first);
+        Core::ModeManager::activateMode("Custel");
+    }
+    void TearDown() override
+    {
+        // The plug-in ends its page before the window that may hold it goes.
+        if (plugin) {
+            plugin->aboutToShutdown();
+            delete plugin;
+            plugin = nullptr;
+        }
+        custel->removeMode(&first);
+        PluginManager::removeObject(section.get());
+        window.reset();
+        section.reset();
+        PluginManager::setSettings(nullptr);
+        settings.reset();
+        BrimskPluginTest::TearDown();
+    }
+    static bool centred() { return Core::ModeManager::existCenterWidget("Brimsk.Central"); }
+
+    class FirstPage : public Custel::ICustelMode
+    {
+    };
+
+    QTemporaryDir files;
+    std::unique_ptr<QSettings> settings;
+    std::unique_ptr<Core::Internal::MainWindow> window;
+    std::unique_ptr<Kestrin::KestrinSectionMode> section;
+    FirstPage first;
+};
+
+TEST_F(BrimskPluginWindowTest, theCentrePageComesAndGoesWithItsSettingsPageAndIsMadeOnce)
+{
+    custel->activateMode("Brimsk");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return plugin->page() && centred(); }, 5000));
+    BrimskWidget* page = plugin->page();
+    window->grab().save(tiventest::testOutputFile("brimsk", "brimsk-settings-page.png"));
+
+    custel->activateMode("First");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !centred(); }, 5000));
+    EXPECT_EQ(plugin->page(), page) << "the page stays for the next visit";
+
+    custel->activateMode("Brimsk");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return centred(); }, 5000));
+    EXPECT_EQ(plugin->page(), page);
+}
+
+// A device without the self-test while the page is shown: the section moves to its first
+// page before the page leaves it.
+TEST_F(BrimskPluginWindowTest, losingTheSelfTestWhileShownMovesToTheFirstPage)
+{
+    custel->activateMode("Brimsk");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return centred(); }, 5000));
+    Model::object_brige::instance()->setActiveDevice(std::make_shared<Model::Device>(quint16(0x1234)));
+    EXPECT_FALSE(listed());
+    EXPECT_EQ(custel->currentMode(), Id("First"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !centred(); }, 5000));
 }
 
 // The settings section may be gone before the plug-in (at exit): a device change then
