@@ -149,4 +149,28 @@ TEST(UpgradePackage, descriptorCopiesAreDeep)
         EXPECT_EQ(copy.files().at(1)->commands().at(2)->objectName(), "CommandConfig");
     }
     EXPECT_EQ(package.files().at(1)->commands().size(), 3);
+
+    // Assignment replaces all the target held; a record assigned to itself keeps its commands.
+    Zelk::NLoad::CommandConfig before;
+    before.m_cmdName = QStringLiteral("b");
+    package.beforeStartCmd().append(before);
+    package.m_version = QStringLiteral("V2");
+    Zelk::NLoad::DataPackage target;
+    target.files().append(new Zelk::NLoad::FileInfo);
+    target.endSendCmd().append(before);
+    target = package;
+    EXPECT_EQ(target.m_version, "V2");
+    EXPECT_EQ(target.files().size(), 2);
+    EXPECT_TRUE(target.endSendCmd().commands().isEmpty());
+    ASSERT_EQ(target.beforeStartCmd().commands().size(), 1);
+    Zelk::NLoad::BeforeStartCmd &group = target.beforeStartCmd();
+    const Zelk::NLoad::BeforeStartCmd &sameGroup = target.beforeStartCmd();
+    group = sameGroup;
+    ASSERT_EQ(group.commands().size(), 1);
+    EXPECT_EQ(group.commands().at(0)->m_cmdName, "b");
+    Zelk::NLoad::FileInfo &file = *target.files().at(0);
+    const Zelk::NLoad::FileInfo &sameFile = *target.files().at(0);
+    file = sameFile;
+    EXPECT_EQ(file.commands().size(), 3);
+    EXPECT_EQ(file.m_fileName, "f0");
 }
