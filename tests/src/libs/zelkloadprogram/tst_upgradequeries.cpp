@@ -173,4 +173,11 @@ TEST(UpgradePackage, descriptorCopiesAreDeep)
     file = sameFile;
     EXPECT_EQ(file.commands().size(), 3);
     EXPECT_EQ(file.m_fileName, "f0");
+
+    // Only an index that names a file removes one.
+    for (int index : {-1, 2, 0}) {
+        target.removeFile(index);
+    }
+    ASSERT_EQ(target.files().size(), 1);
+    EXPECT_EQ(target.files().at(0)->m_fileName, "f1");
 }
