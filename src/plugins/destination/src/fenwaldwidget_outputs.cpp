@@ -140,7 +140,8 @@ void FenwaldWidget::layoutTiles(const std::shared_ptr<Model::ScreenBase>& screen
             x += output->getIntercept().x();
             y += output->getIntercept().y();
         }
-        tile->setPos(x / 10, y / 10);
+        // Below the item's caption band, where adding the tile put it.
+        tile->setPos(x / 10, y / 10 + Fenwald::ScreenLayoutWidget::kCaptionHeight);
         tile->resize(QSizeF(r.width() / 10, r.height() / 10));
     }
     item->resizeByItem(true);

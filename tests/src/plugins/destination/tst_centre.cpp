@@ -16,6 +16,7 @@
 #include <model/device.h>
 #include <model/objectbrige.h>
 #include <model/screen.h>
+#include <model/slot.h>
 
 #include <QApplication>
 #include <QGraphicsView>
@@ -25,6 +26,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using Destination::Internal::FenwaldWidget;
 using Destination::Internal::FlickrScreenItem;
@@ -444,4 +447,85 @@ TEST_F(DestinationFixture, aGridTileKeepsItsCellOnAnOriginChangeAndItsDepthFollo
     settle();
     output->setZOrder(output->getZOrder() + 1);
     EXPECT_FALSE(Model::object_brige::instance()->activeDevice());
+}
+
+// A freely placed tile (an AUX screen's, here also on a free-placement device) sits at a
+// tenth of its output's place in the screen's mosaic, its crop's corner added, and keeps
+// below the item's caption band, as made and after its output moves or is cropped.
+TEST_F(DestinationFixture, aFreelyPlacedTileKeepsBelowTheCaptionAfterItsOutputMovesOrIsCropped)
+{
+    m_device->deviceConfig().freeOutputPlacement = true;
+    window()->show();
+    enterScreenMode();
+    FenwaldWidget* page = centre();
+    const auto screen = m_device->getAuxScreens().front();
+    FlickrScreenItem* entry = nullptr;
+    for (FlickrScreenItem* e : page->screenItems())
+        if (e->getScreen().lock() == screen)
+            entry = e;
+    ASSERT_NE(entry, nullptr);
+    QTest::mouseClick(entry, Qt::LeftButton, Qt::NoModifier, QPoint(20, 60));
+    ASSERT_EQ(Model::object_brige::instance()->getActiveScreen(), screen);
+    ASSERT_FALSE(screen->getOutputs().isEmpty());
+    const Model::weak_ROutput output = screen->getOutputs().front();
+    Fenwald::ScreenItemWidget* tile = page->findOutputItemWidget(screen, output);
+    ASSERT_NE(tile, nullptr);
+    const auto expectPlaced = [&](const char* when, const QSize& size) {
+        QPoint at = output->getOrgPoint() - screen->getScreenMosaicRect().topLeft();
+        if (output->getInterceptEnable())
+            at += output->getIntercept().topLeft();
+        EXPECT_EQ(tile->pos(), QPointF(at.x() / 10, at.y() / 10 + Fenwald::ScreenLayoutWidget::kCaptionHeight)) << when;
+        EXPECT_EQ(tile->rect().size(), QSizeF(size)) << when;
+    };
+    const QSize whole = tile->rect().size().toSize();
+    expectPlaced("made", whole);
+
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        QSize size;
+    } cases[] = {
+        {"moved", [&] { output->setOrgPoint(output->getOrgPoint() + QPoint(1230, 770)); }, whole},
+        {"cropped", [&] { output->setInterceptEnable(true); output->setIntercept(QRect(100, 50, 1000, 500)); },
+         QSize(100, 50)},
+    };
+    for (const auto& c : cases) {
+        c.apply();
+        expectPlaced(c.change, c.size);
+    }
+    settle();
+    savePicture(window(), QStringLiteral("centre-free-tile-moved.png"));
+}
+
+// A tile shows when its output's card has gone, from the start and as the card goes and
+// comes back; a card change reaching the page once it was left and the device went changes
+// nothing.
+TEST_F(DestinationFixture, aTilesOfflineMarkFollowsItsCardUntilThePageIsLeftWithoutADevice)
+{
+    const auto screen = m_device->getScreens().front();
+    ASSERT_FALSE(screen->getOutputs().isEmpty());
+    const Model::weak_ROutput output = screen->getOutputs().front();
+    const auto card = output->getSlot();
+    ASSERT_TRUE(card);
+    card->setOnline(Model::Slot::Offline);
+    enterScreenMode();
+    Fenwald::ScreenItemWidget* tile = centre()->findOutputItemWidget(screen, output);
+    ASSERT_NE(tile, nullptr);
+    const QString tip = QStringLiteral("The output card has been removed");
+    EXPECT_EQ(tile->toolTip(), tip) << "made offline";
+
+    const struct {
+        Model::Slot::SlotStatusType status;
+        QString toolTip;
+    } cases[] = {{Model::Slot::Normal, QString()}, {Model::Slot::Offline, tip}, {Model::Slot::Normal, QString()}};
+    for (const auto& c : cases) {
+        card->setOnline(c.status);
+        EXPECT_EQ(tile->toolTip(), c.toolTip) << int(c.status);
+    }
+
+    leaveScreenMode();
+    Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
+    settle();
+    card->setOnline(Model::Slot::Offline);
+    EXPECT_EQ(tile->toolTip(), QString());
 }
