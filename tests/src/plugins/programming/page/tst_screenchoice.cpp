@@ -153,3 +153,32 @@ TEST_F(ScreenChoiceTest, aDeviceWithoutScreensOffersToChooseOne)
     EXPECT_EQ(page()->screenButtons().size(), 1);
     EXPECT_FALSE(page()->noScreenWidget()->isVisibleTo(page()));
 }
+
+// A device reported without screens keeps the operation area and the input page closed and
+// offers to choose a screen in the screen area; All Take and All Cut stay open only while an
+// AUX screen is chosen.
+TEST_F(ScreenChoiceTest, aDeviceWithoutScreensKeepsTheOperationAreaClosed)
+{
+    for (const auto& s : m_device->getScreens())
+        m_device->removeScreen(s);
+    ASSERT_TRUE(m_device->getScreens().empty());
+    ASSERT_FALSE(m_device->getAuxScreens().empty());
+    enterPage();
+    auto* hub = Model::object_brige::instance();
+    for (const bool aux : {false, true}) {
+        SCOPED_TRACE(aux ? "an AUX screen chosen" : "nothing chosen");
+        hub->clearScreenList();
+        hub->clearAuxScreenList();
+        if (aux)
+            hub->appendSelectedAuxScreen(m_device->getAuxScreens().front());
+        hub->setActiveDevice(m_device);
+        settle();
+        EXPECT_FALSE(ui()->frameHeader->isEnabled());
+        EXPECT_FALSE(ui()->scrollArea_3->isEnabled());
+        EXPECT_FALSE(ui()->Input->isEnabled());
+        EXPECT_EQ(ui()->frame_toolButton->isEnabled(), aux);
+        EXPECT_TRUE(ui()->frameContent->isAncestorOf(page()->selectScreenButton()));
+        EXPECT_TRUE(page()->selectScreenButton()->isVisibleTo(page()));
+    }
+    savePicture(QStringLiteral("page-device-without-screens.png"));
+}

@@ -280,6 +280,25 @@ TEST_F(StripTest, withoutADeviceTheTakeButtonsAreLeftAlone)
     EXPECT_EQ(ui()->buttonCut->isEnabled(), take);
 }
 
+// The swap button follows the swap the device reports while the page is shown, sending
+// nothing back; once the page was left and the device went, a reported swap changes nothing.
+TEST_F(StripTest, theSwapButtonFollowsTheDeviceUntilThePageIsLeftWithoutADevice)
+{
+    enterPage();
+    control::CallRecorder::instance()->clear();
+    for (const bool swap : {true, false}) {
+        m_device->setSwapPgmPvw(swap);
+        EXPECT_EQ(ui()->buttonSwapPgm->isChecked(), swap);
+    }
+    EXPECT_TRUE(control::CallRecorder::instance()->calls().empty());
+
+    page()->leaveWindow();
+    Model::object_brige::instance()->setActiveDevice({});
+    settle();
+    m_device->setSwapPgmPvw(true);
+    EXPECT_FALSE(ui()->buttonSwapPgm->isChecked());
+}
+
 TEST_F(StripTest, reEnteringDuringATakeLeavesTheTakeRunning)
 {
     enterPage();
