@@ -532,6 +532,7 @@ TEST_F(VorrelModeTest, keepsTheDeviceToolBarAndADeclinedEntryGoesBackToTheModeIt
     Core::ModeManager::activateMode("Vorrel");
     ASSERT_EQ(Core::ModeManager::currentMode(), Id("Vorrel"));
     EXPECT_TRUE(window->body()->isDeviceToolBarVisible()) << "the test mode works on the active device";
+    EXPECT_FALSE(window->body()->isNavigationFrameVisible()) << "the test mode has no navigation bar";
     plugin->panel()->exitButton()->click();
 
     Core::ModeManager::activateMode("Other");
