@@ -268,11 +268,13 @@ TEST(MordaneKeyGaps, holdingAPresetShowsStripPencilAndCover)
 }
 
 // In the page's theme an empty key is framed in the theme's grey and the selected key in
-// orange; the picture shows the keys as the operator sees them.
+// orange, and each key's name sits on the key's own colour (also on a held key that lost
+// the selection); the picture shows the keys as the operator sees them.
 TEST_F(MordaneFixture, keysAreDrawnWithTheThemesFrames)
 {
     m_window->show();
     enterPresetMode();
+    page()->slot_ItemPresetSelect(1);
     page()->slot_ItemPresetSelect(5);
     settle();
     ASSERT_TRUE(key(1)->getHasPreset());
@@ -287,6 +289,14 @@ TEST_F(MordaneFixture, keysAreDrawnWithTheThemesFrames)
     for (const Case c : {Case{3, "#6a6f7d"}, Case{5, "#e67007"}}) {
         const QImage picture = key(c.key)->grab().toImage();
         EXPECT_EQ(picture.pixelColor(0, picture.height() / 2), QColor(QLatin1String(c.frame))) << c.key;
+    }
+    for (int n : {1, 3, 5}) {
+        const QImage picture = key(n)->grab().toImage();
+        const QRect name = key(n)->nameLabel()->geometry();
+        ASSERT_TRUE(key(n)->nameLabel()->isVisible()) << n;
+        EXPECT_EQ(picture.pixelColor(name.left() + 2, name.center().y()),
+                  picture.pixelColor(name.center().x(), name.top() - 2))
+            << "key " << n << ": its name is drawn on a band of another colour";
     }
     // A held key's pencil carries the theme's pencil picture (light strokes on the dark key).
     ASSERT_TRUE(key(1)->pencil()->isVisible());
