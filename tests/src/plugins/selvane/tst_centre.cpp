@@ -382,6 +382,8 @@ TEST_F(SelvaneFixture, theVpuButtonFollowsTheActiveDevicesModel)
     Model::DeviceConfigManager::instance()->registerDeviceConfig(demo);
 }
 
+// In the shipped theme the selected tile, drawn with its wider border, keeps the size of
+// the others, so the tiles of each column stay lined up.
 TEST_F(SelvaneFixture, centrePicture)
 {
     applyStyle();
@@ -389,7 +391,13 @@ TEST_F(SelvaneFixture, centrePicture)
     enterOutputMode();
     settle();
     savePicture(window(), QStringLiteral("centre.png"));
-    EXPECT_FALSE(centre()->visibleTiles().isEmpty());
+    const QList<OutputItemPushButton*> tiles = centre()->visibleTiles();
+    ASSERT_GE(tiles.size(), 4);
+    ASSERT_TRUE(tiles[0]->isFlat());
+    ASSERT_FALSE(tiles[2]->isFlat());
+    ASSERT_EQ(tiles[0]->y(), tiles[1]->y()) << "two tiles to a row";
+    EXPECT_EQ(tiles[0]->size(), tiles[2]->size());
+    EXPECT_EQ(tiles[1]->x(), tiles[3]->x());
 }
 
 // A tile's tool tip shows the output's name as it is, also a name Qt would read as markup.
