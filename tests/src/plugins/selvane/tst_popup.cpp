@@ -30,6 +30,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -588,9 +589,21 @@ TEST_F(PopupFixture, pictures)
     savePicture(m_frame, QStringLiteral("popup-general.png"));
     tab<OutputSupplementEdid>(popup, 1);
     savePicture(m_frame, QStringLiteral("popup-timing.png"));
-    tab<OutputSupplementColor>(popup, 2);
+    auto* colour = tab<OutputSupplementColor>(popup, 2);
     savePicture(m_frame, QStringLiteral("popup-color.png"));
     EXPECT_EQ(popup->pageStack()->currentIndex(), 2);
+
+    // The colour panels' title rows lie on the page's own colour, as the row above them.
+    const QImage shot = m_frame->grab().toImage();
+    const auto panels = colour->findChildren<Korvo::Widgets::SupplememtColorWidget*>();
+    ASSERT_FALSE(panels.isEmpty());
+    for (const Korvo::Widgets::SupplememtColorWidget* panel : panels) {
+        const QFrame* title = panel->findChild<QFrame*>(QStringLiteral("frame"));
+        ASSERT_TRUE(title && title->isVisible());
+        const QPoint inside = title->mapTo(m_frame, QPoint(2, title->height() / 2));
+        const QPoint above = title->mapTo(m_frame, QPoint(2, -3));
+        EXPECT_EQ(shot.pixelColor(inside), shot.pixelColor(above)) << panel->objectName().toStdString();
+    }
 }
 
 TEST_F(PopupFixture, generalPageBasicRowShowsEveryCaptionAndValueWhole)
