@@ -61,8 +61,10 @@ void FenwaldWidget::rebuildScreenButtons()
         m_screenButtonGroup.removeButton(b);
         delete b;
     }
-    for (const auto& w : m_allScreenWidgets)
-        ui->horizontalLayout_4->removeWidget(w.get());
+    // The area is emptied whole: a removed screen's widget left the lists but stayed laid out,
+    // going only once its deferred deletion runs.
+    while (QLayoutItem* item = ui->horizontalLayout_4->takeAt(0))
+        delete item;
     m_screenWidgets.clear();
     m_allScreenWidgets.clear();
     m_activeScreenWidget.reset();

@@ -182,3 +182,21 @@ TEST_F(ScreenChoiceTest, aDeviceWithoutScreensKeepsTheOperationAreaClosed)
     }
     savePicture(QStringLiteral("page-device-without-screens.png"));
 }
+
+// A chosen screen removed while the page shows keeps its place until the device is read
+// again; read without screens, the page lays out the screen choice alone, across the area.
+TEST_F(ScreenChoiceTest, aRemovedChosenScreenGivesWayToTheScreenChoice)
+{
+    enterPage();
+    ASSERT_FALSE(page()->screenWidgets().empty());
+    for (const auto& s : m_device->getScreens())
+        m_device->removeScreen(s);
+    Model::object_brige::instance()->setActiveDevice(m_device);
+    settle();
+    EXPECT_TRUE(page()->screenWidgets().empty());
+    EXPECT_EQ(ui()->horizontalLayout_4->count(), 1);
+    EXPECT_EQ(ui()->horizontalLayout_4->indexOf(page()->noScreenWidget()), 0);
+    EXPECT_TRUE(page()->noScreenWidget()->isVisibleTo(page()));
+    EXPECT_EQ(page()->noScreenWidget()->width(), ui()->frameContent->contentsRect().width());
+    savePicture(QStringLiteral("page-screen-removed-while-shown.png"));
+}
