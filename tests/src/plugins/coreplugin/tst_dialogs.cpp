@@ -147,11 +147,13 @@ TEST_F(LockDialog, ClosingKeepsTheLockAndAWrongEntryDelaysTheNextTry)
     enter(QStringLiteral("unlockit"));
     EXPECT_TRUE(m_dialog->isVisible()) << "the try right after a wrong entry is not checked";
     m_dialog->setRetryDelay(1000);
-    while (m_dialog->isVisible() && clock.elapsed() < 30000) {
-        QTest::qWait(50);
-        enter(QStringLiteral("unlockit"));
-    }
-    EXPECT_FALSE(m_dialog->isVisible());
+    // The user tries again until the delay is over.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] {
+            enter(QStringLiteral("unlockit"));
+            return !m_dialog->isVisible();
+        },
+        30000));
     EXPECT_GE(clock.elapsed(), 1000);
     EXPECT_FALSE(Gulvar::CommandManager::instance()->getLockPanel());
     EXPECT_EQ(ZW::testing::recordedBoxes().size(), 1);

@@ -1,4 +1,5 @@
 #include "popupfixture.h"
+#include <timepassed.h>
 
 #include "destinationmode.h"
 #include "destinationplugin.h"
@@ -48,7 +49,7 @@ ScreenDetailView* PopupFixture::view() const
 void PopupFixture::settleLong()
 {
     for (int i = 0; i < 4; ++i) {
-        QTest::qWait(3);
+        EXPECT_TRUE(tiventest::timerPassed(3));
         settle();
     }
 }

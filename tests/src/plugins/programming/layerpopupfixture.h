@@ -4,6 +4,7 @@
 // are read from the call record as one key -> value map per device call.
 
 #include "page/pagefixture.h"
+#include <timepassed.h>
 
 #include "layersupplementgeneral.h"
 #include "layersupplementwidget.h"
@@ -68,8 +69,7 @@ protected:
     void enterHost()
     {
         host()->enterWindow();
-        for (int i = 0; i < 50 && !host()->page(0); ++i)
-            QTest::qWait(2);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return host()->page(0) != nullptr; }, tiventest::scaledMs(2000)));
         settle();
     }
 

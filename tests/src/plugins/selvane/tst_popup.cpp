@@ -1,6 +1,7 @@
 // The output property pop-up and its pages on the demo device: the list order, the tab
 // switch, what each control of the General, Timing and Color pages sends, and pictures.
 #include "popupfixture.h"
+#include <timepassed.h>
 
 #include "outputsupplementcolor.h"
 #include "outputsupplementedid.h"
@@ -39,6 +40,7 @@
 #include <QSlider>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -564,8 +566,8 @@ TEST_F(SelvaneFixture, deferredWorkDiesWithItsPage)
     auto* page = new OutputSupplementWidget(nullptr);
     page->enterWindow();
     delete page;
-    QTest::qWait(10);
-    SUCCEED();
+    // The page deferred its first load by 1 ms: that timer is past when a later one fires.
+    EXPECT_TRUE(tiventest::timerPassed(5));
 }
 
 TEST_F(SelvaneFixture, openingThePopupWithoutTheModeDoesNothing)

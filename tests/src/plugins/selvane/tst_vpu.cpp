@@ -2,6 +2,7 @@
 // card without outputs): the binding runs as recorded call sequences, refusals, Clear and
 // its question, and the page in the pop-up with a drag in its resource view.
 #include "selvanefixture.h"
+#include <timepassed.h>
 
 #include "selvanemode.h"
 #include "vpubinder.h"
@@ -339,8 +340,8 @@ protected:
     }
     void waitForRebuilds(int count)
     {
-        for (int i = 0; i < 400 && page->content()->rebuildCount() < count; ++i)
-            QTest::qWait(5);
+        EXPECT_TRUE(QTest::qWaitFor([this, count] { return page->content()->rebuildCount() >= count; },
+                                    tiventest::scaledMs(2000)));
         settle();
     }
     SlotItem* column(int n) const
@@ -400,12 +401,12 @@ TEST_F(VpuPageFixture, applyBindsWhatWasDraggedAndRebuildsTheView)
     vpuDevice->removeOutput(vpuDevice->findOutput(0));
     vpuDevice->removeOutput(vpuDevice->findOutput(1));
     waitForRebuilds(3);
-    QTest::qWait(20);
+    ASSERT_TRUE(tiventest::timerPassed(20));
     EXPECT_EQ(form->rebuildCount(), 3);
     // Hidden, the page does not follow the device.
     m_frame->hide();
     Model::object_brige::instance()->setActiveDevice(m_device);
-    QTest::qWait(20);
+    ASSERT_TRUE(tiventest::timerPassed(20));
     EXPECT_EQ(form->rebuildCount(), 3);
 }
 
@@ -481,8 +482,8 @@ TEST_F(VpuFixture, aPendingRebuildDiesWithTheForm)
     auto* form = new VPUSettingWidget;
     form->scheduleRebuild();
     delete form;
-    QTest::qWait(10);
-    SUCCEED();
+    // The rebuild was deferred by 1 ms: that timer is past when a later one fires.
+    EXPECT_TRUE(tiventest::timerPassed(10));
 }
 
 TEST_F(VpuPageFixture, theTitleShowsWholeInTheThemedFont)
