@@ -1,17 +1,21 @@
 #include "enumeratortestutil.h"
 
+#include "../../../../platform/pemologger/logcapture.h"
+
 #include <deviceemu/deviceemulator.h>
 #include <pemoserverenumerators/lanportenumerator.h>
 
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <future>
+#include <thread>
 
 using namespace EnumTest;
 
@@ -274,6 +278,46 @@ TEST_F(LanDiscoveryTest, cardsAreHandedOverUntilTakenAndGivenBackUntilReleased)
     }
 }
 
+// After cards the interconnection took, the search waits for other servers'
+// announcements, the configured time per new card. Known or refused cards add no wait,
+// and a stop ends a wait at once.
+TEST_F(LanDiscoveryTest, newCardsWaitTheirTimeForOtherServersUntilTheStop)
+{
+    LanPortEnumerator enumerator;
+    EnumeratorSettings settings = loopbackSettings(0);
+    settings.waitPerNewCardMs = 100;
+    enumerator.setSettings(settings);
+    const std::vector<LocalNetCardInfo> two{kLoopbackCard, LocalNetCardInfo{"127.0.0.20", "255.0.0.0", ""}};
+    scope.sink->acceptCards(true);
+    const auto begin = std::chrono::steady_clock::now();
+    enumerator.findChangeNetCard_HLHT(two);
+    EXPECT_GE(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(200));
+
+    // From here a wait would outlast the test's bound.
+    settings.waitPerNewCardMs = 3600 * 1000;
+    enumerator.setSettings(settings);
+    const auto returns = [&](const std::vector<LocalNetCardInfo>& cards) {
+        auto cycle = std::async(std::launch::async, [&] { enumerator.findChangeNetCard_HLHT(cards); });
+        const bool ready = cycle.wait_for(kWait) == std::future_status::ready;
+        if (!ready)
+            enumerator.unInit(); // ends the wait that the future's end waits for
+        return ready;
+    };
+    ASSERT_TRUE(returns(two)) << "known cards";
+    scope.sink->acceptCards(false);
+    const std::vector<LocalNetCardInfo> third{kLoopbackCard, LocalNetCardInfo{"127.0.0.21", "255.0.0.0", ""}};
+    ASSERT_TRUE(returns(third)) << "a refused card";
+
+    scope.sink->acceptCards(true);
+    auto waiting = std::async(std::launch::async, [&] { enumerator.findChangeNetCard_HLHT(third); });
+    const auto deadline = std::chrono::steady_clock::now() + kWait;
+    while (scope.sink->cardsOnline().size() < 4 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(scope.sink->cardsOnline().size(), 4u);
+    enumerator.unInit();
+    EXPECT_EQ(waiting.wait_for(kWait), std::future_status::ready) << "the stop left the wait running";
+}
+
 TEST(LanPortEnumeratorBroadcaster, aTakenPortMovesTheSocketUpButRequestsKeepThePort)
 {
     // A socket without address reuse holds the card's port.
@@ -339,13 +383,46 @@ TEST(LanPortEnumeratorBroadcaster, aStoppedBroadcasterOpensNoSocketAgain)
     lan.unInit();
 }
 
+// A server started without standard input may get descriptor 0 for its discovery
+// socket: that is a socket like any other, and the stop closes it.
+TEST(LanPortEnumeratorBroadcaster, aSocketOnDescriptorZeroIsUsedAndClosed)
+{
+    const int input = ::dup(0);
+    ASSERT_GE(input, 0);
+    ::close(0);
+    bool started = false;
+    std::uint16_t portOnZero = 0;
+    bool closed = false;
+    {
+        SinkScope scope;
+        LanPortEnumeratorBroadcaster lan(kLoopbackCard, loopbackSettings(0));
+        started = lan.init();
+        sockaddr_in address{};
+        socklen_t size = sizeof address;
+        if (::getsockname(0, reinterpret_cast<sockaddr*>(&address), &size) == 0)
+            portOnZero = ntohs(address.sin_port);
+        EXPECT_EQ(portOnZero, lan.boundPort());
+        lan.unInit();
+        closed = ::fcntl(0, F_GETFD) == -1;
+    }
+    ::dup2(input, 0);
+    ::close(input);
+    EXPECT_TRUE(started);
+    EXPECT_NE(portOnZero, 0) << "the socket is not descriptor 0";
+    EXPECT_TRUE(closed);
+}
+
 // A card whose address this machine does not hold (it went away between the listing and
-// the start) gets no socket: the start fails, so the card is tried again later.
+// the start) gets no socket: the start fails at once, without trying the ports above
+// (only a taken port moves on), so the card is tried again later.
 TEST(LanPortEnumeratorBroadcaster, aCardAddressThisMachineDoesNotHoldFailsTheStart)
 {
     SinkScope scope;
+    LogCapture log;
     LanPortEnumeratorBroadcaster lan(LocalNetCardInfo{"192.0.2.7", "255.255.255.0", ""}, loopbackSettings(0));
     EXPECT_FALSE(lan.init());
+    EXPECT_EQ(log.count("bind failed,", 3), 1);
+    EXPECT_EQ(log.count("nBindIndex:0,"), 1) << "the ports above were tried";
     lan.unInit();
 }
 
