@@ -16,6 +16,7 @@
 #include <zelkutils/filereader.h>
 
 #include <QEvent>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -236,13 +237,25 @@ void SupplementFunctionMode::buildForm()
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(transitionTabs);
     bottom->addStretch();
-    auto* column = new QVBoxLayout(this);
+    auto* column = new QVBoxLayout;
     column->setSpacing(12);
     column->setContentsMargins(8, 69, 0, 0);
     column->addLayout(top);
     column->addSpacing(40);
     column->addLayout(bottom);
     column->addStretch();
+    // A black rule closes the page on its right, so that the FUNCTION tab's edge stays
+    // apart from the status view's dark ground beside it.
+    auto* line = new QFrame(this);
+    line->setObjectName(QStringLiteral("line"));
+    line->setFrameShape(QFrame::VLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setMaximumWidth(1);
+    line->setStyleSheet(QStringLiteral("border:none;background-color:black;width:1px;"));
+    auto* page = new QHBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->addLayout(column, 8);
+    page->addWidget(line);
 }
 
 void SupplementFunctionMode::registerKeyWidgets(QWidget* root)

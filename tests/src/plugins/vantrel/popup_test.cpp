@@ -226,6 +226,33 @@ TEST_F(PopupTest, ModeHandsOutOneConsolePopupThatKeepsItsSizeAndScrolls)
         EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
         EXPECT_GE(content->height(), popup.height() / 2) << "the pages fill the pop-up";
 
+        // At the first look the NUMBER and FUNCTION keys lie whole in the visible part,
+        // and nothing lies over them.
+        QWidget* viewport = scroll->viewport();
+        int keys = 0;
+        for (const char* tab : {"tabWidget_3", "tabWidget_2"}) {
+            for (auto* key : child(*content, tab)->findChildren<Korvo::Widgets::QzDropButton*>()) {
+                ++keys;
+                const QRect shown(key->mapTo(viewport, QPoint(0, 0)), key->size());
+                EXPECT_TRUE(viewport->rect().contains(shown)) << key->objectName().toStdString();
+                QWidget* top = viewport->childAt(shown.center());
+                EXPECT_TRUE(top == key || key->isAncestorOf(top)) << key->objectName().toStdString();
+            }
+        }
+        EXPECT_EQ(keys, 14 + 12);
+        // A black rule closes the function page between the FUNCTION tab and the status view.
+        auto* line = child(*content->functionMode(), "line");
+        ASSERT_TRUE(line && line->isVisible());
+        const int lineX = line->mapTo(content, QPoint(0, 0)).x();
+        QWidget* functionTab = child(*content, "tabWidget_2");
+        EXPECT_EQ(line->width(), 1);
+        EXPECT_GT(lineX, functionTab->mapTo(content, QPoint(functionTab->width() - 1, 0)).x());
+        EXPECT_LT(lineX, content->displayWidget()->mapTo(content, QPoint(0, 0)).x());
+        QWidget* functionPage = content->functionMode();
+        const int middle = functionTab->mapTo(functionPage, functionTab->rect().center()).y();
+        const QPoint lineMiddle = functionPage->mapTo(&popup, QPoint(line->x(), middle));
+        EXPECT_LT(QColor(popup.grab().toImage().pixel(lineMiddle)).lightness(), 12) << "drawn black";
+
         // Every part keeps its own size, and the settings panel floats over the view whole.
         Vantrel::Internal::ConsoleDisplayWidget* view = content->displayWidget();
         EXPECT_EQ(child(*view, "frame_5")->size(), QSize(730, 439));
