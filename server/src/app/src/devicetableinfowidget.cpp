@@ -3,11 +3,14 @@
 #include <pemologger/pemospdlog.h>
 
 #include <QCursor>
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QAbstractItemDelegate>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QToolButton>
 #include <QToolTip>
@@ -95,13 +98,36 @@ void DeviceTableInfoWidget::initTable()
     m_pTableView->setStyleSheet(QString::fromLatin1(kTableStyle));
     m_pTableView->horizontalHeader()->setStyleSheet(QString::fromLatin1(kHeaderStyle));
     setColumnWidths();
+    m_pTableView->viewport()->installEventFilter(this);
     connect(m_pTableView, &QTableView::entered, this, &DeviceTableInfoWidget::slot_tableWidgetEntered);
 }
 
 void DeviceTableInfoWidget::setColumnWidths()
 {
-    for (int column = 0; column < ColumnCount; ++column)
+    int total = 0;
+    for (int column = 0; column < ColumnCount; ++column) {
         m_pTableView->setColumnWidth(column, kColumnWidths[column]);
+        total += kColumnWidths[column];
+    }
+    // The Port column also takes the table's free room on its right, as far as its longest
+    // port text needs; a port longer than that still shows whole in its tip.
+    QStyleOptionViewItem option;
+    option.initFrom(m_pTableView);
+    option.widget = m_pTableView;
+    int widest = 0;
+    for (int row = 0; row < m_pModel->rowCount(); ++row)
+        widest = qMax(widest, m_pTableView->itemDelegate()->sizeHint(option, m_pModel->index(row, ColPort)).width());
+    const int room = m_pTableView->viewport()->width() - total;
+    const int wanted = widest - kColumnWidths[ColPort];
+    if (room > 0 && wanted > 0)
+        m_pTableView->setColumnWidth(ColPort, kColumnWidths[ColPort] + qMin(room, wanted));
+}
+
+bool DeviceTableInfoWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_pTableView->viewport() && event->type() == QEvent::Resize)
+        setColumnWidths();
+    return QWidget::eventFilter(watched, event);
 }
 
 QString DeviceTableInfoWidget::titleText() const

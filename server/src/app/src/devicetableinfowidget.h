@@ -50,6 +50,9 @@ public slots:
     void slot_OnBtnClicked();
     void slot_tableWidgetEntered(QModelIndex index);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void initTable();
     void setColumnWidths();

@@ -7,6 +7,7 @@
 
 #include <logcapture.h>
 #include <pemoservercore/pemoserverstub.h>
+#include <testoutput.h>
 
 #include <gtest/gtest.h>
 
@@ -15,9 +16,14 @@
 #include <QAction>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QMenu>
 #include <QScreen>
+#include <QStandardItemModel>
+#include <QStyle>
+#include <QTableView>
 #include <QTimer>
+#include <QToolTip>
 
 #include <thread>
 
@@ -139,6 +145,54 @@ TEST_F(MainWindowTest, reconnectAllIsDisabledUntilTheNextTable)
     feedFromCoreThread(Map_UIDeviceInfo(), true);
     ASSERT_TRUE(waitUntil([&] { return m_window->reconnectAllAction()->isEnabled(); }));
     EXPECT_EQ(cellText(table(), 0, DeviceTableInfoWidget::ColStatus), QStringLiteral("Complete"));
+}
+
+// The Port column takes the free room to the table's right: a port the window can hold
+// shows whole, the other columns keep their widths, and a port too long for the window
+// stays within the table and shows whole in its tip.
+TEST_F(MainWindowTest, aPortTheWindowCanHoldShowsWhole)
+{
+    const std::string fits = "127.0.0.2:5200@Win_lab-vm_221";
+    const std::string tooLong = "192.168.100.200:5200@Win_korvo-build-host-of-the-lab_221";
+    // The table arrives while the panel is hidden, as it does until the tray icon is clicked.
+    feedFromCoreThread(makeTable({{fits, "7506", 2, 2}, {tooLong, "7506", 2, 2}}), false);
+    ASSERT_TRUE(waitUntil([&] { return table().model()->rowCount() == 2; }));
+    m_window->show();
+    QCoreApplication::processEvents();
+    QTableView *view = table().tableView();
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    const auto textWidth = [&](int row) {
+        const QModelIndex cell = table().model()->index(row, DeviceTableInfoWidget::ColPort);
+        const QFontMetrics metrics(cell.data(Qt::FontRole).value<QFont>());
+        return metrics.horizontalAdvance(cell.data().toString()) + 2 * margin;
+    };
+    const int portWidth = view->columnWidth(DeviceTableInfoWidget::ColPort);
+    EXPECT_GT(textWidth(0), 140) << "the case needs more than the Port column's own width";
+    EXPECT_LE(textWidth(0), portWidth) << "a port the window can hold shows whole";
+    EXPECT_GT(textWidth(1), portWidth);
+
+    const int others[] = {53, 0, 78, 45, 70, 72};
+    for (int column = 0; column < DeviceTableInfoWidget::ColumnCount; ++column) {
+        if (column != DeviceTableInfoWidget::ColPort) {
+            EXPECT_EQ(view->columnWidth(column), others[column]) << column;
+        }
+    }
+    const QHeaderView *header = view->horizontalHeader();
+    EXPECT_LE(header->sectionViewportPosition(DeviceTableInfoWidget::ColReconnect) +
+                  view->columnWidth(DeviceTableInfoWidget::ColReconnect),
+              view->viewport()->width())
+        << "Reconnect stays whole in the table";
+    const QString picture = tiventest::testOutputFile(QStringLiteral("korvoserverapp"), QStringLiteral("tray-long-ports.png"));
+    EXPECT_TRUE(m_window->grab().save(picture));
+
+    table().slot_tableWidgetEntered(table().model()->index(1, DeviceTableInfoWidget::ColPort));
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QString::fromStdString(tooLong));
+
+    // Short ports leave the Port column at its own width.
+    feedFromCoreThread(makeTable({{"COM3@Win_H_221", "T", 2, 1}}), false);
+    ASSERT_TRUE(waitUntil([&] { return table().model()->rowCount() == 1; }));
+    EXPECT_EQ(view->columnWidth(DeviceTableInfoWidget::ColPort), 140);
 }
 
 TEST_F(MainWindowTest, aRowReconnectGoesToTheCore)
