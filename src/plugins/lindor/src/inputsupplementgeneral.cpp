@@ -8,6 +8,8 @@
 #include <configuration/configurationmodemanager.h>
 
 #include <korvowidgets/formatresolutionlabel.h>
+#include <korvowidgets/supplememtinterceptwidget.h>
+#include <korvowidgets/zelkslidereditwidget.h>
 #include <korvowidgets/thumbnailwidget.h>
 
 #include <model/connector.h>
@@ -25,6 +27,7 @@
 #include <QRegExpValidator>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -183,6 +186,22 @@ void InputSupplementGeneral::initWidgets()
     crop->setToggled(false);
     crop->setLockButtonVisible(true);
     crop->setParaAssociateValid(true);
+    // The captions X, Y, Width and Height are rows of the page's grid. The editor's sliders
+    // step as those rows do (the grid's spacing between sliders, no margin above or below
+    // them) and each caption is as tall as its slider, the first one also covering the
+    // editor's header room above the first slider: so each caption stands level with its
+    // slider.
+    QLayout* outer = crop->layout();
+    const QMargins margins = outer->contentsMargins();
+    outer->setContentsMargins(margins.left(), 0, margins.right(), 0);
+    for (QVBoxLayout* column : crop->findChildren<QVBoxLayout*>())
+        column->setSpacing(m_ui->gridLayout->verticalSpacing());
+    const int sliderHeight = crop->xSlider()->sizeHint().height();
+    const int headerRoom = outer->itemAt(0)->sizeHint().height();
+    m_ui->label_X->setContentsMargins(0, headerRoom, 0, 0);
+    m_ui->label_X->setMinimumHeight(headerRoom + sliderHeight);
+    for (QLabel* caption : {m_ui->label_Y, m_ui->label_W, m_ui->label_H})
+        caption->setMinimumHeight(sliderHeight);
 
     connect(m_ui->checkBox_HDCP, &QCheckBox::stateChanged, this, &InputSupplementGeneral::slot_HDCPtoggled);
     connect(m_colorSpaceGroup, SIGNAL(buttonClicked(int)), this, SLOT(slot_colorButtonClicked(int)));

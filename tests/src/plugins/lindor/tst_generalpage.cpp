@@ -9,6 +9,8 @@
 #include <coreplugin/propertypopupplaceholder.h>
 
 #include <korvowidgets/supplememtinterceptwidget.h>
+#include <korvowidgets/ndoublespinbox.h>
+#include <korvowidgets/zelkslidereditwidget.h>
 
 #include <model/layer.h>
 #include <model/screen.h>
@@ -84,6 +86,33 @@ TEST_F(GeneralPageTest, theAspectLockKeepsTheRatioAtTheMinimumHeight)
     page->ui()->widget->setLockStatus(false, true);
     page->slot_InterceptValueChange(QRect(0, 0, 0, 500));
     EXPECT_DOUBLE_EQ(page->cropRatio(), 1.0);
+}
+
+// Each crop caption stands level with its slider in the crop editor beside it.
+TEST_F(GeneralPageTest, theCropCaptionsStandLevelWithTheirSliders)
+{
+    auto device = makeDevice({{0}});
+    const auto input = device->findInput(0);
+    input->setInterceptEnable(true);
+    auto* page = openGeneral(device, input);
+    ASSERT_TRUE(page);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    auto* editor = page->ui()->widget;
+    const struct
+    {
+        QWidget* caption;
+        Korvo::Widgets::ZelkSliderLineEditWidget* slider;
+    } rows[] = {{page->ui()->label_X, editor->xSlider()},
+                {page->ui()->label_Y, editor->ySlider()},
+                {page->ui()->label_W, editor->widthSlider()},
+                {page->ui()->label_H, editor->heightSlider()}};
+    for (const auto& row : rows) {
+        const int caption = row.caption->mapTo(page, row.caption->contentsRect().center()).y();
+        QWidget* slider = row.slider->getSlider();
+        const int level = slider->mapTo(page, slider->rect().center()).y();
+        EXPECT_NEAR(caption, level, 3) << row.caption->objectName().toStdString();
+    }
+    savePicture(page, QStringLiteral("general-crop-captions.png"));
 }
 
 // Without an active device the crop switch sends nothing and the input keeps its crop
