@@ -1,6 +1,7 @@
 // The real Tiven of the build with the preset plug-in, the real server and one emulated
 // demo device, on the Preset tab, driven as a user does (the mordane driver's step lists):
-// - a device that takes everything: the grid's bottom buttons, a key's cover button, names
+// - a device that takes everything: the grid's bottom buttons (a cover and a clear declined
+//   first), a key's cover button, names
 //   the page refuses, a double click, keys, the scroll buttons, the touch pop-up, the take
 //   pane's Swap, All Take and All Cut, the previews after a change of the selection, and
 //   Clear All;
@@ -160,6 +161,10 @@ TEST(MordaneOperationsWindow, eachGridAndPaneOperationSendsItsRecordsOnce)
          {"Create Model::Preset 4 {12,5,6} accepted", "Update Model::Preset 4 {7,9} accepted"},
          {"current=4 clear=1 clearall=1 key4=Preset 4|PVW|held"},
          ""},
+        // Save PGM and Clear answered No: the device gets nothing and the key keeps its
+        // preset from PVW.
+        {"cover-declined", {}, {"current=4 clear=1 clearall=1 key4=Preset 4|PVW|held"}, kCover},
+        {"clear-declined", {}, {"current=4 clear=1 clearall=1 key4=Preset 4|PVW|held"}, kClear},
         {"button-covered", {"Update Model::Preset 4 {12,5,6} accepted"}, {"key4=Preset 4|PGM|held"}, kCover},
         {"button-cleared",
          {"Remove Model::Preset 4 {} accepted", "Update Model::Preset 4 {10} accepted"},
@@ -202,6 +207,12 @@ TEST(MordaneOperationsWindow, eachGridAndPaneOperationSendsItsRecordsOnce)
          kClearAll},
     };
     expectSteps(run, steps);
+
+    // A declined cover or clear sends nothing at all, not even the console's follow-ups.
+    for (const char* step : {"cover-declined", "clear-declined"}) {
+        EXPECT_TRUE(emu::changes(emu::actionNamed(run.actions, QLatin1String(step)).records).isEmpty())
+            << step << ": " << all(emu::describeAll(emu::actionNamed(run.actions, QLatin1String(step)).records));
+    }
 
     // What each record carried: the cover from PGM, the cover button's and the touch
     // pop-up's from PVW, the recalls to PVW and to PGM, the swap on and off, a fade for

@@ -39,10 +39,11 @@ TEST(SelvaneWindow, outputModeAndPopupOfTheRealWindow)
     // through the check of cached devices at start-up.
     EXPECT_TRUE(run.report.contains("vpucolumns=2")) << report;
     for (const char* name :
-         {"centre.png", "popup-general.png", "popup-timing.png", "popup-color.png", "vpu.png", "resolution.png"})
+         {"centre.png", "popup-general.png", "popup-timing.png", "popup-color.png", "vpu.png", "resolution.png",
+          "popup-advanced.png"})
         EXPECT_FALSE(QImage(out + "/" + name).isNull()) << name;
     namespace emu = tiventest::emulator;
-    ASSERT_EQ(actions.size(), 24) << run.report.join('|').toStdString();
+    ASSERT_EQ(actions.size(), 28) << run.report.join('|').toStdString();
     // Picking the output changes nothing; a standard resolution from the bar's dialog gives
     // the device that output's new timing, once: 1280 x 720 at 60 Hz.
     EXPECT_TRUE(run.report.contains("free=Output 2-3")) << report;
@@ -120,10 +121,26 @@ TEST(SelvaneWindow, outputModeAndPopupOfTheRealWindow)
     EXPECT_TRUE(emu::actionNamed(actions, "refused").records.isEmpty())
         << emu::describeAll(emu::actionNamed(actions, "refused").records).join(" | ").toStdString();
     EXPECT_TRUE(run.report.contains("refused=1024x768@60")) << report;
+    // The advanced editor, as the Advance box shows it: one plus step of the horizontal
+    // front porch and Apply send the output that timing once, the back porch one shorter
+    // and the totals and sizes as the table's; the editor then shows what the device took.
+    // The table's vertical front porch (3) shows at the editor's minimum, 4, and goes so
+    // with the Apply, the vertical back porch taking up the line.
+    EXPECT_TRUE(emu::actionNamed(actions, "advancedShown").records.isEmpty()) << report;
+    EXPECT_TRUE(run.report.contains("advancedShown=24/160/1344")) << report;
+    const QJsonArray advanced = emu::actionNamed(actions, "advanced").records;
+    ASSERT_EQ(emu::describeAll(advanced), QStringList({"Update Model::Output 6 {18}"}))
+        << emu::describeAll(advanced).join(" | ").toStdString();
+    const QJsonArray porches = emu::keysOf(advanced.first().toObject()).value("18").toObject().value("fields").toArray();
+    ASSERT_EQ(porches.size(), 18);
+    const QJsonArray expectedPorches = {timing[0], 1344, 159, 0, 1024, 0, 25, 136, 0, 806, 28, 0, 768, 0, 4, 6, 0, 60};
+    EXPECT_EQ(porches, expectedPorches) << QJsonDocument(porches).toJson(QJsonDocument::Compact).toStdString();
+    EXPECT_TRUE(run.report.contains("advanced=25/159/1344")) << report;
 
     // Its Color tab: one plus step of the gamma, the hue and the brightness of all channels
     // sends that value once; the gamma, hue and saturation Reset sends the three defaults
-    // in that order, the brightness Reset the brightness default once; a gamma step below
+    // in that order, the brightness Reset the brightness default once; the contrast's plus
+    // step and Reset send the contrast the same way; a gamma step below
     // the loaded value shows in its box, and leaving the box sends nothing.
     const auto rgbAll = [](int all) {
         return QJsonObject{{"type", "s_RGBAll"}, {"fields", QJsonArray{50, 50, 50, all}}};
@@ -135,6 +152,8 @@ TEST(SelvaneWindow, outputModeAndPopupOfTheRealWindow)
         {"brightnessPlus", {{{"23", rgbAll(51)}}}},
         {"colourReset", {{{"21", 1.0}}, {{"20", 0}}, {{"22", 50}}}},
         {"brightnessReset", {{{"23", rgbAll(50)}}}},
+        {"contrastPlus", {{{"24", rgbAll(51)}}}},
+        {"contrastReset", {{{"24", rgbAll(50)}}}},
         {"gammaMinus", {{{"21", 0.99}}}},
         {"gammaBoxLeft", {}},
     };
@@ -148,7 +167,8 @@ TEST(SelvaneWindow, outputModeAndPopupOfTheRealWindow)
         EXPECT_EQ(sent, step.second) << step.first << ": " << emu::describeAll(records).join(" | ").toStdString();
     }
     for (const char* line : {"colourTab=100/0/50/50", "brightnessPlus=101/1/50/51", "colourReset=100/0/50/51",
-                             "brightnessReset=100/0/50/50", "gammaMinus=99/0/50/50 0.99",
+                             "brightnessReset=100/0/50/50", "contrastPlus=51", "contrastReset=50",
+                             "gammaMinus=99/0/50/50 0.99",
                              "gammaBoxLeft=99/0/50/50 0.99"})
         EXPECT_TRUE(run.report.contains(QLatin1String(line))) << line << " " << report;
 }

@@ -8,7 +8,8 @@
 // recalled, renamed, covered with the PGM and cleared, then PVW is saved on key 3, and
 // after each step the keys, the device's presets and the screens are reported.
 // TIVEN_MORDANE_STEPS=operations, for a device that takes everything: an empty key
-// clicked, the bottom buttons Save PVW, Save PGM and Clear on it, a click on key 1, its
+// clicked, the bottom buttons Save PVW, Save PGM and Clear on it (Save PGM and Clear
+// answered No first, then Yes), a click on key 1, its
 // cover button, a name another preset holds and one of blanks, Return, Enter and Space,
 // the scroll buttons, a finger held on key 5 (its pop-up's Save PVW, then its Clear), the
 // pane's Swap on and off, All Take twice in a row, All Cut, a double click on key 2,
@@ -542,6 +543,14 @@ private:
         clickPage(page->savePVWButton());
         waitShown(QStringLiteral("button-saved"), [key4] { return key4->getHasPreset(); });
         reportStep(window, page, QStringLiteral("button-saved"), {4});
+        // Save PGM over it and Clear, each box answered No; the page decides inside the
+        // click, so each step is over when the click returns.
+        answerBoxes(tiventest::BoxLine::Text, {QMessageBox::No});
+        clickPage(page->savePGMButton());
+        reportStep(window, page, QStringLiteral("cover-declined"), {4});
+        clickPage(page->clearButton());
+        reportStep(window, page, QStringLiteral("clear-declined"), {4});
+        answerBoxes(tiventest::BoxLine::Text, {QMessageBox::Yes});
         clickPage(page->savePGMButton());
         waitShown(QStringLiteral("button-covered"), [key4] { return key4->typeMark()->text() == QLatin1String("PGM"); });
         reportStep(window, page, QStringLiteral("button-covered"), {4});

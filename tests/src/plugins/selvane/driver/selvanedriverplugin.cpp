@@ -5,8 +5,9 @@
 // marked as VPU capable) as pictures and a report, gives a free output a standard
 // resolution from the bar, works that output's General tab with the mouse and keys (colour
 // space, sample rate, test mode and a pattern, a new name), its Timing tab (a custom size,
-// then one above the connector's bandwidth) and its Color tab (plus steps and the Resets),
-// and closes the window.
+// then one above the connector's bandwidth, then a front porch step applied in the
+// advanced editor) and its Color tab (plus steps and the Resets, the contrast's too), and
+// closes the window.
 // With TIVEN_SELVANE_REFUSAL set as well (the device refuses output updates, or stops
 // answering them) it makes the edits of the refusal list instead and reports after each
 // "<step>: <what the page, the model and the tile show> told=<the boxes the step showed>".
@@ -26,9 +27,11 @@
 #include <model/deviceconfigmanager.h>
 #include <model/objectbrige.h>
 #include <korvowidgets/edidsupplement.h>
+#include <korvowidgets/edidsupplementadvanced.h>
 #include <korvowidgets/fixedbitlineeditex.h>
 #include <korvowidgets/freshrateselectedwidget.h>
 #include <korvowidgets/ndoublespinbox.h>
+#include <korvowidgets/nspinboxpushbutton.h>
 #include <korvowidgets/zelkslidereditwidget.h>
 #include <korvowidgets/presupposedialolg.h>
 #include <korvowidgets/supplememtcolorwidget.h>
@@ -46,6 +49,7 @@
 #include <QGraphicsItem>
 #include <QGraphicsView>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolButton>
@@ -293,6 +297,17 @@ private:
             tiventest::clickAt(brightnessReset);
         report(QStringLiteral("brightnessReset=%1").arg(values()));
         reportRecords(QStringLiteral("brightnessReset"));
+        // The contrast of all channels one step up, then its group's Reset.
+        Korvo::Widgets::SupplememtColorWidget* contrast = page->contrastEditor();
+        const auto contrastShown = [contrast] { return contrast->allSlider()->getCurValue(); };
+        if (contrast->allSlider()->isVisible() && contrast->allSlider()->plusButton()->isEnabled())
+            tiventest::clickAt(contrast->allSlider()->plusButton());
+        report(QStringLiteral("contrastPlus=%1").arg(contrastShown()));
+        reportRecords(QStringLiteral("contrastPlus"));
+        if (contrast->button()->isVisible())
+            tiventest::clickAt(contrast->button());
+        report(QStringLiteral("contrastReset=%1").arg(contrastShown()));
+        reportRecords(QStringLiteral("contrastReset"));
         // A minus step of the gamma below the value loaded, then a click into its box and one
         // into the hue's box, which ends the gamma box's editing.
         Korvo::Widgets::ZelkSliderLineEditWidget* gamma = page->gammaSlider();
@@ -344,6 +359,32 @@ private:
         tiventest::clickAt(editor->applyButton());
         report(QStringLiteral("refused=%1").arg(shown()));
         reportRecords(QStringLiteral("refused"));
+        // The Advance box ticked, one plus step of the horizontal front porch in the
+        // advanced editor it shows, and that editor's Apply.
+        QCheckBox* advance = page->advanceBox();
+        tiventest::clickAt(advance, tiventest::indicatorOf(advance));
+        Korvo::Widgets::EdidSupplementAdvanced* advanced = page->advancedEditor();
+        if (!advanced->isVisible() || !advanced->applyButton()->isEnabled()) {
+            report(QStringLiteral("advanced=missing"));
+            return;
+        }
+        const auto porches = [advanced] {
+            const auto record = advanced->getCurDMTSchemaData();
+            return QStringLiteral("%1/%2/%3").arg(advanced->hFrontEditor()->getCurValue()).arg(record.hBackPorch).arg(record.hTotal);
+        };
+        // The user scrolls the tab down to the editor's rows and its Apply.
+        for (QWidget* w = advanced->parentWidget(); w; w = w->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(w)) {
+                area->ensureWidgetVisible(advanced->applyButton());
+                break;
+            }
+        report(QStringLiteral("advancedShown=%1").arg(porches()));
+        reportRecords(QStringLiteral("advancedShown"));
+        tiventest::clickAt(advanced->hFrontEditor()->plusButton());
+        tiventest::clickAt(advanced->applyButton());
+        report(QStringLiteral("advanced=%1").arg(porches()));
+        reportRecords(QStringLiteral("advanced"));
+        savePicture(popup, QStringLiteral("popup-advanced.png"));
     }
 
     static Model::Output* firstOutput()
