@@ -388,6 +388,20 @@ TEST_F(JastroTest, ColumnsFitTheViewAndTheirText)
     EXPECT_TRUE(found);
 }
 
+// The view keeps handling its own events under the filter: resized, it lays out its
+// viewport again, and the scene takes the new inside size.
+TEST_F(JastroTest, TheViewStillHandlesItsOwnResize)
+{
+    view.show();
+    build();
+    for (const QSize size : {QSize(700, 450), QSize(520, 380)}) {
+        view.resize(size);
+        QApplication::processEvents();
+        EXPECT_EQ(view.viewport()->size(), view.maximumViewportSize()) << size.width();
+        EXPECT_EQ(jastro->scene()->sceneRect().size().toSize(), view.maximumViewportSize()) << size.width();
+    }
+}
+
 TEST_F(JastroTest, PictureDuringADrag)
 {
     bindVPUs(4, 1);
