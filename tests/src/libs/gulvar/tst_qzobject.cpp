@@ -313,3 +313,33 @@ TEST_F(QzObjectTest, AnEmptyNotificationLeavesThePendingOneAlone)
         EXPECT_EQ(manager->pendingTimerCount(), 0u);
     });
 }
+
+// The T-bar LED follows the bar: a stroke that began away from an end (from rest at 0)
+// turns it off when the transition stops back at 0 %, while a full stroke from an end
+// leaves it showing the bar's position when it arrives at the other end.
+TEST_F(QzObjectTest, TheLedGoesOffAtTheStopOnlyForAStrokeBegunAwayFromAnEnd)
+{
+    const struct
+    {
+        const char* name;
+        unsigned start;
+        unsigned from;
+        unsigned to;
+        int closes;
+    } cases[] = {
+        {"from rest at 0 back to 1", 20, 19, 1, 1},
+        {"full stroke from 1 to 64", 1, 2, 64, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        inFreshProcess([this, &c] {
+            SetUp();
+            auto* qz = QzObject::instance();
+            qz->tbarValueChanged(c.start, QzObject::Forward);
+            QSignalSpy closed(qz, &QzObject::signal_tbarLedClosed);
+            sweep(c.from, c.to, QzObject::Forward);
+            EXPECT_FALSE(qz->isTbarStarted());
+            EXPECT_EQ(closed.size(), c.closes);
+        });
+    }
+}
