@@ -400,6 +400,7 @@ TEST_F(JastroTest, TheViewStillHandlesItsOwnResize)
         EXPECT_EQ(view.viewport()->size(), view.maximumViewportSize()) << size.width();
         EXPECT_EQ(jastro->scene()->sceneRect().size().toSize(), view.maximumViewportSize()) << size.width();
     }
+    view.grab().save(tiventest::testOutputFile(QStringLiteral("jastro"), QStringLiteral("resized.png")));
 }
 
 TEST_F(JastroTest, PictureDuringADrag)
