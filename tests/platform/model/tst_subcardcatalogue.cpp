@@ -311,4 +311,53 @@ TEST_F(SubCardCatalogue, theShippedCatalogueDescribesTheCardsOfTheShippedModels)
             EXPECT_EQ(catalogue->getSubCardCardConnectors(switchable, 0, mode, group.id).size(), 4) << int(mode);
 }
 
+
+// The size range a connector kind offers is its input or its output range, found by the
+// kind alone; a kind the catalogue lacks gives none and leaves the range as it was.
+TEST_F(SubCardCatalogue, aConnectorKindGivesItsInputOrOutputSizeRange)
+{
+    ConnectorConfig* catalogue = ConnectorConfig::instance();
+    const auto kind = [](CardType card, ConnectorType type, QSize inMin, QSize inMax, QSize outMin, QSize outMax) {
+        s_ConnectorInfo info;
+        info.cardType = card;
+        info.connectorType = type;
+        info.inputMinSize = inMin;
+        info.inputMaxSize = inMax;
+        info.outputMinSize = outMin;
+        info.outputMaxSize = outMax;
+        return info;
+    };
+    const s_ConnectorInfo hdmi = kind(CardInput, CT_HDMI14, {640, 480}, {1920, 1200}, {800, 600}, {2048, 1152});
+    const s_ConnectorInfo dp = kind(CardOutput, CT_DP12, {320, 240}, {3840, 2160}, {1024, 768}, {4096, 2160});
+    catalogue->registerConnectorInfo(hdmi);
+    catalogue->registerConnectorInfo(dp);
+
+    const struct
+    {
+        ConnectorType type;
+        bool isInput;
+        QSize min;
+        QSize max;
+    } rows[] = {
+        {CT_HDMI14, true, hdmi.inputMinSize, hdmi.inputMaxSize},
+        {CT_HDMI14, false, hdmi.outputMinSize, hdmi.outputMaxSize},
+        {CT_DP12, true, dp.inputMinSize, dp.inputMaxSize},
+        {CT_DP12, false, dp.outputMinSize, dp.outputMaxSize},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message() << int(row.type) << (row.isInput ? " input" : " output"));
+        s_ResolutionRangeInfo range;
+        ASSERT_TRUE(catalogue->findResolutionRangeInfo(row.type, range, row.isInput));
+        EXPECT_EQ(range.minSize, row.min);
+        EXPECT_EQ(range.maxSize, row.max);
+    }
+
+    s_ResolutionRangeInfo untouched;
+    untouched.minSize = QSize(1, 2);
+    untouched.maxSize = QSize(3, 4);
+    EXPECT_FALSE(catalogue->findResolutionRangeInfo(CT_SDI, untouched, true));
+    EXPECT_EQ(untouched.minSize, QSize(1, 2));
+    EXPECT_EQ(untouched.maxSize, QSize(3, 4));
+}
+
 } // namespace
