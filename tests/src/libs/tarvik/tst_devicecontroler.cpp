@@ -474,12 +474,26 @@ TEST_F(RigThreeConnectorTest, aThreeConnectorCardCannotCarryTheMultiviewer)
     EXPECT_EQ(log.count(QtCriticalMsg, QStringLiteral("aux Connectors size is not equal 4, it is  3")), 1);
 }
 
+// A card that a screen shows on is refused with its reason, before anything is sent or
+// any of its outputs deleted.
 TEST_F(RigTest, aCardUsedByAScreenCannotCarryTheMultiviewer)
 {
     auto screen = device->addScreen();
     screen->addOutput(device->findOutput(5));
-    EXPECT_EQ(DeviceControler(device).canMVEEnable().second,
-              QStringLiteral("The card  is used for screens,MVR can not be enabled."));
+    const QString reason = QStringLiteral("The card  is used for screens,MVR can not be enabled.");
+    DeviceControler c(device);
+    const auto can = c.canMVEEnable();
+    EXPECT_FALSE(can.first);
+    EXPECT_EQ(can.second, reason);
+
+    const int outputs = int(device->getOutputs().size());
+    control::CallRecorder::instance()->clear();
+    QString error;
+    EXPECT_FALSE(c.enableMVR(true, error));
+    EXPECT_EQ(error, reason);
+    EXPECT_TRUE(control::CallRecorder::instance()->calls().empty());
+    EXPECT_FALSE(device->getMVREnabled());
+    EXPECT_EQ(int(device->getOutputs().size()), outputs);
 }
 
 // ------------------------------------------------------------------ screens and user keys
@@ -605,6 +619,20 @@ TEST_F(RigTest, theLayerLimitCountsEveryScreensLayersOfTheBus)
     b->bind2PGM(b->addLayer());
     EXPECT_TRUE(c.isLayerLimited(Layer::PGMScene));
     EXPECT_FALSE(c.isLayerLimited(Layer::PVWScene));
+
+    // The PVW bus counts its own layers over every screen, up to the same limit.
+    const int pvwBefore = c.getLayerCounts(Layer::PVWScene);
+    ASSERT_LT(pvwBefore, 7);
+    for (int i = pvwBefore; i < 7; ++i) {
+        const auto& s = i % 2 ? a : b;
+        s->bind2PVW(s->addLayer());
+    }
+    EXPECT_EQ(c.getLayerCounts(Layer::PVWScene), 7);
+    EXPECT_FALSE(c.isLayerLimited(Layer::PVWScene));
+    a->bind2PVW(a->addLayer());
+    EXPECT_EQ(c.getLayerCounts(Layer::PVWScene), 8);
+    EXPECT_TRUE(c.isLayerLimited(Layer::PVWScene));
+    EXPECT_EQ(c.getLayerCounts(Layer::PGMScene), 8);
     EXPECT_EQ(DeviceControler(nullptr).getLayerCounts(), -1);
     EXPECT_TRUE(DeviceControler(nullptr).isLayerLimited());
 }
@@ -1404,6 +1432,9 @@ TEST_F(ControlFixture, multiviewerChecksWithoutTheCardOrTheConfiguration)
     EXPECT_TRUE(noConfig.second.isEmpty());
     // Nothing to hold the multiviewer to: the start-up check lets the device through.
     EXPECT_TRUE(Tarvik::DeviceControlerTest::checkMvrData(c));
+    // Without a device there is nothing to pass the check.
+    DeviceControler none(nullptr);
+    EXPECT_FALSE(Tarvik::DeviceControlerTest::checkMvrData(none));
 }
 
 // A screen is used by a multiviewer only with a device whose multiviewer is on.
