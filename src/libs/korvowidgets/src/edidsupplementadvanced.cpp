@@ -410,8 +410,9 @@ void EdidSupplementAdvanced::retranslateUi()
     m_vFront->setTitle(tr("Vertical front shoulder"), true);
     m_vSync->setTitle(tr("Vertical sync"), true);
     m_vPolarity->setTitle(tr("Vertical polarity"));
-    // Each title takes the width of its text (the fixed width cut the longer ones); the
-    // titles of one column take the widest, so the value boxes still line up.
+    // Each title takes the width of its text in the font it is drawn with, the theme's, which
+    // reaches it when polished (the fixed width cut the longer ones); the titles of one column
+    // take the widest, so the value boxes still line up.
     const auto alignColumn = [](std::initializer_list<NSpinBoxPushbutton*> editors, NDoubleRadioButton* polarity) {
         QList<QLabel*> titles;
         for (NSpinBoxPushbutton* e : editors)
@@ -419,8 +420,10 @@ void EdidSupplementAdvanced::retranslateUi()
         if (auto* label = polarity->findChild<QLabel*>())
             titles << label;
         int widest = 0;
-        for (QLabel* t : titles)
+        for (QLabel* t : titles) {
+            t->ensurePolished();
             widest = qMax(widest, t->fontMetrics().horizontalAdvance(t->text()) + 12);
+        }
         for (QLabel* t : titles)
             t->setFixedWidth(widest);
     };

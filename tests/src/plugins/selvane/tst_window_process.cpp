@@ -38,6 +38,8 @@ TEST(SelvaneWindow, outputModeAndPopupOfTheRealWindow)
     // The demo device's two output cards; its multiviewer card stays a multiviewer card
     // through the check of cached devices at start-up.
     EXPECT_TRUE(run.report.contains("vpucolumns=2")) << report;
+    // The detailed timing editor's titles show whole in the pop-up.
+    EXPECT_TRUE(run.report.contains("advancedCut=none")) << report;
     for (const char* name :
          {"centre.png", "popup-general.png", "popup-timing.png", "popup-color.png", "vpu.png", "resolution.png",
           "popup-advanced.png"})

@@ -50,6 +50,7 @@
 #include <QGraphicsView>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolButton>
@@ -379,6 +380,17 @@ private:
                 break;
             }
         report(QStringLiteral("advancedShown=%1").arg(porches()));
+        // Each title of the editor shows whole in the font it is drawn with, and its value box
+        // stands beside it, not over it.
+        QStringList cut;
+        for (const auto* e : advanced->findChildren<Korvo::Widgets::NSpinBoxPushbutton*>()) {
+            const QLabel* title = e->titleLabel();
+            const auto* box = e->findChild<QSpinBox*>();
+            if (title->fontMetrics().horizontalAdvance(title->text()) > title->contentsRect().width()
+                || (box && box->x() <= title->geometry().right()))
+                cut << title->text();
+        }
+        report(QStringLiteral("advancedCut=%1").arg(cut.isEmpty() ? QStringLiteral("none") : cut.join(',')));
         reportRecords(QStringLiteral("advancedShown"));
         tiventest::clickAt(advanced->hFrontEditor()->plusButton());
         tiventest::clickAt(advanced->applyButton());
