@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 
 #include <cmath>
+#include <functional>
 
 #include <model/device.h>
 #include <model/input.h>
@@ -140,4 +141,55 @@ TEST(LayerCheck, reportsAnInvalidWindowAKeylessBusLayerAndAnUnknownScene)
         EXPECT_EQ(layer.checkData(true), c.sound) << c.what;
         EXPECT_EQ(layer.getWindowRect(), c.window.isValid() ? c.window : QRect(0, 0, 800, 600)) << c.what;
     }
+}
+
+// A layer keeps a crop per input: the crop of an input shown before is given back as it
+// was set. Switching the shown input's crop on or off is announced once, the same state
+// again not at all, and a source input that is gone leaves the layer as it was.
+TEST_F(LayerCropRatio, eachInputKeepsItsCropAndOnlyChangesAreAnnounced)
+{
+    const auto device = Model::testing::makeDemoDevice();
+    const auto layer = device->getScreens().front()->getPVWLayers().front();
+    const auto first = device->findInput(0);
+    const auto second = device->findInput(1);
+    ASSERT_TRUE(first.isValid());
+    ASSERT_TRUE(second.isValid());
+    layer->setLayerSource(first);
+    layer->setLayerCrop(QRect(10, 20, 300, 200));
+    layer->setSourceCropEnabled(true);
+    layer->setLayerSource(second);
+
+    const auto kept = layer->getSourceCrop(first);
+    EXPECT_EQ(kept.inputKeyNo, 0);
+    EXPECT_TRUE(kept.isEnabled());
+    EXPECT_EQ(kept.crop, QRect(10, 20, 300, 200));
+    EXPECT_FALSE(layer->getSourceCrop(second).isEnabled()) << "the input shown now has a crop of its own";
+
+    QSignalSpy changed(layer.get(), &Model::Layer::signal_ModelChanged);
+    QSignalSpy switched(layer.get(), &Model::Layer::signal_sourceCropEnabledChanged);
+    const struct
+    {
+        const char* what;
+        std::function<void()> act;
+        bool on;
+        int announced;
+    } steps[] = {
+        {"on", [&] { layer->setSourceCropEnabled(true); }, true, 1},
+        {"on again", [&] { layer->setSourceCropEnabled(true); }, true, 0},
+        {"off", [&] { layer->setSourceCropEnabled(false); }, false, 1},
+        {"off again", [&] { layer->setSourceCropEnabled(false); }, false, 0},
+        {"an input that is gone", [&] { layer->setLayerSource(Model::weak_RInput()); }, false, 0},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        const int changes = changed.count();
+        const int switches = switched.count();
+        s.act();
+        EXPECT_EQ(layer->getCurrentLayerCrop().isEnabled(), s.on);
+        EXPECT_EQ(changed.count(), changes + s.announced);
+        EXPECT_EQ(switched.count(), switches + s.announced);
+        EXPECT_EQ(layer->getLayerSource(), qMakePair(Model::Layer::InputSource, uchar(1)));
+        EXPECT_EQ(layer->getLayerSourceRefrence(), second);
+    }
+    EXPECT_TRUE(layer->getSourceCrop(first).isEnabled()) << "the other input's crop is left alone";
 }

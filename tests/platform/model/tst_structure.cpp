@@ -109,6 +109,14 @@ TEST_F(Structure, settersEmitOnceAndOnlyOnChange)
     }
     EXPECT_EQ(mask.count(), 1);
     EXPECT_EQ(border.count(), 1);
+
+    // A key frame is cleared once; clearing none announces nothing.
+    layer->setKeyframe(KeyFrame());
+    const int before = changed.count();
+    layer->clearKeyframe();
+    EXPECT_EQ(layer->getKeyframe(), nullptr);
+    layer->clearKeyframe();
+    EXPECT_EQ(changed.count(), before + 1);
 }
 
 // A screen's setters announce a change once, and a repeat of the same value not at all.
