@@ -171,3 +171,85 @@ TEST_F(LayoutTest, theSelectorListsByWindowCountAndAcceptsAChoice)
     EXPECT_EQ(selector->currentLayout(), QStringLiteral("Quad"));
     EXPECT_GE(m_screen->getPVWLayers().size(), 4u);
 }
+
+// A layout on PGM is refused with a reminder while the PGM is frozen or may not be edited,
+// and nothing reaches the device; once PGM may be edited, the same layout is applied.
+TEST_F(LayoutTest, aPGMLayoutIsRefusedWhileFrozenOrNotEditable)
+{
+    const auto widget = page()->activeScreenWidget();
+    ASSERT_TRUE(widget);
+    widget->setFocusWindow(ScreenOperateWidget::PGM);
+    const size_t pgmBefore = m_screen->getPGMLayers().size();
+    const struct
+    {
+        const char* name;
+        bool frozen, editable;
+        const char* text;
+    } cases[] = {
+        {"frozen", true, true, "The PGM is Frozen,current operation not allowed!"},
+        {"editing off", false, false, "PGM editing function is not enabled,current operation not allowed!"},
+    };
+    for (const auto& c : cases) {
+        m_screen->setPGMFrozen(c.frozen);
+        m_screen->setPGMEditEnable(c.editable);
+        Zelk::Widgets::testing::clearRecordedBoxes();
+        control::CallRecorder::instance()->clear();
+        EXPECT_FALSE(page()->setLayerLayout("PairA")) << c.name;
+        const auto boxes = Zelk::Widgets::testing::recordedBoxes();
+        ASSERT_EQ(boxes.size(), 1) << c.name;
+        EXPECT_EQ(boxes.front().title, Programming::Internal::FenwaldWidget::tr("Remind")) << c.name;
+        EXPECT_EQ(boxes.front().text, Programming::Internal::FenwaldWidget::tr(c.text)) << c.name;
+        EXPECT_TRUE(control::CallRecorder::instance()->calls().empty()) << c.name;
+        EXPECT_EQ(m_screen->getPGMLayers().size(), pgmBefore) << c.name;
+    }
+    m_screen->setPGMFrozen(false);
+    m_screen->setPGMEditEnable(true);
+    Zelk::Widgets::testing::clearRecordedBoxes();
+    EXPECT_TRUE(page()->setLayerLayout("PairA"));
+    EXPECT_TRUE(Zelk::Widgets::testing::recordedBoxes().isEmpty());
+    EXPECT_GE(m_screen->getPGMLayers().size(), 2u);
+    savePicture(QStringLiteral("page-layout-pgm.png"));
+}
+
+// Layers beyond the template stay parked to the right of the screen, stepped by 64 in
+// their z order with their own sizes; the first background layer among them is parked
+// 800 x 600 past the last of them and is a background no more.
+TEST_F(LayoutTest, layersBeyondTheTemplateAreParkedAndTheBackgroundLetGo)
+{
+    addPVW(3);
+    const auto background = addPVW(4);
+    background->setWindowRect(QRect(0, 0, 1920, 1080));
+    background->setBackgroundEnable(true);
+    const auto layers = pvwByKey();
+    const int n = int(layers.size());
+    ASSERT_GE(n, 3);
+    ASSERT_EQ(layers.back(), background);
+    // The background stands second in z order; the others keep theirs around it.
+    std::vector<std::shared_ptr<Model::Layer>> byZ = layers;
+    std::swap(byZ[1], byZ.back());
+    for (int i = 0; i < n; ++i)
+        byZ[size_t(i)]->setZOrder(i);
+    std::vector<QSize> sizes;
+    for (const auto& layer : byZ)
+        sizes.push_back(layer->getWindowRect().size());
+
+    ASSERT_TRUE(page()->setLayerLayout("PairA"));
+    const QRect S = m_screen->getScreenMosaicRect();
+    EXPECT_FALSE(background->getBackgroundEnable());
+    EXPECT_EQ(background->getWindowRect(), QRect(S.x() + S.width() + 64 * (n + 1), S.y() + 64 * (n + 1), 800, 600));
+    // The two lowest keys fill the pair's cells; the rest stay parked where their z put them.
+    const auto placed = pvwByKey();
+    ASSERT_EQ(int(placed.size()), n);
+    for (int j = 0; j < 2; ++j) {
+        EXPECT_TRUE(S.contains(placed[size_t(j)]->getWindowRect())) << j;
+    }
+    for (int i = 0; i < n; ++i) {
+        const auto& layer = byZ[size_t(i)];
+        if (layer == background || layer == placed[0] || layer == placed[1])
+            continue;
+        EXPECT_EQ(layer->getWindowRect(), QRect(QPoint(S.x() + S.width() + 64 * (i + 1), S.y() + 64 * (i + 1)), sizes[size_t(i)]))
+            << i;
+        EXPECT_FALSE(layer->getBackgroundEnable()) << i;
+    }
+    savePicture(QStringLiteral("page-layout-parked.png"));
+}
