@@ -139,6 +139,26 @@ TEST(FenwaldEffects, overlayHidesTheOutputRectanglesUntilRemoved)
     panel.removeEffect(); // nothing shown: harmless
 }
 
+// No effect to show takes the one shown off and lays no cover or mask: the output
+// rectangles show again.
+TEST(FenwaldEffects, noEffectTakesTheShownOneOffAndLaysNothing)
+{
+    Canvas canvas;
+    Panel<2>& panel = canvas.panel;
+    QPointer<EffectBase> shown = MakeEffect<3>(ScreenswitchEffect::Linear, 10000, nullptr);
+    ASSERT_NE(panel.addEffect(shown), nullptr);
+    EXPECT_EQ(panel.addEffect(nullptr), nullptr);
+    EXPECT_EQ(panel.getEffect(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(shown.isNull());
+    EXPECT_TRUE(panel.getItems(65546).isEmpty()) << "no cover";
+    EXPECT_TRUE(panel.getItems(65547).isEmpty()) << "no mask";
+    for (QGraphicsItem* rect : panel.getItems(BoundingRectItemType)) {
+        EXPECT_TRUE(rect->isVisible());
+    }
+    render(canvas).save(tiventest::testOutputFile("fenwald", "effect-none.png"));
+}
+
 TEST(FenwaldEffects, everyEffectPlaysToItsEnd)
 {
     Canvas canvas;
