@@ -152,6 +152,12 @@ TEST(FenwaldPanel, clearAndRemoveAllTakeTheRightItems)
     EXPECT_TRUE(panel.getItems().isEmpty());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(live.isNull());
+
+    // With no drag rectangle left, clearing again and removing it are quiet.
+    Model::testing::MessageCapture capture;
+    panel.clear(false);
+    panel.removeDragRect();
+    EXPECT_TRUE(capture.lines().isEmpty()) << capture.lines().value(0).text.toStdString();
 }
 
 TEST(FenwaldPanel, sceneFollowsTheViewUntilTheOwnerFixesIt)
