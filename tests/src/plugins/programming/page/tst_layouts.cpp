@@ -123,6 +123,13 @@ TEST_F(LayoutTest, refusedTemplatesAndStatesChangeNothing)
     m_screen->setState(Model::Screen::TBar);
     EXPECT_FALSE(page()->setLayerLayout("Quad"));
     m_screen->setState(Model::Screen::Idle);
+    // Without a focused canvas there is nothing to lay out.
+    const auto widget = page()->activeScreenWidget();
+    ASSERT_TRUE(widget);
+    const auto focus = widget->focusWindow();
+    widget->setFocusWindow(ScreenOperateWidget::None);
+    EXPECT_FALSE(page()->setLayerLayout("Quad"));
+    widget->setFocusWindow(focus);
     EXPECT_TRUE(control::CallRecorder::instance()->calls().empty());
     ASSERT_EQ(m_screen->getPVWLayers().size(), before.size());
     for (size_t i = 0; i < before.size(); ++i)
