@@ -88,6 +88,15 @@ TEST_F(LayoutInputsTest, unusedInputsFirstThenCyclicExactlyK)
     ASSERT_EQ(many.size(), k);
     for (int i = 0; i < unused; ++i)
         EXPECT_FALSE(used.contains(many[i].data()->getKeyNo())) << i;
+    // Of the unused inputs, those with a signal come first.
+    const int withSignal = int(std::count_if(inputs.begin(), inputs.end(), [&](const auto& i) {
+        return !used.contains(i.data()->getKeyNo()) && i.data()->isActive();
+    }));
+    ASSERT_GE(withSignal, 1);
+    ASSERT_LT(withSignal, unused);
+    for (int i = 0; i < unused; ++i) {
+        EXPECT_EQ(many[i].data()->isActive(), i < withSignal) << i;
+    }
     EXPECT_EQ(many[unused].data(), inputs.first().data());
     page()->leaveWindow();
     EXPECT_TRUE(page()->layoutInputs(2).isEmpty());
