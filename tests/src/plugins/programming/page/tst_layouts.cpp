@@ -229,7 +229,7 @@ TEST_F(LayoutTest, layersBeyondTheTemplateAreParkedAndTheBackgroundLetGo)
     background->setBackgroundEnable(true);
     const auto layers = pvwByKey();
     const int n = int(layers.size());
-    ASSERT_GE(n, 3);
+    ASSERT_GE(n, 4) << "at least one layer besides the background stays parked";
     ASSERT_EQ(layers.back(), background);
     // The background stands second in z order; the others keep theirs around it.
     std::vector<std::shared_ptr<Model::Layer>> byZ = layers;
