@@ -334,8 +334,47 @@ TEST(FenwaldEmptyCells, panelFollowsTheViewAndMakesCells)
     QApplication::processEvents();
     EXPECT_EQ(panel.m_scene->sceneRect(), QRectF(0, 0, 640, 360));
     panel.setBackgroundColor(Qt::darkGray);
+    // Clearing takes the empty cells and leaves what else the scene holds.
+    QGraphicsRectItem* other = panel.m_scene->addRect(QRectF(0, 0, 10, 10));
     panel.clear();
-    EXPECT_TRUE(panel.m_scene->items().isEmpty());
+    EXPECT_EQ(panel.m_scene->items(), QList<QGraphicsItem*>{other});
+}
+
+// Losing the focus ends a move only for the tiles that could be moving: enabled, movable
+// and selectable.
+TEST(FenwaldMosaic, focusOutEndsTheMovesOfMovableTilesOnly)
+{
+    auto view = makeView(700, 500);
+    Panel<0> panel(view.get());
+    auto* layout = static_cast<ScreenLayoutWidget*>(panel.addItem());
+    layout->setGrid(2, 2);
+    layout->resizeByItem(QSizeF(192, 108), true);
+    const struct
+    {
+        const char* name;
+        bool enabled, movable, selectable;
+        int reports;
+    } cases[] = {
+        {"movable", true, true, true, 1},
+        {"disabled", false, true, true, 0},
+        {"fixed", true, false, true, 0},
+        {"not selectable", true, true, false, 0},
+    };
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    int i = 0;
+    for (const auto& c : cases) {
+        ScreenItemWidget* tile = layout->addItem(i / 2, i % 2);
+        ASSERT_NE(tile, nullptr) << c.name;
+        tile->setEnabled(c.enabled);
+        tile->setFlag(QGraphicsItem::ItemIsMovable, c.movable);
+        tile->setFlag(QGraphicsItem::ItemIsSelectable, c.selectable);
+        spies.push_back(std::make_unique<QSignalSpy>(tile, &ScreenItemWidget::moveOver));
+        ++i;
+    }
+    panel.focusOut();
+    for (size_t k = 0; k < spies.size(); ++k) {
+        EXPECT_EQ(spies[k]->count(), cases[k].reports) << cases[k].name;
+    }
 }
 
 TEST(FenwaldMosaic, tilesBindToCellsAndTheLayoutReportsItsSelection)
