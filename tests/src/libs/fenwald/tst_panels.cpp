@@ -26,6 +26,24 @@
 using namespace Fenwald;
 using fenwaldtest::makeView;
 
+namespace {
+
+// A mosaic canvas holding one screen layout of rows x columns tiles of the given size.
+struct Mosaic
+{
+    std::unique_ptr<QGraphicsView> view = makeView(700, 500);
+    Panel<0> panel{view.get()};
+    ScreenLayoutWidget* layout = static_cast<ScreenLayoutWidget*>(panel.addItem());
+
+    Mosaic(int rows, int cols, const QSizeF& tile)
+    {
+        layout->setGrid(rows, cols);
+        layout->resizeByItem(tile, true);
+    }
+};
+
+} // namespace
+
 TEST(FenwaldPanel, recycledItemsAreReusedClearedAndNeverListed)
 {
     auto view = makeView(900, 400);
@@ -305,11 +323,9 @@ TEST(FenwaldMosaic, layoutCellsAndTiles)
 
 TEST(FenwaldMosaic, aDraggedTileSnapsToItsNeighbours)
 {
-    auto view = makeView(700, 500);
-    Panel<0> panel(view.get());
-    auto* layout = static_cast<ScreenLayoutWidget*>(panel.addItem());
-    layout->setGrid(1, 2);
-    layout->resizeByItem(QSizeF(100, 100), true);
+    Mosaic mosaic(1, 2, QSizeF(100, 100));
+    Panel<0>& panel = mosaic.panel;
+    ScreenLayoutWidget* layout = mosaic.layout;
     ScreenItemWidget* left = layout->addItem(0, 0);
     ScreenItemWidget* right = layout->addItem(0, 1);
     right->setPos(left->pos().x() + left->rect().width() + 5, left->pos().y() + 4);
@@ -344,11 +360,9 @@ TEST(FenwaldEmptyCells, panelFollowsTheViewAndMakesCells)
 // and selectable.
 TEST(FenwaldMosaic, focusOutEndsTheMovesOfMovableTilesOnly)
 {
-    auto view = makeView(700, 500);
-    Panel<0> panel(view.get());
-    auto* layout = static_cast<ScreenLayoutWidget*>(panel.addItem());
-    layout->setGrid(2, 2);
-    layout->resizeByItem(QSizeF(192, 108), true);
+    Mosaic mosaic(2, 2, QSizeF(192, 108));
+    Panel<0>& panel = mosaic.panel;
+    ScreenLayoutWidget* layout = mosaic.layout;
     const struct
     {
         const char* name;
@@ -379,11 +393,8 @@ TEST(FenwaldMosaic, focusOutEndsTheMovesOfMovableTilesOnly)
 
 TEST(FenwaldMosaic, tilesBindToCellsAndTheLayoutReportsItsSelection)
 {
-    auto view = makeView(700, 500);
-    Panel<0> panel(view.get());
-    auto* layout = static_cast<ScreenLayoutWidget*>(panel.addItem());
-    layout->setGrid(2, 2);
-    layout->resizeByItem(QSizeF(192, 108), true);
+    Mosaic mosaic(2, 2, QSizeF(192, 108));
+    ScreenLayoutWidget* layout = mosaic.layout;
     layout->setPos(40, 40);
     ScreenItemWidget* tile = layout->addItem(0, 0);
     ASSERT_NE(tile, nullptr);
