@@ -31,10 +31,14 @@ void expectSends(ClientManager& registry, std::initializer_list<SendCase> cases)
 TEST(ClientManager, withoutHoldsEveryClientMaySendToEveryDevice)
 {
     ClientManager registry;
+    LogCapture capture;
     expectSends(registry, {{"A", "d1", false, true, ""},
                            {"B", "d2", false, true, ""},
                            {INTER_ST::CHECK_DEVCONNECT_CLIENT_KEY, "d1", true, true, ""}});
     EXPECT_FALSE(registry.isDeviceOccupied("d1"));
+    // Both parts log that they found no hold.
+    EXPECT_TRUE(capture.contains("current all specialModeClientKey: ,curClient:A,deviceKey:d1 ,bIsFound:0,bIsEnable1:1", 0));
+    EXPECT_TRUE(capture.contains("current all exclusiveDeviceClientKey: ,curClient:A,deviceKey:d1,bIsFound:0,bIsEnable2:1", 0));
 }
 
 TEST(ClientManager, exclusiveHolderKeepsTheDevice)
