@@ -194,7 +194,8 @@ TEST_F(UsbLinkGaps, aFailedDataTransferFailsTheWriteAndClosesTheLink)
 }
 
 // Bytes that the accesser did not take (here: there is none) leave an error behind,
-// and the next write drops them as stale; bytes of an accesser that answered 0 stay.
+// logged once, and the next write drops them as stale; bytes of an accesser that
+// answered 0 stay and log no error.
 TEST_F(UsbLinkGaps, bytesLeftAfterAFailedArrivalAreDroppedByTheNextWrite)
 {
     struct Case
@@ -202,16 +203,21 @@ TEST_F(UsbLinkGaps, bytesLeftAfterAFailedArrivalAreDroppedByTheNextWrite)
         const char* name;
         std::shared_ptr<ReadDeviceData_CallBacker> accesser;
         std::string kept;
+        std::size_t failureLines; // error lines about the arrival's analysis
     } cases[] = {
-        {"no accesser", nullptr, ""},
-        {"an accesser that leaves the bytes", std::make_shared<CountingAccesser>(), "old"},
+        {"no accesser", nullptr, "", 1},
+        {"an accesser that leaves the bytes", std::make_shared<CountingAccesser>(), "old", 0},
     };
     for (const Case& c : cases) {
         bus().reset();
         bus().devices = {PlayedDevice()};
         const auto link = openLink(c.accesser);
         ASSERT_TRUE(link->isOpen()) << c.name;
-        ASSERT_TRUE(bus().answerInAndWait(0, "old")) << c.name;
+        {
+            LogWatcher failures("nAnalyzeRet");
+            ASSERT_TRUE(bus().answerInAndWait(0, "old")) << c.name;
+            EXPECT_EQ(failures.lines().size(), c.failureLines) << c.name;
+        }
         ASSERT_EQ(link->getReadBufferSize(), 3u) << c.name;
         EXPECT_EQ(link->write("x", 0, 1), 0) << c.name;
         std::string out;
