@@ -164,6 +164,9 @@ TEST(ProtoStub, pushedReportsAreRecognisedAtTheStartOfAnArrival)
         {"19 bytes", pushedReport(0x10, "").substr(0, 19), PROTO_ANALYZE_SHORT_FRAME, 0, false, 0},
         {"length asks for more", withLength(pushedReport(0x10, ""), 40), PROTO_ANALYZE_FRAME_INCOMPLETE, 0, false, 0},
         {"zero length", withLength(pushedReport(0x10, ""), 0), PROTO_ANALYZE_NOT_A_REPORT, 0, false, 0},
+        // Exactly the fixed part is enough to read the length field.
+        {"20 bytes of zero length", withLength(pushedReport(0x10, ""), 0).substr(0, 20), PROTO_ANALYZE_NOT_A_REPORT, 0,
+         false, 0},
         {"two reports in one arrival", pushedReport(0x18, "a") + pushedReport(0x10, "bc"), PROTO_ANALYZE_OK, 2, true,
          39 + 40},
         {"a report and a reply", pushedReport(0x18, "a") + readReply(1, "z"), PROTO_ANALYZE_OK, 1, false, 39},
