@@ -142,6 +142,8 @@ TEST(ProtoStub, pushedReportsAreRecognisedAtTheStartOfAnArrival)
     other.head2 = 0xAA;
     other.code = 0x10;
     other.data = std::string(18, '\0');
+    FrameFields otherWithAnotherCode = other;
+    otherWithAnotherCode.code = 0x00;
     FrameFields shortReport = other;
     shortReport.reserved = 0x32;
     shortReport.data = std::string(17, '\0');
@@ -160,6 +162,7 @@ TEST(ProtoStub, pushedReportsAreRecognisedAtTheStartOfAnArrival)
         {"a reply", readReply(1, "ab"), PROTO_ANALYZE_NOT_A_REPORT, 0, false, 0},
         // No report was taken, so there is nothing to acknowledge.
         {"another packet type", frame(other), PROTO_ANALYZE_OK, 0, false, 0},
+        {"another packet type with another code", frame(otherWithAnotherCode), PROTO_ANALYZE_NOT_MATCHED, 0, false, 0},
         {"report with length 17", frame(shortReport), PROTO_ANALYZE_OK, 0, false, 0},
         {"19 bytes", pushedReport(0x10, "").substr(0, 19), PROTO_ANALYZE_SHORT_FRAME, 0, false, 0},
         {"length asks for more", withLength(pushedReport(0x10, ""), 40), PROTO_ANALYZE_FRAME_INCOMPLETE, 0, false, 0},
