@@ -194,8 +194,8 @@ TEST_F(UsbLinkGaps, aFailedDataTransferFailsTheWriteAndClosesTheLink)
 }
 
 // Bytes that the accesser did not take (here: there is none) leave an error behind,
-// logged once, and the next write drops them as stale; bytes of an accesser that
-// answered 0 stay and log no error.
+// logged once, and the next write drops them as stale, so the read after it warns
+// that it found nothing; bytes of an accesser that answered 0 stay and log neither.
 TEST_F(UsbLinkGaps, bytesLeftAfterAFailedArrivalAreDroppedByTheNextWrite)
 {
     struct Case
@@ -204,9 +204,10 @@ TEST_F(UsbLinkGaps, bytesLeftAfterAFailedArrivalAreDroppedByTheNextWrite)
         std::shared_ptr<ReadDeviceData_CallBacker> accesser;
         std::string kept;
         std::size_t failureLines; // error lines about the arrival's analysis
+        std::size_t emptyReadLines; // warnings of a read that found nothing
     } cases[] = {
-        {"no accesser", nullptr, "", 1},
-        {"an accesser that leaves the bytes", std::make_shared<CountingAccesser>(), "old", 0},
+        {"no accesser", nullptr, "", 1, 1},
+        {"an accesser that leaves the bytes", std::make_shared<CountingAccesser>(), "old", 0, 0},
     };
     for (const Case& c : cases) {
         bus().reset();
@@ -221,7 +222,11 @@ TEST_F(UsbLinkGaps, bytesLeftAfterAFailedArrivalAreDroppedByTheNextWrite)
         ASSERT_EQ(link->getReadBufferSize(), 3u) << c.name;
         EXPECT_EQ(link->write("x", 0, 1), 0) << c.name;
         std::string out;
-        link->read(out, 0, 16);
+        {
+            LogWatcher emptyReads("no data from usb control");
+            link->read(out, 0, 16);
+            EXPECT_EQ(emptyReads.lines().size(), c.emptyReadLines) << c.name;
+        }
         EXPECT_EQ(out, c.kept) << c.name;
         EXPECT_EQ(link->getReadBufferSize(), 0u) << c.name;
     }
