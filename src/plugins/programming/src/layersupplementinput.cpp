@@ -114,13 +114,11 @@ void LayerSupplementInput::initForm()
     m_wLabel = staticLabel(m_interceptFrame, "label_W");
     m_hLabel = staticLabel(m_interceptFrame, "label_H");
     auto* names = new QVBoxLayout;
-    for (QLabel* label : {m_xLabel, m_yLabel, m_wLabel, m_hLabel}) {
-        label->setFixedHeight(44);
+    for (QLabel* label : {m_xLabel, m_yLabel, m_wLabel, m_hLabel})
         names->addWidget(label);
-    }
-    names->insertSpacing(0, 14);
     m_cropEditor = new Korvo::Widgets::SupplememtInterceptWidget(m_interceptFrame);
     m_cropEditor->setObjectName(QStringLiteral("widget"));
+    LayerPages::levelCropCaptions(names, m_cropEditor, m_xLabel, m_yLabel, m_wLabel, m_hLabel);
     crop->addLayout(names, 1, 0, Qt::AlignTop);
     crop->addWidget(m_cropEditor, 1, 1);
     layout->addWidget(m_interceptFrame);
@@ -151,17 +149,19 @@ void LayerSupplementInput::initForm()
     auto* colour = new QGridLayout(m_colorFrame);
     colour->setContentsMargins(0, 0, 0, 0);
     auto* colourNames = new QVBoxLayout;
-    colourNames->addSpacing(32);
     m_redLabel = staticLabel(m_colorFrame, "label_Red");
     m_greenLabel = staticLabel(m_colorFrame, "label_Green");
     m_blueLabel = staticLabel(m_colorFrame, "label_Blue");
     m_opacityLabel = staticLabel(m_colorFrame, "label_Opacity");
-    for (QLabel* label : {m_redLabel, m_greenLabel, m_blueLabel, m_opacityLabel}) {
-        label->setFixedHeight(44);
+    for (QLabel* label : {m_redLabel, m_greenLabel, m_blueLabel, m_opacityLabel})
         colourNames->addWidget(label);
-    }
     m_color = new Korvo::Widgets::SupplememtColorWidget(m_colorFrame);
     m_color->setObjectName(QStringLiteral("Colorwidget"));
+    LayerPages::levelCaptions(colourNames, m_color,
+                              {{m_redLabel, m_color->redSlider()},
+                               {m_greenLabel, m_color->greenSlider()},
+                               {m_blueLabel, m_color->blueSlider()},
+                               {m_opacityLabel, m_color->opacitySlider()}});
     colour->addLayout(colourNames, 0, 0, Qt::AlignTop);
     colour->addWidget(m_color, 0, 1);
     m_selectLabel = staticLabel(m_colorFrame, "label_selected");

@@ -117,16 +117,14 @@ void LayerSupplementLayout::initWidgets()
     m_widthLabel = staticLabel(this, "label_width");
     m_heightLabel = staticLabel(this, "label_height");
     auto* names2 = new QVBoxLayout;
-    names2->addSpacing(22);
-    for (QLabel* label : {m_xLabel, m_yLabel, m_widthLabel, m_heightLabel}) {
-        label->setFixedHeight(44);
+    for (QLabel* label : {m_xLabel, m_yLabel, m_widthLabel, m_heightLabel})
         names2->addWidget(label);
-    }
     names2->addStretch();
     grid->addWidget(m_enableLabel, 4, 0);
     grid->addLayout(names2, 5, 0);
     m_rectEditor = new Korvo::Widgets::SupplememtInterceptWidget(this);
     m_rectEditor->setObjectName(QStringLiteral("interceptwidget"));
+    LayerPages::levelCropCaptions(names2, m_rectEditor, m_xLabel, m_yLabel, m_widthLabel, m_heightLabel);
     m_rectEditor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_rectEditor->setResetButton(true);
     m_rectEditor->setParaAssociateValid(false);

@@ -2,6 +2,8 @@
 
 #include "canvashelpers.h"
 
+#include <korvowidgets/supplememtinterceptwidget.h>
+#include <korvowidgets/zelkslidereditwidget.h>
 #include <model/device.h>
 #include <model/deviceconfigmanager.h>
 #include <model/layer.h>
@@ -9,6 +11,11 @@
 #include <model/screen.h>
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace Programming {
 namespace Internal {
@@ -60,6 +67,71 @@ Tarvik::LayerParameters windowRectParameters(const QRect& rect)
     map[Model::Layer::OriginalWindowRect] = rect;
     map[Model::Layer::FullScreen] = false;
     return map;
+}
+
+namespace {
+
+class CaptionLeveller : public QObject
+{
+public:
+    CaptionLeveller(QVBoxLayout* column, std::vector<std::pair<QLabel*, QWidget*>> rows, QObject* parent)
+        : QObject(parent), m_column(column), m_rows(std::move(rows))
+    {
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show)
+            level();
+        return QObject::eventFilter(watched, event);
+    }
+
+    void level()
+    {
+        // The column's top in the captions' parent; each caption runs from the end of the
+        // one above down to its slider's bottom, its text kept to the slider's part.
+        int y = m_column->geometry().top();
+        for (const auto& row : m_rows) {
+            QLabel* caption = row.first;
+            QWidget* slider = row.second;
+            if (slider->isHidden())
+                continue;
+            const int top = slider->mapTo(caption->parentWidget(), QPoint(0, 0)).y();
+            const int room = std::max(0, top - y);
+            caption->setContentsMargins(0, room, 0, 0);
+            caption->setFixedHeight(room + slider->height());
+            y += room + slider->height();
+        }
+    }
+
+private:
+    QVBoxLayout* m_column;
+    std::vector<std::pair<QLabel*, QWidget*>> m_rows;
+};
+
+} // namespace
+
+void levelCaptions(QVBoxLayout* column, QWidget* editor, const std::vector<std::pair<QLabel*, QWidget*>>& rows)
+{
+    column->setSpacing(0);
+    auto* leveller = new CaptionLeveller(column, rows, editor);
+    editor->installEventFilter(leveller);
+    for (const auto& row : rows) {
+        row.first->installEventFilter(leveller);
+        row.second->installEventFilter(leveller);
+    }
+}
+
+void levelCropCaptions(QVBoxLayout* column, Korvo::Widgets::SupplememtInterceptWidget* editor, QLabel* x, QLabel* y,
+                       QLabel* width, QLabel* height)
+{
+    const std::vector<std::pair<QLabel*, QWidget*>> rows = {{x, editor->xSlider()},
+                                                            {y, editor->ySlider()},
+                                                            {width, editor->widthSlider()},
+                                                            {height, editor->heightSlider()}};
+    for (const auto& row : rows)
+        row.second->setMinimumHeight(kSliderRowHeight);
+    levelCaptions(column, editor, rows);
 }
 
 QString refusedEditMessage()
