@@ -58,13 +58,13 @@ void followPgmEdit(QMetaObject::Connection& connection, Page* page, void (Page::
         connection = QObject::connect(screen.get(), &Model::Screen::signal_PGMEditEnableChanged, page, slot);
 }
 
+// The height of a slider row in the pages' editors, as the colour editor's rows are.
+constexpr int kSliderRowHeight = 44;
 // Keeps the captions of `column` level with the slider rows of an editor beside it: each
 // time a slider, a caption or the editor moves or changes size, every caption takes its slider's
 // height and the room above it, so the caption's text stands at the slider's middle
 // whatever spacing the editor's own layout gives its rows. The column's spacing is 0;
 // a hidden slider leaves its caption as it is.
-// The height of a slider row in the pages' editors, as the colour editor's rows are.
-constexpr int kSliderRowHeight = 44;
 void levelCaptions(QVBoxLayout* column, QWidget* editor, const std::vector<std::pair<QLabel*, QWidget*>>& rows);
 // The same for a crop editor's X, Y, width and height captions, whose rows keep the colour
 // rows' height (as they had beside captions of that height).
