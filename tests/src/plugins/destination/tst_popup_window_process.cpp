@@ -22,6 +22,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -144,16 +145,33 @@ void expectThePageEdits(const QList<emu::Action>& actions, const QStringList& re
 
 } // namespace
 
-TEST(DestinationPopupWindow, ctrlQOnScreen1ShowsEveryTabAndReLaysTheScreen)
+namespace {
+
+struct PopupRun
 {
-    const QString skip = testhelpers::enterPrivateNetwork();
-    if (!skip.isEmpty())
-        GTEST_SKIP() << skip.toStdString();
+    QString skip;
+    bool ready = false;
+    QStringList report;
+    QJsonObject state;
+    QString err;
+    QString out;
+};
+
+// The window against the emulated demo device, the driver in <destination>/<folder> with
+// `variable` set as well when given; its report and the device's records at the end.
+PopupRun runPopup(const QString& folder, const char* variable = nullptr)
+{
+    PopupRun result;
+    result.skip = testhelpers::enterPrivateNetwork();
+    if (!result.skip.isEmpty())
+        return result;
     tiventest::TivenInstall install;
-    ASSERT_TRUE(install.isReady());
+    if (!install.isReady())
+        return result;
     Model::testing::installDemoCatalogues();
     const auto demo = Model::testing::makeDemoDevice();
-    ASSERT_TRUE(install.cacheOnlineDevice("127.0.0.2", QJsonDocument(demo->serailize()).toJson()));
+    if (!install.cacheOnlineDevice("127.0.0.2", QJsonDocument(demo->serailize()).toJson()))
+        return result;
 
     QProcess emulator;
     emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -161,25 +179,43 @@ TEST(DestinationPopupWindow, ctrlQOnScreen1ShowsEveryTabAndReLaysTheScreen)
     const QString stateFile = install.path("tmp/devices.json");
     emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE),
                    Model::testing::demoEmulatorArguments(install.path("emulator")) + QStringList{"--state-file", stateFile});
-    ASSERT_TRUE(emulator.waitForStarted(10000));
+    if (!emulator.waitForStarted(10000))
+        return result;
     // A folder of its own: the screen page's window test writes its report.txt in the
     // plug-in's folder at the same time, and a run empties its folder's report first.
-    const QString out = tiventest::testOutputFolder("destination") + "/popup";
-    QFile::remove(out + "/popup-report.txt");
-    for (const char* name : {"general", "color", "output", "advance", "general-edited", "color-edited", "advance-edited",
-                             "output-edited", "grid-dialog"})
-        QFile::remove(out + QStringLiteral("/popup-%1.png").arg(QLatin1String(name)));
+    result.out = tiventest::testOutputSubfolder("destination", folder);
+    QFile::remove(result.out + "/popup-report.txt");
+    QDir pictures(result.out, QStringLiteral("*.png"));
+    for (const QString& name : pictures.entryList(QDir::Files))
+        pictures.remove(name);
     QProcessEnvironment env = install.environment();
-    env.insert("TIVEN_POPUP_DRIVE", out);
+    env.insert("TIVEN_POPUP_DRIVE", result.out);
+    if (variable)
+        env.insert(QLatin1String(variable), QStringLiteral("1"));
     tiventest::emulator::nameEmulator(env, emulator.processId(), stateFile);
-    const tiventest::TivenRun run = install.run(QStringLiteral(DRIVER_FOLDER), out, env);
-    const QJsonObject state = tiventest::emulator::snapshot(emulator.processId(), stateFile);
+    const tiventest::TivenRun run = install.run(QStringLiteral(DRIVER_FOLDER), result.out, env);
+    result.state = tiventest::emulator::snapshot(emulator.processId(), stateFile);
     emulator.kill();
     emulator.waitForFinished(5000);
-    QStringList report;
-    QFile reportFile(out + "/popup-report.txt");
+    QFile reportFile(result.out + "/popup-report.txt");
     if (reportFile.open(QIODevice::ReadOnly))
-        report = QString::fromUtf8(reportFile.readAll()).split('\n', Qt::SkipEmptyParts);
+        result.report = QString::fromUtf8(reportFile.readAll()).split('\n', Qt::SkipEmptyParts);
+    result.err = run.err;
+    result.ready = true;
+    return result;
+}
+
+} // namespace
+
+TEST(DestinationPopupWindow, ctrlQOnScreen1ShowsEveryTabAndReLaysTheScreen)
+{
+    const PopupRun run = runPopup(QStringLiteral("popup"));
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    ASSERT_TRUE(run.ready);
+    const QStringList& report = run.report;
+    const QString& out = run.out;
+    const QJsonObject& state = run.state;
     const std::string text = report.join('|').toStdString();
     ASSERT_TRUE(report.contains("done")) << text << run.err.right(3000).toStdString();
     EXPECT_TRUE(report.contains("device=127.0.0.2")) << text;
@@ -221,4 +257,92 @@ TEST(DestinationPopupWindow, ctrlQOnScreen1ShowsEveryTabAndReLaysTheScreen)
     expectThePageEdits(actions, report);
     for (const char* name : {"general-edited", "color-edited", "advance-edited", "output-edited", "grid-dialog"})
         EXPECT_FALSE(QImage(out + QStringLiteral("/popup-%1.png").arg(QLatin1String(name))).isNull()) << name;
+}
+
+// Screen 1's outputs changed on the pop-up's detail canvas with the mouse: the close mark
+// of its last output (the question about the layers and multiviewer windows that show the
+// screen answered Yes), the first output's tile dragged into the freed cell, the second's
+// dragged onto the third's. The device gets each change once, in that order, and the
+// canvas, the model and the device hold the same outputs in the same cells.
+TEST(DestinationPopupWindow, outputsClosedAndMovedOnTheCanvasReachTheDeviceOnce)
+{
+    const PopupRun run = runPopup(QStringLiteral("outputs"), "TIVEN_POPUP_OUTPUTS");
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    ASSERT_TRUE(run.ready);
+    const std::string text = all(run.report);
+    ASSERT_TRUE(run.report.contains("done")) << text << run.err.right(3000).toStdString();
+    for (const QString& line : run.report)
+        EXPECT_FALSE(line.startsWith("no")) << text;
+    const QList<emu::Action> actions = emu::actionsAt(run.state, run.report, "127.0.0.2");
+    // Screen 1's output list as the device gets it: outputs 0, 1 and 2.
+    const QString list = QStringLiteral(
+        R"("12":[{"object":{"class":"Model::Output","key":0}},{"object":{"class":"Model::Output","key":1}},)"
+        R"({"object":{"class":"Model::Output","key":2}}])");
+    const QString outputList = QStringLiteral("Update Model::Screen 0 {12} {%1}").arg(list);
+    const auto origin = [](int output, int x, int y) {
+        return QStringLiteral(R"(Update Model::Output %1 {15} {"15":{"point":[%2,%3]}})").arg(output).arg(x).arg(y);
+    };
+    const struct
+    {
+        const char* step;
+        QStringList sent;
+        const char* shown;
+    } steps[] = {
+        {"outputs-shown", {},
+         "canvas=0,0:Output 1-1;0,1:Output 1-2;1,0:Output 1-3;1,1:Output 1-4 model=Output 1-1@0,0/0,0;"
+         "Output 1-2@0,1/1920,0;Output 1-3@1,0/0,1080;Output 1-4@1,1/1920,1080 grid=2x2/4 told="},
+        // The close mark: the screen's layers, multiviewer windows and AUX layer go first,
+        // then the output leaves the screen and the mosaic follows, each once.
+        {"output-closed",
+         {R"(Batch Model::Screen 0 {37} {"37":{"object":{"class":"Model::Materail","key":0,"owner":1}}})",
+          R"(Batch Model::Screen 0 {20} {"20":{"object":{"class":"Model::Layer","key":3,"owner":0}}})",
+          R"(Batch Model::Screen 0 {34} {"34":{"object":{"class":"Model::Materail","key":0,"owner":0}}})",
+          R"(Batch Model::Screen 0 {19} x2 {"19":{"object":{"class":"Model::Layer","key":1,"owner":0}}})",
+          R"(Update Model::Layer 1 {48,49} {"48":4,"49":{"fields":[0,24],"type":"pair"}})",
+          R"(Update Model::Layer 2 {48,49} {"48":4,"49":{"fields":[0,23],"type":"pair"}})",
+          "Remove Model::MVRItem 2 {} {}", "Remove Model::MVRItem 3 {} {}", "Remove Model::AuxLayer 256 {} {}",
+          R"(Update Model::Screen 0 {14} {"14":3})", R"(Update Model::Screen 0 {46} {"46":{"size":[3840,2160]}})",
+          QStringLiteral(R"(Update Model::Screen 0 {12,45,46,47} {%1,"45":{"rect":[0,0,3840,2160]},"46":{"size":[3840,2160]},"47":0})")
+              .arg(list)},
+         "canvas=0,0:Output 1-1;0,1:Output 1-2;1,0:Output 1-3 model=Output 1-1@0,0/0,0;Output 1-2@0,1/1920,0;"
+         "Output 1-3@1,0/0,1080 grid=2x2/3 told=Remind:This operation will empty the relevant Layer,MVR,AUX Layer,Do you "
+         "want to continue?"},
+        // Into the free cell: the output's new origin, then the screen's outputs; nothing
+        // is asked again, the screen shows nothing any more.
+        {"output-moved", {origin(0, 1920, 1080), outputList},
+         "canvas=0,1:Output 1-2;1,0:Output 1-3;1,1:Output 1-1 model=Output 1-1@1,1/1920,1080;Output 1-2@0,1/1920,0;"
+         "Output 1-3@1,0/0,1080 grid=2x2/3 told="},
+        // Onto another output's cell: the two exchange their origins, the one there first.
+        {"output-exchanged", {origin(2, 1920, 0), origin(1, 0, 1080), outputList},
+         "canvas=0,1:Output 1-3;1,0:Output 1-2;1,1:Output 1-1 model=Output 1-1@1,1/1920,1080;Output 1-2@1,0/0,1080;"
+         "Output 1-3@0,1/1920,0 grid=2x2/3 told="},
+    };
+    for (const auto& step : steps) {
+        const QJsonArray records = emu::actionNamed(actions, step.step).records;
+        EXPECT_EQ(all(sentWithValues(records)), all(step.sent)) << step.step;
+        EXPECT_EQ(emu::repeats(records).join(" | ").toStdString(), "") << step.step;
+        EXPECT_EQ(emu::reportedAt(run.report, step.step), step.shown) << step.step;
+    }
+    // The device holds Screen 1's outputs as the model shows them after the last step.
+    const QJsonObject document = emu::documentOf(emu::deviceAt(run.state, "127.0.0.2"));
+    QMap<int, QJsonObject> outputs;
+    for (const QJsonValue& output : document.value("outputs").toArray())
+        outputs.insert(output.toObject().value("keyNo").toInt(), output.toObject());
+    QStringList held;
+    for (const QJsonValue& key : document.value("screens").toArray().first().toObject().value("outputs").toArray()) {
+        const QJsonObject output = outputs.value(key.toInt());
+        const QJsonArray order = output.value("order").toArray();
+        const QJsonArray origin = output.value("orgPoint").toArray();
+        held << QStringLiteral("%1@%2,%3/%4,%5")
+                    .arg(output.value("name").toString())
+                    .arg(order.at(0).toInt())
+                    .arg(order.at(1).toInt())
+                    .arg(origin.at(0).toInt())
+                    .arg(origin.at(1).toInt());
+    }
+    const std::string last = emu::reportedAt(run.report, "output-exchanged");
+    EXPECT_NE(last.find(" model=" + held.join(';').toStdString() + " "), std::string::npos) << all(held) << " / " << last;
+    for (const char* picture : {"outputs-closed", "outputs-exchanged"})
+        EXPECT_FALSE(QImage(run.out + QStringLiteral("/%1.png").arg(QLatin1String(picture))).isNull()) << picture;
 }

@@ -10,11 +10,15 @@
 // the page shows, and closes the window. With TIVEN_POPUP_REFUSAL ("screen" or "output",
 // what the emulated device refuses) it makes edits the device refuses instead, and the
 // pages' own refusals, and reports what the pages, the list, the canvas and the status bar
-// show afterwards.
+// show afterwards. With TIVEN_POPUP_OUTPUTS it changes Screen 1's outputs on the detail
+// canvas with the mouse instead: an output closed, one dragged into the freed cell, and
+// one dragged onto another's cell.
 #include <demodevice.h>
 #include <driverplugin.h>
 
 #include <configuration/configurationmodemanager.h>
+#include <fenwald/boundingrectitem.h>
+#include <fenwald/screenitemwidget.h>
 #include <fenwald/screenlayoutwidget.h>
 #include <coreplugin/icore.h>
 #include <coreplugin/modemanager.h>
@@ -44,6 +48,7 @@
 #include <QGraphicsItem>
 #include <QGraphicsView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTabBar>
 #include <QWindow>
 
@@ -155,6 +160,12 @@ private:
         if (!m_refusal.isEmpty()) {
             reportRecords(QStringLiteral("opened"));
             driveRefusals(popup, bar, view);
+            popup->close();
+            return;
+        }
+        if (m_outputSteps) {
+            reportRecords(QStringLiteral("opened"));
+            driveOutputSteps(view);
             popup->close();
             return;
         }
@@ -600,8 +611,125 @@ private:
         step(QStringLiteral("grid-dialog"), QStringLiteral("grid=%1 items=%2").arg(gridText(m_screen)).arg(items));
     }
 
+    // The screen's layout on the detail canvas and the tile of the output named `name`.
+    static Fenwald::ScreenLayoutWidget* shownLayout(QGraphicsView* canvas)
+    {
+        if (canvas && canvas->scene())
+            for (QGraphicsItem* item : canvas->scene()->items())
+                if (auto* layout = dynamic_cast<Fenwald::ScreenLayoutWidget*>(item))
+                    return layout;
+        return nullptr;
+    }
+
+    static Fenwald::ScreenItemWidget* shownTile(QGraphicsView* canvas, const QString& name)
+    {
+        Fenwald::ScreenLayoutWidget* layout = shownLayout(canvas);
+        for (Fenwald::ScreenItemWidget* tile : layout ? layout->getChildItems() : QList<Fenwald::ScreenItemWidget*>())
+            if (tile->caption() == name)
+                return tile;
+        return nullptr;
+    }
+
+    // Where a scene point is drawn in the canvas's viewport.
+    static QPoint drawnAt(QGraphicsView* canvas, const QPointF& scenePoint) { return canvas->mapFromScene(scenePoint); }
+
+    // The canvas's tiles by the cell under their middle ("row,col:name", by cell), then
+    // what the model holds ("name@row,col/x,y", in the screen's list order).
+    QString outputsShown(QGraphicsView* canvas) const
+    {
+        QStringList tiles;
+        Fenwald::ScreenLayoutWidget* layout = shownLayout(canvas);
+        for (Fenwald::ScreenItemWidget* tile : layout ? layout->getChildItems() : QList<Fenwald::ScreenItemWidget*>()) {
+            const QPointF middle = tile->mapToScene(tile->rect().center());
+            QString cell = QStringLiteral("-");
+            for (Fenwald::BoundingRectItem* c : layout->cells())
+                if (c->sceneBoundingRect().contains(middle))
+                    cell = QStringLiteral("%1,%2").arg(c->property("row").toInt()).arg(c->property("col").toInt());
+            tiles << cell + QLatin1Char(':') + tile->caption();
+        }
+        tiles.sort();
+        QStringList model;
+        for (const Model::weak_ROutput& output : m_screen->getOutputs())
+            model << QStringLiteral("%1@%2,%3/%4,%5")
+                         .arg(output->getName())
+                         .arg(output->getOrder().first)
+                         .arg(output->getOrder().second)
+                         .arg(output->getOrgPoint().x())
+                         .arg(output->getOrgPoint().y());
+        return QStringLiteral("canvas=%1 model=%2 grid=%3").arg(tiles.join(';'), model.join(';'), gridText(m_screen));
+    }
+
+    // The tile of output `name` dragged with the left button held, as the mouse does it,
+    // until its middle lies a quarter cell past the middle of cell (row, col), and released.
+    void dragTile(QGraphicsView* canvas, const QString& name, int row, int col)
+    {
+        Fenwald::ScreenLayoutWidget* layout = shownLayout(canvas);
+        Fenwald::ScreenItemWidget* tile = shownTile(canvas, name);
+        Fenwald::BoundingRectItem* cell = layout ? layout->findCell(row, col) : nullptr;
+        if (!tile || !cell) {
+            report(QStringLiteral("noTile=%1").arg(name));
+            return;
+        }
+        QWidget* viewport = canvas->viewport();
+        const QRectF target = cell->sceneBoundingRect();
+        const QPoint from = drawnAt(canvas, tile->mapToScene(tile->rect().center()));
+        const QPoint to = drawnAt(canvas, target.center() + QPointF(target.width() / 4, target.height() / 4));
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
+        for (int i = 1; i <= 8; ++i) {
+            const QPoint p = from + (to - from) * i / 8;
+            QMouseEvent moved(QEvent::MouseMove, p, viewport->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(viewport, &moved);
+        }
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
+    }
+
+    // Screen 1's outputs changed on the detail canvas as an operator does: the last
+    // output's close mark clicked (the question about the screen's layers answered Yes),
+    // the first output's tile dragged into the cell that freed, and the second output's
+    // tile dragged onto the third's; each step's records and what the canvas and the
+    // model show.
+    void driveOutputSteps(QWidget* view)
+    {
+        auto* canvas = view->findChild<QGraphicsView*>(QStringLiteral("graphicsView"));
+        const QList<Model::weak_ROutput> outputs = m_screen->getOutputs();
+        if (!canvas || outputs.size() != 4 || !shownLayout(canvas)) {
+            report(QStringLiteral("noOutputsCanvas"));
+            return;
+        }
+        QStringList names;
+        for (const Model::weak_ROutput& output : outputs)
+            names << output->getName();
+        boxesSinceLast();
+        reportShown(QStringLiteral("outputs-shown"), outputsShown(canvas));
+        Fenwald::ScreenItemWidget* last = shownTile(canvas, names.at(3));
+        if (!last) {
+            report(QStringLiteral("noTile=%1").arg(names.at(3)));
+            return;
+        }
+        const QPair<int, int> freed = outputs.at(3)->getOrder();
+        QTest::mouseClick(canvas->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          drawnAt(canvas, last->mapToScene(last->closeMarkRect().center())));
+        if (!tiventest::waitUntil([this] { return m_screen->getOutputs().size() == 3; }))
+            report(QStringLiteral("notClosed"));
+        reportShown(QStringLiteral("output-closed"), outputsShown(canvas));
+        savePicture(view->window(), QStringLiteral("outputs-closed.png"));
+        dragTile(canvas, names.at(0), freed.first, freed.second);
+        if (!tiventest::waitUntil([&] { return outputs.at(0)->getOrder() == freed; }))
+            report(QStringLiteral("notMoved"));
+        reportShown(QStringLiteral("output-moved"), outputsShown(canvas));
+        const QPair<int, int> taken = outputs.at(2)->getOrder();
+        dragTile(canvas, names.at(1), taken.first, taken.second);
+        if (!tiventest::waitUntil([&] { return outputs.at(1)->getOrder() == taken; }))
+            report(QStringLiteral("notExchanged"));
+        reportShown(QStringLiteral("output-exchanged"), outputsShown(canvas));
+        savePicture(view->window(), QStringLiteral("outputs-exchanged.png"));
+    }
+
     std::shared_ptr<Model::Screen> m_screen;
     bool m_popupSeen = false;
+    // With TIVEN_POPUP_OUTPUTS set, the driver changes Screen 1's outputs on the detail
+    // canvas instead (driveOutputSteps).
+    const bool m_outputSteps = qEnvironmentVariableIsSet("TIVEN_POPUP_OUTPUTS");
     // With TIVEN_POPUP_REFUSAL set ("screen" or "output": what the device refuses), the
     // driver makes the edits the device refuses and the pages' own refusals instead.
     const QString m_refusal = qEnvironmentVariable("TIVEN_POPUP_REFUSAL");
