@@ -157,9 +157,10 @@ struct PopupRun
     QString out;
 };
 
-// The window against the emulated demo device, the driver in <destination>/<folder> with
-// `variable` set as well when given; its report and the device's records at the end.
-PopupRun runPopup(const QString& folder, const char* variable = nullptr)
+// The window against the emulated demo device started with `emulatorOptions`, the driver
+// in <destination>/<folder> with `variable` set as well when given; its report and the
+// device's records at the end.
+PopupRun runPopup(const QString& folder, const char* variable = nullptr, const QStringList& emulatorOptions = {})
 {
     PopupRun result;
     result.skip = testhelpers::enterPrivateNetwork();
@@ -178,7 +179,8 @@ PopupRun runPopup(const QString& folder, const char* variable = nullptr)
     // The device holds the demo device: its cards, and the document a desktop stored on it.
     const QString stateFile = install.path("tmp/devices.json");
     emulator.start(QStringLiteral(DEVICEEMULATOR_EXECUTABLE),
-                   Model::testing::demoEmulatorArguments(install.path("emulator")) + QStringList{"--state-file", stateFile});
+                   Model::testing::demoEmulatorArguments(install.path("emulator")) + QStringList{"--state-file", stateFile}
+                       + emulatorOptions);
     if (!emulator.waitForStarted(10000))
         return result;
     // A folder of its own: the screen page's window test writes its report.txt in the
@@ -345,4 +347,52 @@ TEST(DestinationPopupWindow, outputsClosedAndMovedOnTheCanvasReachTheDeviceOnce)
     EXPECT_NE(last.find(" model=" + held.join(';').toStdString() + " "), std::string::npos) << all(held) << " / " << last;
     for (const char* picture : {"outputs-closed", "outputs-exchanged"})
         EXPECT_FALSE(QImage(run.out + QStringLiteral("/%1.png").arg(QLatin1String(picture))).isNull()) << picture;
+}
+
+// The same steps on a device that refuses output updates: the close goes as before; each
+// refused origin is sent once, the user is told, nothing more is sent for the move, and the
+// tiles stay in the cells the model and the device keep.
+TEST(DestinationPopupWindow, outputMovesTheDeviceRefusesLeaveEachTileInItsCell)
+{
+    const PopupRun run = runPopup(QStringLiteral("outputs-refused"), "TIVEN_POPUP_OUTPUTS", {"--refuse", "Update:Model::Output"});
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    ASSERT_TRUE(run.ready);
+    const std::string text = all(run.report);
+    ASSERT_TRUE(run.report.contains("done")) << text << run.err.right(3000).toStdString();
+    const QList<emu::Action> actions = emu::actionsAt(run.state, run.report, "127.0.0.2");
+    const char* kept = "canvas=0,0:Output 1-1;0,1:Output 1-2;1,0:Output 1-3 model=Output 1-1@0,0/0,0;Output 1-2@0,1/1920,0;"
+                       "Output 1-3@1,0/0,1080 grid=2x2/3 told=";
+    const std::string refusedBox = std::string(kept) + "Remind:Fail to update the output origin on the screen.";
+    const struct
+    {
+        const char* step;
+        const char* sent;
+        std::string shown;
+    } steps[] = {
+        {"output-closed", "Update Model::Screen 0 {12,45,46,47} accepted", ""},
+        {"output-moved", R"(Update Model::Output 0 {15} {"15":{"point":[1920,1080]}} refused)", refusedBox},
+        {"output-exchanged", R"(Update Model::Output 2 {15} {"15":{"point":[1920,0]}} refused)", refusedBox},
+    };
+    for (const auto& step : steps) {
+        const QJsonArray records = emu::actionNamed(actions, step.step).records;
+        QStringList sent;
+        for (const QJsonValue& value : records) {
+            const QJsonObject record = value.toObject();
+            sent << emu::describe(record) + QLatin1Char(' ')
+                        + (record.value("verdict").toString() == "accepted"
+                               ? QString()
+                               : QString::fromUtf8(QJsonDocument(emu::keysOf(record)).toJson(QJsonDocument::Compact))
+                                     + QLatin1Char(' '))
+                        + record.value("verdict").toString();
+        }
+        EXPECT_EQ(emu::repeats(records).join(" | ").toStdString(), "") << step.step;
+        if (step.shown.empty()) {
+            // The close: its last record, the mosaic, taken.
+            EXPECT_EQ(sent.value(sent.size() - 1).toStdString(), step.sent) << step.step << ": " << all(sent);
+            continue;
+        }
+        EXPECT_EQ(all(sent), step.sent) << step.step;
+        EXPECT_EQ(emu::reportedAt(run.report, step.step), step.shown) << step.step;
+    }
 }
