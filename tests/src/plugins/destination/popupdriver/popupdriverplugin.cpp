@@ -683,6 +683,19 @@ private:
         QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
     }
 
+    // How many boxes the report has told so far: a refused move tells one and moves nothing,
+    // so its wait ends there.
+    int boxesTold() const
+    {
+        QFile file(picturePath(reportName()));
+        if (!file.open(QIODevice::ReadOnly))
+            return 0;
+        int boxes = 0;
+        for (const QByteArray& line : file.readAll().split('\n'))
+            boxes += line.startsWith("box=") ? 1 : 0;
+        return boxes;
+    }
+
     // Screen 1's outputs changed on the detail canvas as an operator does: the last
     // output's close mark clicked (the question about the screen's layers answered Yes),
     // the first output's tile dragged into the cell that freed, and the second output's
@@ -713,13 +726,15 @@ private:
             report(QStringLiteral("notClosed"));
         reportShown(QStringLiteral("output-closed"), outputsShown(canvas));
         savePicture(view->window(), QStringLiteral("outputs-closed.png"));
+        int told = boxesTold();
         dragTile(canvas, names.at(0), freed.first, freed.second);
-        if (!tiventest::waitUntil([&] { return outputs.at(0)->getOrder() == freed; }))
+        if (!tiventest::waitUntil([&] { return outputs.at(0)->getOrder() == freed || boxesTold() > told; }))
             report(QStringLiteral("notMoved"));
         reportShown(QStringLiteral("output-moved"), outputsShown(canvas));
         const QPair<int, int> taken = outputs.at(2)->getOrder();
+        told = boxesTold();
         dragTile(canvas, names.at(1), taken.first, taken.second);
-        if (!tiventest::waitUntil([&] { return outputs.at(1)->getOrder() == taken; }))
+        if (!tiventest::waitUntil([&] { return outputs.at(1)->getOrder() == taken || boxesTold() > told; }))
             report(QStringLiteral("notExchanged"));
         reportShown(QStringLiteral("output-exchanged"), outputsShown(canvas));
         savePicture(view->window(), QStringLiteral("outputs-exchanged.png"));
