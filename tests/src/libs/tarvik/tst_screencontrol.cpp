@@ -184,6 +184,27 @@ TEST_F(ScreenControlTest, removingOutputsResetsThemAndSendsOneBatch)
         << "the size the screen holds after the first removal is not pushed again";
 }
 
+// One output the device lets go: the removal succeeds, the output leaves the screen and
+// loses its place, and the device heard its key number.
+TEST_F(ScreenControlTest, removingOneOutputSucceedsAndResetsIt)
+{
+    const auto outputs = screen->getOutputs();
+    ASSERT_EQ(outputs.size(), 4);
+    const auto gone = outputs[1];
+    ASSERT_NE(gone->getOrgPoint(), QPoint(0, 0));
+    clearCalls();
+    ASSERT_TRUE(ScreenControl(screen).removeOutput(gone));
+    EXPECT_FALSE(screen->containsOutput(gone));
+    EXPECT_EQ(screen->getOutputs().size(), 3);
+    EXPECT_EQ(gone->getOrder(), qMakePair(-1, -1));
+    EXPECT_EQ(gone->getOrgPoint(), QPoint(0, 0));
+    const auto sent = calls();
+    ASSERT_FALSE(sent.empty());
+    const auto* key = sent.front().valueOf(Screen::OutputRemoved);
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(int(key->value.cast<uchar>()), int(gone->getKeyNo()));
+}
+
 TEST_F(ScreenControlTest, outputZOrderPutsTheGivenOutputInFront)
 {
     device->deviceConfig().outputZOrderSupported = true;
