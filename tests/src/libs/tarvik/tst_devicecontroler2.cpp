@@ -521,6 +521,43 @@ TEST_F(CopyTest, aFailedInputStopsEverythingAfterIt)
     EXPECT_EQ(countCalls(Api::Update, QStringLiteral("Model::Input")), 2);
 }
 
+// The first refusal in the layer, material or preset step ends the copy there with the
+// step's own text: the step sends nothing after it and no later step runs.
+TEST_F(CopyTest, aRefusalInALaterStepEndsTheCopyThere)
+{
+    struct Row
+    {
+        const char* modelClass;
+        int key; // -1: any update of the class
+        int step;
+        const char* text;
+    };
+    const Row rows[] = {
+        {"Model::Layer", Layer::WholeLayer, 6, "fail to set Layer data to device."},
+        {"Model::Materail", -1, 7, "fail to set bkg data to device."},
+        {"Model::Preset", -1, 8, "fail to set preset data to device."},
+    };
+    for (const Row& row : rows) {
+        SetUp();
+        Match match;
+        match.api(Api::Update).modelClass(QString::fromLatin1(row.modelClass));
+        if (row.key >= 0)
+            match.hasKey(row.key);
+        Script script;
+        script.when(match).refuse("busy");
+        MessageCapture log;
+        EXPECT_FALSE(DeviceControler(device).copyModelToDevice()) << row.text;
+        EXPECT_EQ(log.count(QtWarningMsg, QString::fromLatin1(row.text)), 1) << row.text;
+        int inStep = 0;
+        for (const auto& call : allCalls()) {
+            EXPECT_LE(stepOf(call), row.step) << row.text << ' ' << call.summary().toStdString();
+            inStep += stepOf(call) == row.step;
+        }
+        EXPECT_EQ(inStep, 1) << row.text;
+        TearDown();
+    }
+}
+
 // An AUX layer the device refuses ends the AUX step: the layers after it and the AUX
 // screen's full detail do not go.
 TEST_F(CopyTest, aRefusedAuxLayerStopsTheAuxStep)

@@ -134,18 +134,33 @@ TEST_F(DeviceCopyGaps, aRefusedOutputStopsTheCopyBeforeTheScreens)
     EXPECT_EQ(countCalls(Api::Create, QStringLiteral("Model::Screen")), 0);
 }
 
-// A logo position the device refuses ends the screen step: the screens after it are not
-// replayed.
-TEST_F(DeviceCopyGaps, aRefusedLogoPositionStopsTheScreenStep)
+// A refusal while a screen is replayed ends the screen step with false: a layer put on
+// PVW or PGM, or a logo position of either bus. The screens after it are not replayed.
+TEST_F(DeviceCopyGaps, aRefusalInAReplayedScreenStopsTheScreenStep)
 {
-    ASSERT_GE(device->getScreens().size(), 2u);
-    screen->bindLogo2PVW(device->findLogo(0));
-    screen->setPVWLogoPos(QPoint(20, 30));
-    Script script;
-    script.when(Match().api(Api::Update).modelClass(QStringLiteral("Model::Screen")).hasKey(Screen::PVWLogoPos))
-        .refuse("busy");
-    EXPECT_FALSE(DeviceControler(device).copyScreenDataToDevice());
-    EXPECT_EQ(countCalls(Api::Create, QStringLiteral("Model::Screen")), 1);
+    const std::pair<const char*, int> rows[] = {
+        {"PVW layer", Screen::PutOnPVW},
+        {"PGM layer", Screen::PutOnPGM},
+        {"PVW logo position", Screen::PVWLogoPos},
+        {"PGM logo position", Screen::PGMLogoPos},
+    };
+    for (const auto& row : rows) {
+        SetUp();
+        ASSERT_GE(device->getScreens().size(), 2u);
+        ASSERT_FALSE(screen->getPVWLayers().empty());
+        ASSERT_FALSE(screen->getPGMLayers().empty());
+        screen->bindLogo2PVW(device->findLogo(0));
+        screen->setPVWLogoPos(QPoint(20, 30));
+        screen->bindLogo2PGM(device->findLogo(0));
+        screen->setPGMLogoPos(QPoint(40, 50));
+        Script script;
+        script.when(Match().api(Api::Update).modelClass(QStringLiteral("Model::Screen")).hasKey(row.second))
+            .refuse("busy");
+        EXPECT_FALSE(DeviceControler(device).copyScreenDataToDevice()) << row.first;
+        EXPECT_EQ(countCalls(Api::Create, QStringLiteral("Model::Screen")), 1) << row.first;
+        EXPECT_EQ(countKey(QStringLiteral("Model::Screen"), row.second), 1) << row.first;
+        TearDown();
+    }
 }
 
 // An AUX screen the device does not create fails the AUX step, also when it has no
