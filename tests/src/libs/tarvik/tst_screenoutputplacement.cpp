@@ -1,5 +1,6 @@
-// The screen controller's output placement at a point, the refusals of an output that is
-// gone, and the physical rectangle of a screen.
+// The screen controller's output placement at a point, what a joined output takes from
+// its screen, the refusals of an output that is gone, and the physical rectangle of a
+// screen.
 
 #include "controlfixture.h"
 
@@ -51,6 +52,34 @@ TEST_F(ScreenOutputPlacement, placingAtAPointMovesTheOutputThenJoinsIt)
     ASSERT_TRUE(control.addOutput(second, QPoint(1920, 1080), false));
     EXPECT_EQ(countApiCalls(Api::Update, QStringLiteral("Model::Output"), Output::OrgPoint), 0);
     EXPECT_TRUE(fresh->containsOutput(second));
+}
+
+// A joined output takes the screen's test pattern; an output joined after the first also
+// takes the first one's colour space and sample rate, and the first keeps its own.
+TEST_F(ScreenOutputPlacement, aJoinedOutputTakesTheScreensPatternAndTheFirstOutputsFormat)
+{
+    auto fresh = emptyScreen();
+    fresh->setTestPattern(3);
+    fresh->setTestPatternBright(40);
+    fresh->setTestPatternSpeed(2);
+    const auto first = device->findOutput(6);
+    const auto second = device->findOutput(7);
+    ASSERT_TRUE(first && second);
+    first->setColorSpace(Output::YCbCr);
+    first->setSampleRate(Output::Sample422);
+    second->setColorSpace(Output::RGB);
+    second->setSampleRate(Output::Sample444);
+
+    ScreenControl control(fresh);
+    ASSERT_TRUE(control.addOutput(first));
+    ASSERT_TRUE(control.addOutput(second));
+    for (const auto& output : {first, second}) {
+        EXPECT_EQ(output->getTestPattern(), 3u) << int(output->getKeyNo());
+        EXPECT_EQ(output->getTestPatternBright(), 40) << int(output->getKeyNo());
+        EXPECT_EQ(output->getTestPatternSpeed(), 2) << int(output->getKeyNo());
+        EXPECT_EQ(output->getColorSpace(), Output::YCbCr) << int(output->getKeyNo());
+        EXPECT_EQ(output->getSampleRate(), Output::Sample422) << int(output->getKeyNo());
+    }
 }
 
 TEST_F(ScreenOutputPlacement, withTheReorderFlagTheJoinedOutputComesToTheFront)
