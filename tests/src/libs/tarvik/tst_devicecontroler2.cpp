@@ -779,6 +779,24 @@ TEST_F(CopyTest, savingWaitsWithEventsRunningAndRefusesADeviceThatIsNotReady)
     EXPECT_TRUE(allCalls().back().hasKey(Device::SaveCommand));
 }
 
+// A ready device that has left the network takes the save command and the save ends at
+// once: there is no device to wait for.
+TEST_F(CopyTest, aReadyDeviceThatWentOfflineIsSavedWithoutTheWait)
+{
+    device = control::testing::readIntoList(device);
+    ASSERT_TRUE(device);
+    control::testing::dropListedDevice(device->getIPAddress());
+    ASSERT_FALSE(device->getDeviceOnlineFlag());
+    ASSERT_EQ(device->getDeviceStatus(), 1);
+    clearCalls();
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(DeviceControler(device).deviceSave());
+    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_EQ(countCalls(Api::Update, QStringLiteral("Model::Device")), 1);
+    EXPECT_TRUE(allCalls().back().hasKey(Device::SaveCommand));
+}
+
 TEST(DeviceProgress, smallestProgressAndFinishedFiles)
 {
     auto device = std::make_shared<Device>();
