@@ -694,7 +694,7 @@ TEST_F(CopyTest, theDemoDeviceReplayedOntoItselfKeepsEverythingOnce)
 }
 
 // What no longer exists is left out of the copy, and the copy goes on with the rest: an
-// AUX layer whose input is gone and a multiviewer window whose screen is gone.
+// AUX layer whose input is gone, and multiviewer windows whose screen or input is gone.
 TEST_F(CopyTest, anAuxLayerOrAWindowWhoseSourceIsGoneIsLeftOut)
 {
     ASSERT_TRUE(DeviceControler(device).copyAUXDataToDevice());
@@ -723,13 +723,25 @@ TEST_F(CopyTest, anAuxLayerOrAWindowWhoseSourceIsGoneIsLeftOut)
         window->setPtr(gone, MVRItem::PGMWindow);
     }
     ASSERT_FALSE(window->getPtr().empty());
+    // An input window whose input is gone.
+    std::shared_ptr<MVRItem> inputWindow;
+    for (const auto& w : device->getMVR1()->getItems())
+        if (w->getType() == MVRItem::InputWindow)
+            inputWindow = w;
+    ASSERT_TRUE(inputWindow);
+    {
+        auto gone = Strell::object_container<Input>::create();
+        inputWindow->release();
+        inputWindow->setPtr(gone.ref());
+    }
+    ASSERT_TRUE(inputWindow->getPtr().holds<weak_RInput>());
 
     clearCalls();
     EXPECT_TRUE(DeviceControler(device).copyAUXDataToDevice());
     EXPECT_EQ(countCalls(Api::Create, QStringLiteral("Model::AuxLayer")), auxLayers);
     clearCalls();
     EXPECT_TRUE(DeviceControler(device).copyMVRItemDataToDevice());
-    EXPECT_EQ(countCalls(Api::Create, QStringLiteral("Model::MVRItem")), windows - 1);
+    EXPECT_EQ(countCalls(Api::Create, QStringLiteral("Model::MVRItem")), windows - 2);
 }
 
 // A window whose detail the device refuses ends the multiviewer step: the windows after it
