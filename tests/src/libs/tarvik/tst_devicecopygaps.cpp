@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using namespace Model;
@@ -173,6 +175,25 @@ TEST_F(DeviceCopyGaps, aRefusedAuxScreenFailsTheAuxStep)
     script.when(Match().api(Api::Create).modelClass(QStringLiteral("Model::AuxScreen"))).refuse("full");
     EXPECT_FALSE(DeviceControler(device).copyAUXDataToDevice());
     EXPECT_EQ(countCalls(Api::Update, QStringLiteral("Model::AuxScreen")), 0);
+}
+
+// Without a device every step of the copy fails, and nothing is sent.
+TEST_F(DeviceCopyGaps, withoutADeviceNoCopyStepRuns)
+{
+    DeviceControler none(nullptr);
+    const std::pair<const char*, std::function<bool()>> steps[] = {
+        {"whole model", [&] { return none.copyModelToDevice(); }},
+        {"screens", [&] { return none.copyScreenDataToDevice(); }},
+        {"AUX screens", [&] { return none.copyAUXDataToDevice(); }},
+        {"layers", [&] { return none.copyLayerDataToDevice(); }},
+        {"materials", [&] { return none.copyLogoAndBkgDataToDevice(); }},
+        {"presets", [&] { return none.copyPresetDataToDevice(); }},
+        {"multiviewer windows", [&] { return none.copyMVRItemDataToDevice(); }},
+    };
+    for (const auto& step : steps) {
+        EXPECT_FALSE(step.second()) << step.first;
+    }
+    EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
 }
 
 // Only the operation that runs now can be cancelled: other codes, or none, register no

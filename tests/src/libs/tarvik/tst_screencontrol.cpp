@@ -231,6 +231,23 @@ TEST_F(ScreenControlTest, outputZOrderPutsTheGivenOutputInFront)
     EXPECT_TRUE(calls().empty());
 }
 
+// A reorder the device refuses is false and leaves every output's z-order as it was.
+TEST_F(ScreenControlTest, aRefusedOutputZOrderLeavesTheOutputs)
+{
+    device->deviceConfig().outputZOrderSupported = true;
+    const auto outputs = screen->getOutputs();
+    for (int i = 0; i < outputs.size(); ++i)
+        outputs[i]->setZOrder(i);
+    Script script;
+    script.when(Match().api(Api::Update).modelClass(QStringLiteral("Model::Screen")).hasKey(Screen::OutputZOrders))
+        .refuse("busy");
+    EXPECT_FALSE(ScreenControl(screen).reorderOutputZorder(outputs[0]));
+    EXPECT_EQ(countKey(QStringLiteral("Model::Screen"), Screen::OutputZOrders), 1);
+    for (int i = 0; i < outputs.size(); ++i) {
+        EXPECT_EQ(outputs[i]->getZOrder(), i) << i;
+    }
+}
+
 // A screen without outputs has nothing to reorder, and no layer lies over any output:
 // both succeed with nothing sent.
 TEST_F(ScreenControlTest, noOutputsToReorderAndNoLayerToCoverAreNoFailure)
