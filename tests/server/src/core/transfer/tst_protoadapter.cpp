@@ -3,6 +3,8 @@
 
 #include "transfertestsupport.h"
 
+#include <logcapture.h>
+
 #include <pemodeviceaccess/devicebase.h>
 #include <pemoservertransfer/msgsendthread.h>
 
@@ -308,6 +310,37 @@ TEST_F(ProtoAdapterTest, exclusiveHoldsBelongToTheClientThatTookThem)
     EXPECT_EQ(distribute(exclusiveRequest("clientA", 70, "nobody", false)), 0);
     EXPECT_EQ(distribute(exclusiveRequest("clientA", 71, "nobody", true)), 8);
     EXPECT_EQ(tripleOf(m_replies.of(MSG_EXCLUSIVE_DEVICE_RESPONSE, 71).at(0)), (Triple{5, 4, 255}));
+}
+
+// A request the distribution does not serve logs the one line that names why: a
+// reconnect is not called an unknown type.
+TEST_F(ProtoAdapterTest, requestsItDoesNotServeLogOnlyTheirOwnReason)
+{
+    const struct {
+        const char* name;
+        Message request;
+        bool reconnect;
+    } cases[] = {
+        {"reconnect all", std::make_shared<ReconnectAllDevice_Request>(), true},
+        {"reconnect one", std::make_shared<Single_ReconnectDevice_Request>(), true},
+        {"baud-rate change", std::make_shared<ModifyBaudRate_Request>(), false},
+    };
+    const std::chrono::milliseconds window = PemoSpdLog::getLoger().repeatWindow();
+    PemoSpdLog::getLoger().setRepeatWindow(std::chrono::milliseconds(0));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        EXPECT_EQ(distribute(c.request), ProtoAdapter::kUnknownType);
+        int reconnectLines = 0;
+        int unknownLines = 0;
+        for (const CapturedLine& line : log.lines()) {
+            reconnectLines += line.text.find("is not served by the request distribution") != std::string::npos;
+            unknownLines += line.text == "unknown INTER_ST::MSGType !";
+        }
+        EXPECT_EQ(reconnectLines, c.reconnect ? 1 : 0);
+        EXPECT_EQ(unknownLines, c.reconnect ? 0 : 1);
+    }
+    PemoSpdLog::getLoger().setRepeatWindow(window);
 }
 
 // A start that fails because the device's port has no link leaves the holds as they
