@@ -202,6 +202,10 @@ TEST_F(PanelTest, HoverHighlightsOnlyShownSwitchButtonsAndLeaveClearsIt)
     RowPanel panel(0x3E);
     panel.scene.setEditable(true);
     DevicePanelGraphicsItem* item = panel.scene.panelItem();
+    // The panel is picked by mouse and by touch alike; it is selectable and nothing else.
+    EXPECT_TRUE(item->acceptHoverEvents());
+    EXPECT_TRUE(item->acceptTouchEvents());
+    EXPECT_EQ(item->flags(), QGraphicsItem::GraphicsItemFlags(QGraphicsItem::ItemIsSelectable));
     paneltest::hoverTo(panel.scene, QPointF(720, 110)); // slot 5's switch button
     EXPECT_EQ(item->hoveredSwitchButton(), 5);
     paneltest::hoverTo(panel.scene, QPointF(780, 330)); // off the panel
