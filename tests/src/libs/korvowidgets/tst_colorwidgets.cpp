@@ -545,6 +545,52 @@ TEST_F(ColorWidgets, SmallWidgets)
 
 namespace {
 
+// The frame's owner decides each drag: entering and moving ask their own signal, a drop
+// is always taken and handed on with its data.
+TEST_F(ColorWidgets, CloseableFrameAsksItsOwnerForEachDragStep)
+{
+    QWidget host;
+    host.resize(200, 120);
+    auto* frame = new CloseableFrame(&host);
+    frame->setAcceptDrops(true); // the owner's part
+    frame->setGeometry(30, 30, 120, 60);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    widgettest::savePng(&host, QStringLiteral("closeableframe"));
+
+    QMimeData text;
+    text.setText("x");
+    QMimeData empty;
+    // Entering takes any data, moving only text: each step asks its own signal. A move
+    // reaches the frame only once it took the drag's entry.
+    QObject::connect(frame, &CloseableFrame::dragEnter, [](const QMimeData*) { return true; });
+    QObject::connect(frame, &CloseableFrame::dragMove, [](const QMimeData* d) { return d->hasText(); });
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &empty, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    const struct
+    {
+        const QMimeData* data;
+        bool accepted;
+    } moves[] = {{&text, true}, {&empty, false}};
+    for (const auto& m : moves) {
+        QDragMoveEvent move(QPoint(6, 6), Qt::CopyAction, m.data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(frame, &move);
+        EXPECT_EQ(move.isAccepted(), m.accepted) << "text: " << m.data->hasText();
+    }
+
+    QList<const QMimeData*> dropped;
+    QObject::connect(frame, &CloseableFrame::drop, [&dropped](const QMimeData* d) { dropped << d; });
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &empty, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(dropped, QList<const QMimeData*>{&empty});
+}
+
+} // namespace
+
+namespace {
+
 TEST_F(ColorWidgets, TestPictureChoicesAndApply)
 {
     TestPictureWidget w;
