@@ -508,6 +508,12 @@ TEST_F(ColorWidgets, SmallWidgets)
     QSignalSpy all(&outputs, &CheckedOutputs::signal_AllOutputsChecked);
     outputs.setAllOutputsChecked(true);
     EXPECT_TRUE(outputs.getAllOutputsChecked());
+    // Some outputs chosen (a partly checked box) still counts as checked.
+    outputs.checkBox()->setTristate(true);
+    outputs.checkBox()->setCheckState(Qt::PartiallyChecked);
+    EXPECT_TRUE(outputs.getAllOutputsChecked());
+    outputs.checkBox()->setTristate(false);
+    outputs.setAllOutputsChecked(true);
     outputs.checkBox()->click();
     EXPECT_EQ(all.count(), 0); // queued: arrives after the click
     ASSERT_TRUE(QTest::qWaitFor([&] { return all.count() == 1; }, 5000));
