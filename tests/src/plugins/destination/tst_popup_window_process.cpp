@@ -274,8 +274,9 @@ TEST(DestinationPopupWindow, outputsClosedAndMovedOnTheCanvasReachTheDeviceOnce)
     ASSERT_TRUE(run.ready);
     const std::string text = all(run.report);
     ASSERT_TRUE(run.report.contains("done")) << text << run.err.right(3000).toStdString();
-    for (const QString& line : run.report)
+    for (const QString& line : run.report) {
         EXPECT_FALSE(line.startsWith("no")) << text;
+    }
     const QList<emu::Action> actions = emu::actionsAt(run.state, run.report, "127.0.0.2");
     // Screen 1's output list as the device gets it: outputs 0, 1 and 2.
     const QString list = QStringLiteral(
@@ -345,8 +346,9 @@ TEST(DestinationPopupWindow, outputsClosedAndMovedOnTheCanvasReachTheDeviceOnce)
     }
     const std::string last = emu::reportedAt(run.report, "output-exchanged");
     EXPECT_NE(last.find(" model=" + held.join(';').toStdString() + " "), std::string::npos) << all(held) << " / " << last;
-    for (const char* picture : {"outputs-closed", "outputs-exchanged"})
+    for (const char* picture : {"outputs-closed", "outputs-exchanged"}) {
         EXPECT_FALSE(QImage(run.out + QStringLiteral("/%1.png").arg(QLatin1String(picture))).isNull()) << picture;
+    }
 }
 
 // The same steps on a device that refuses output updates: the close goes as before; each
