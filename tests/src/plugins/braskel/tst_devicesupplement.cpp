@@ -1,6 +1,7 @@
 // The device property page: its address rules, the network apply with its refusals, the
 // power and reset waits counted on the device's online flag, and the device a wait holds.
 #include "devicesupplement.h"
+#include "popupframe.h"
 #include <shippedtheme.h>
 
 #include <modelfixture.h>
@@ -60,13 +61,13 @@ protected:
         m_page = m_host->page();
         m_page->networkWaitMs = 300;
         m_page->shutDownWaitMs = m_page->restartWaitMs = m_page->resetWaitMs = 3000;
-        m_host->resize(m_host->propertyPopupSize());
-        m_host->show();
+        m_popup = std::make_unique<braskeltest::PopupFrame>(m_host);
         m_host->enterWindow();
     }
 
     void TearDown() override
     {
+        m_popup.reset();
         delete m_host;
         m_listed.reset();
         control::CallRecorder::instance()->resetHandler();
@@ -165,6 +166,7 @@ protected:
     std::shared_ptr<Model::Device> m_device;
     std::unique_ptr<control::testing::ListedDevice> m_listed;
     supplementwidget* m_host = nullptr;
+    std::unique_ptr<braskeltest::PopupFrame> m_popup;
     DeviceSupplement* m_page = nullptr;
 };
 
@@ -195,7 +197,7 @@ TEST_F(DeviceSupplementTest, pageShowsTheActiveDeviceAndPowerButtonsFollowItsCon
     EXPECT_EQ(m_page->lineEdit_ip->text(), "192.168.0.11");
     EXPECT_TRUE(m_page->radioButton_ip->isChecked()); // no stored order: a valid one is preselected
     EXPECT_TRUE(m_page->pushButton_restart->isVisible());
-    m_host->grab().save(tiventest::testOutputFile("braskel", "property.png"));
+    m_popup->frame()->grab().save(tiventest::testOutputFile("braskel", "property.png"));
 
     m_host->leaveWindow();
     m_device->deviceConfig().restartSupported = false;
@@ -216,8 +218,6 @@ TEST_F(DeviceSupplementTest, pageShowsTheActiveDeviceAndPowerButtonsFollowItsCon
 // indicator.
 TEST_F(DeviceSupplementTest, theResetChoicesStandApart)
 {
-    // In the pop-up the page fills the pop-up's size.
-    m_page->resize(m_host->propertyPopupSize());
     m_page->layout()->activate();
     const QRect saveIp = m_page->radioButton_ip->geometry();
     const QRect byDefault = m_page->radioButton_default->geometry();
@@ -336,7 +336,7 @@ TEST_F(DeviceSupplementTest, aRenameIsSentOnceAndARefusedNameGivesWayToTheDevice
     };
     const Row rows[] = {{"Gamma", false, "Gamma"}, {"Delta", true, "Gamma"}};
     auto* field = m_page->lineedit_name;
-    QApplication::setActiveWindow(m_host);
+    QApplication::setActiveWindow(m_popup->frame());
     for (const Row& row : rows) {
         SCOPED_TRACE(row.typed);
         control::testing::Script script;
@@ -356,7 +356,7 @@ TEST_F(DeviceSupplementTest, aRenameIsSentOnceAndARefusedNameGivesWayToTheDevice
         EXPECT_EQ(field->text(), QString(row.shown));
         EXPECT_EQ(m_device->getName(), QString(row.shown));
     }
-    m_host->grab().save(tiventest::testOutputFile("braskel", "property-rename-refused.png"));
+    m_popup->frame()->grab().save(tiventest::testOutputFile("braskel", "property-rename-refused.png"));
 }
 
 // A device name longer than the field holds shows cut: going into the field and out again
@@ -367,7 +367,7 @@ TEST_F(DeviceSupplementTest, leavingTheNameFieldOfALongNameUnchangedRenamesNothi
     m_device->setName(longName);
     auto* field = m_page->lineedit_name;
     ASSERT_EQ(field->text(), longName.left(field->maxLength()));
-    QApplication::setActiveWindow(m_host);
+    QApplication::setActiveWindow(m_popup->frame());
     control::CallRecorder::instance()->clear();
     field->setFocus();
     ASSERT_TRUE(field->hasFocus());
@@ -516,7 +516,7 @@ TEST_F(DeviceSupplementTest, syncInputPickerChoosesTheInputOfThePickedConnector)
     EXPECT_EQ(boxTexts(), QStringList{"please selected vaild input!"});
     EXPECT_EQ(m_page->toolbutton_input->property("input").toInt(), int(input.data()->getKeyNo()));
 
-    m_host->hide();
+    m_popup->frame()->hide();
     EXPECT_TRUE(picker->isHidden());
 }
 

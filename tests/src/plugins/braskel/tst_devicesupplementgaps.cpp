@@ -1,6 +1,7 @@
 // The device property page: what its sync, reset and power groups send and show, the
 // basic information it shows of the device, and the octet fields' select-all on click.
 #include "devicesupplement.h"
+#include "popupframe.h"
 #include <shippedtheme.h>
 
 #include <modelfixture.h>
@@ -22,6 +23,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -33,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 using namespace Braskel::Internal;
 
@@ -61,14 +64,14 @@ protected:
         m_host = new supplementwidget;
         m_page = m_host->page();
         m_page->shutDownWaitMs = m_page->restartWaitMs = m_page->resetWaitMs = 100;
-        m_host->resize(m_host->propertyPopupSize());
-        m_host->show();
+        m_popup = std::make_unique<braskeltest::PopupFrame>(m_host);
         m_host->enterWindow();
         control::CallRecorder::instance()->clear();
     }
 
     void TearDown() override
     {
+        m_popup.reset();
         delete m_host;
         control::CallRecorder::instance()->resetHandler();
         Zelk::Widgets::testing::setAutoAnswer(nullptr);
@@ -110,6 +113,7 @@ protected:
     QMessageBox::StandardButton m_answer = QMessageBox::Yes;
     std::shared_ptr<Model::Device> m_device;
     supplementwidget* m_host = nullptr;
+    std::unique_ptr<braskeltest::PopupFrame> m_popup;
     DeviceSupplement* m_page = nullptr;
 };
 
@@ -287,7 +291,7 @@ TEST_F(DeviceSupplementGapsTest, theSyncGroupShowsTheDevicesModeAndFollowsItsCon
     EXPECT_TRUE(m_page->toolbutton_input->isEnabled());
     EXPECT_EQ(m_page->toolbutton_input->text(), input.data()->getName());
     EXPECT_EQ(m_page->toolbutton_input->property("input").toInt(), key);
-    m_host->grab().save(tiventest::testOutputFile("braskel", "property-sync-input.png"));
+    m_popup->frame()->grab().save(tiventest::testOutputFile("braskel", "property-sync-input.png"));
 
     m_page->pushButton_6->click();
     EXPECT_FALSE(m_page->checkBox_genlock->isChecked());
@@ -336,6 +340,22 @@ TEST_F(DeviceSupplementGapsTest, basicInformationShowsWhatTheDeviceReports)
     EXPECT_EQ(m_page->label_preset->text(), QString::number(m_device->getPresets().size()));
     EXPECT_EQ(m_page->lineEdit_mask->text(), "255.255.255.0");
     EXPECT_EQ(m_page->lineEdit_gateway->text(), "192.168.0.1");
+
+    // In the pop-up every value shows whole: its label is as wide as its text and lies
+    // inside the visible part of the page.
+    m_device->setFirmwareVersion(Model::s_FirmwareVersion{QStringLiteral("1.2.3")});
+    reopen();
+    m_page->layout()->activate();
+    QWidget* viewport = m_page->scrollArea->viewport();
+    for (QLabel* value : {m_page->label_hardware, m_page->label_screen, m_page->label_preset, m_page->label_mac,
+                          m_page->label_layer}) {
+        ASSERT_FALSE(value->text().isEmpty()) << value->objectName().toStdString();
+        EXPECT_GE(value->width(), value->fontMetrics().horizontalAdvance(value->text()))
+            << value->text().toStdString();
+        const QRect shown(value->mapTo(viewport, QPoint(0, 0)), value->size());
+        EXPECT_TRUE(viewport->rect().contains(shown)) << value->text().toStdString();
+    }
+    m_popup->frame()->grab().save(tiventest::testOutputFile("braskel", "property-values.png"));
 }
 
 // The first click into an octet field, and the first after the focus left one, selects
