@@ -189,6 +189,9 @@ TEST(DeviceSupplementRules, addressMaskAndGatewayTables)
                     {"255.255.255.255", false}, {"::1", false},      {"", false}};
     for (const auto& c : gateways)
         EXPECT_EQ(DeviceSupplement::isValidGateway("192.168.0.11", "255.255.255.0", c.gateway), c.valid) << c.gateway;
+    // Without a valid address or mask no gateway is valid.
+    EXPECT_FALSE(DeviceSupplement::isValidGateway("abc", "255.255.255.0", "0.0.0.5"));
+    EXPECT_FALSE(DeviceSupplement::isValidGateway("192.168.0.11", "", "192.168.0.1"));
 }
 
 TEST_F(DeviceSupplementTest, pageShowsTheActiveDeviceAndPowerButtonsFollowItsConfiguration)

@@ -194,8 +194,8 @@ TEST_F(DeviceSupplementGapsTest, powerAndResetQuestionsAnsweredNoSendNothing)
     }
 }
 
-// While the page waits for the device to come back at its new address, a power press or
-// a second network apply sends nothing.
+// While the page waits for the device to come back at its new address, a power, reset or
+// sync press, or a second network apply, sends nothing.
 TEST_F(DeviceSupplementGapsTest, aPressDuringTheNetworkWaitSendsNoSecondOrder)
 {
     m_page->networkWaitMs = 300;
@@ -208,6 +208,7 @@ TEST_F(DeviceSupplementGapsTest, aPressDuringTheNetworkWaitSendsNoSecondOrder)
                     m_page->slot_restart(0);
                     m_page->slot_internetSettingChanged();
                     m_page->slot_applyResore();
+                    m_page->slot_syncApply();
                 });
         return true;
     });
