@@ -258,8 +258,9 @@ void LayerSupplementGeneral::createBorderSection()
     m_colorEditor->setGProperty("Supplement_green", true);
     m_colorEditor->setBProperty("Supplement_blue", true);
     colorRow->addWidget(m_colorEditor);
-    // Room as wide as the lock beside the size editors, so the colour rows line up with them.
-    colorRow->addWidget(lockRoom(m_borderArea));
+    // Room as wide as the lock beside the size editors, so the colour rows line up with them;
+    // empty room, so the page's own ground shows there.
+    colorRow->addSpacing(lockRoom());
     area->addLayout(colorRow);
 
     auto* selectRow = new QHBoxLayout;
@@ -277,12 +278,10 @@ void LayerSupplementGeneral::createBorderSection()
     m_mainLayout->addWidget(m_borderArea);
 }
 
-QWidget* LayerSupplementGeneral::lockRoom(QWidget* parent) const
+int LayerSupplementGeneral::lockRoom() const
 {
-    auto* room = new QWidget(parent);
     m_lockButton->ensurePolished();
-    room->setFixedWidth(m_lockButton->sizeHint().width());
-    return room;
+    return m_lockButton->sizeHint().width();
 }
 
 void LayerSupplementGeneral::createMaskSection()
@@ -293,7 +292,7 @@ void LayerSupplementGeneral::createMaskSection()
     auto* row = new QHBoxLayout;
     m_maskEditor = new LayerMaskWidget(this);
     row->addWidget(m_maskEditor);
-    row->addWidget(lockRoom(this));
+    row->addSpacing(lockRoom());
     m_mainLayout->addLayout(row);
 }
 

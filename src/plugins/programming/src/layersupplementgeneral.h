@@ -103,7 +103,8 @@ private:
     void createBackgroundSection();
     void createBorderSection();
     void createMaskSection();
-    QWidget* lockRoom(QWidget* parent) const;
+    // The width of the lock button beside the border sizes, left empty beside the rows below it.
+    int lockRoom() const;
     QHBoxLayout* makeRow(QLabel* title, bool spaceAfterTitle = true);
 
     std::shared_ptr<Model::Screen> activeScreen() const;

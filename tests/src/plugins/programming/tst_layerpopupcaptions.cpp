@@ -2,6 +2,8 @@
 // caption beside a slider editor stands level with its slider.
 #include "layerpopupfixture.h"
 
+#include "layermaskwidget.h"
+
 #include <coreplugin/propertypopupplaceholder.h>
 #include <korvowidgets/ndoublespinbox.h>
 #include <korvowidgets/supplememtcolorwidget.h>
@@ -9,6 +11,7 @@
 #include <korvowidgets/zelkslidereditwidget.h>
 
 #include <QLabel>
+#include <QScrollArea>
 #include <QTabBar>
 
 #include <cstdlib>
@@ -143,4 +146,31 @@ TEST_F(LayerPopupCaptions, theLayoutPageCaptionsStandLevelWithTheirSliders)
                        {"label_width", rect->widthSlider()},
                        {"label_height", rect->heightSlider()}});
     savePictures(page, QStringLiteral("layerpopup-layout-captions"));
+}
+
+// The room kept beside the mask editor and the border's colour rows (as wide as the
+// border's lock) is the page's own: nothing stands there drawing a band of another ground.
+TEST_F(LayerPopupCaptions, theRoomBesideTheMaskAndColourEditorsShowsThePagesGround)
+{
+    QWidget* page = openOn(0);
+    ASSERT_NE(page, nullptr);
+    auto* mask = page->findChild<Programming::Internal::LayerMaskWidget*>();
+    ASSERT_NE(mask, nullptr);
+    // The page scrolls in the pop-up: brought to the mask, as the operator scrolls.
+    for (QWidget* w = page; w; w = w->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(w)) {
+            area->ensureWidgetVisible(mask, 0, 0);
+            break;
+        }
+    }
+    settle();
+    const QImage drawn = m_popup->grab().toImage();
+    const auto colourAt = [&](QWidget* from, const QPoint& p) { return drawn.pixel(from->mapTo(m_popup, p)); };
+    // Right of the mask editor past the row's spacing, in the middle of its rows, and the
+    // page's ground just left of the editor at the same height.
+    const QPoint beside(mask->width() + 20, mask->height() / 2);
+    EXPECT_EQ(page->childAt(mask->mapTo(page, beside)), nullptr);
+    EXPECT_EQ(QColor(colourAt(mask, beside)).name().toStdString(),
+              QColor(colourAt(mask, QPoint(-2, mask->height() / 2))).name().toStdString());
+    savePictures(page, QStringLiteral("layerpopup-general-mask-room"));
 }
