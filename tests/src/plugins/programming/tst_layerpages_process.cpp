@@ -4,7 +4,10 @@
 // and size typed, a ratio button, a custom ratio, the lock, Reset) and the general page's
 // mask (on, a band dragged, Reset, off) and border (on, width, colour, off). Each step's
 // records are checked; on a device that refuses layer updates each edit goes once, is
-// refused, and the page shows what the device holds. Needs a network of its own (root).
+// refused, and the page shows what the device holds. The "stepped" steps: the layout page's
+// window stepped by its minus and plus buttons, and on the input page the source switched to
+// passive and back, with the layer colour typed and reset in between. Needs a network of its
+// own (root).
 // Pictures go to <build>/test-output/programming/layerpages/<session>/.
 #include "stepsession.h"
 
@@ -27,10 +30,10 @@ struct Session : tiventest::StepSession
     }
 };
 
-Session runSession(const QString& name, const QStringList& extra)
+Session runSession(const QString& name, const QStringList& extra, const QString& steps = QStringLiteral("pages"))
 {
     return {tiventest::runStepSession(QStringLiteral("layerpages/") + name, QStringLiteral(DRIVER_FOLDER),
-                                      "TIVEN_LAYERPOPUP_DRIVE", "TIVEN_LAYERPOPUP_STEPS", QStringLiteral("pages"), extra)};
+                                      "TIVEN_LAYERPOPUP_DRIVE", "TIVEN_LAYERPOPUP_STEPS", steps, extra)};
 }
 
 // The shown values and the model's, as the step's line gives them.
@@ -56,6 +59,15 @@ void expectSteps(const Session& s, const std::vector<Step>& steps, const QString
             expected << (keys.startsWith('U') || keys.startsWith('B') ? keys : "Batch Model::Layer 1 " + keys) + "/" + verdict;
         EXPECT_EQ(s.edits(step.name).join(" | "), expected.join(" | ")) << s.describe(step.name);
         EXPECT_TRUE(s.line(step.name).contains(QStringLiteral("shown=%1 ").arg(QLatin1String(step.shown)))) << s.describe(step.name);
+    }
+}
+
+// The status bar told the user at each step whose edit the device refused, and only then.
+void expectToldAtEachRefusal(const Session& s, const std::vector<Step>& steps)
+{
+    for (const Step& step : steps) {
+        const QString told = part(s.line(step.name), "told");
+        EXPECT_EQ(told.contains("Refused"), *step.records != '\0') << s.describe(step.name);
     }
 }
 
@@ -142,10 +154,91 @@ TEST(LayerPagesWindow, refusedEditsLeaveThePagesShowingTheDevice)
     };
     expectSteps(s, steps, "refused");
     // The user is told in the status bar at each refused edit, and only then.
-    for (const Step& step : steps) {
-        const QString told = part(s.line(step.name), "told");
-        EXPECT_EQ(told.contains("Refused"), *step.records != '\0') << s.describe(step.name);
+    expectToldAtEachRefusal(s, steps);
+}
+
+// The record's value of `key` in the step's `index`-th record.
+QJsonValue valueOf(const Session& s, const QString& step, const char* key, int index = 0)
+{
+    return s.keys(step, index).value(QLatin1String(key));
+}
+
+TEST(LayerPagesWindow, steppedWindowAndSourceSwitchGoOnceInTheOperatorsOrder)
+{
+    const Session s = runSession("stepped", {}, QStringLiteral("stepped"));
+    if (s.report.isEmpty())
+        GTEST_SKIP() << "no session (no network of its own)";
+    ASSERT_TRUE(s.report.contains("done")) << s.text() << s.err;
+    EXPECT_EQ(s.exitCode, 0) << s.err;
+    for (const char* name : {"layerpages-layoutStepped.png", "layerpages-inputOpacity.png"})
+        EXPECT_FALSE(QImage(s.out + "/" + name).isNull()) << name;
+    // Layout: one step of the height's minus, then one of Y's plus, each its new window once
+    // (the model's afterwards).
+    EXPECT_TRUE(s.line("layoutStart").contains("shown=0,0 1920x1080 ")) << s.text();
+    const std::vector<Step> layout = {
+        {"heightMinus", kUpdate, "0,0 1920x1079"},
+        {"yPlus", kUpdate, "0,1 1920x1079"},
+    };
+    expectSteps(s, layout, "accepted");
+    for (const char* step : {"heightMinus", "yPlus"}) {
+        const QJsonArray window = valueOf(s, step, "22").toObject().value("rect").toArray();
+        ASSERT_EQ(window.size(), 4) << s.describe(step);
+        const QString sent = QStringLiteral("%1,%2 %3x%4").arg(window[0].toInt()).arg(window[1].toInt())
+                                 .arg(window[2].toInt()).arg(window[3].toInt());
+        EXPECT_EQ(part(s.line(step), "model"), sent) << s.describe(step);
+        EXPECT_EQ(valueOf(s, step, "51"), valueOf(s, step, "22")) << s.describe(step);
+        EXPECT_EQ(valueOf(s, step, "33"), QJsonValue(false)) << s.describe(step);
     }
+    // Input: the layer shows its input; "Passive" sends the passive source with the input's
+    // key number; the colour typed goes as the whole colour, once per edit (opacity in
+    // percent of the alpha); Reset is opaque black; "Passive" cleared gives the input back;
+    // with the input the red box is locked and sends nothing.
+    const QString start = part(s.line("inputStart"), "model");
+    ASSERT_TRUE(start.startsWith("source:1:")) << s.text();
+    const int input = start.section(':', 2, 2).section(' ', 0, 0).toInt();
+    const std::vector<Step> source = {
+        {"passiveOn", "{43}", "passive:1"},
+        {"red", "{32}", "passive:1 red:200"},
+        {"opacity", "{32}", "passive:1 red:200 opacity:40 redEnabled:1"},
+        {"colorReset", "{32}", "passive:1 red:0 opacity:100 redEnabled:1"},
+        {"passiveOff", "{42}", "passive:0 red:0 opacity:100 redEnabled:0"},
+        {"redWithInput", "", "passive:0 red:0 opacity:100 redEnabled:0"},
+    };
+    expectSteps(s, source, "accepted");
+    EXPECT_EQ(valueOf(s, "passiveOn", "43"), QJsonValue(input)) << s.describe("passiveOn");
+    EXPECT_TRUE(part(s.line("passiveOn"), "model").startsWith(QStringLiteral("source:0:%1 ").arg(input))) << s.text();
+    const char* colours[][2] = {{"red", "#ffc8"}, {"opacity", "#66c8"}, {"colorReset", "#ff000000"}};
+    for (const auto& c : colours) {
+        const QString sent = valueOf(s, c[0], "32").toObject().value("color").toString();
+        EXPECT_TRUE(sent.startsWith(QLatin1String(c[1]))) << s.describe(c[0]);
+        EXPECT_EQ(part(s.line(c[0]), "model").section("color:", 1), sent) << s.describe(c[0]);
+    }
+    const QJsonObject back = valueOf(s, "passiveOff", "42").toObject().value("object").toObject();
+    EXPECT_EQ(back.value("class").toString(), "Model::Input") << s.describe("passiveOff");
+    EXPECT_EQ(back.value("key").toInt(-1), input) << s.describe("passiveOff");
+    EXPECT_TRUE(part(s.line("passiveOff"), "model").startsWith(QStringLiteral("source:1:%1 ").arg(input))) << s.text();
+}
+
+TEST(LayerPagesWindow, refusedStepsAndSourceSwitchLeaveThePagesShowingTheDevice)
+{
+    const Session s = runSession("steppedRefused", {"--refuse", "Update:Model::Layer"}, QStringLiteral("stepped"));
+    if (s.report.isEmpty())
+        GTEST_SKIP() << "no session (no network of its own)";
+    ASSERT_TRUE(s.report.contains("done")) << s.text() << s.err;
+    EXPECT_EQ(s.exitCode, 0) << s.err;
+    // Each step goes once and is refused, and is told; looked at again, the pages show what
+    // the device holds: the window as it was, the input as the source (so red, green, blue
+    // and Reset stay locked and send nothing, while the opacity stays open).
+    const char* layout = "0,0 1920x1080";
+    const char* input = "passive:0 red:0 opacity:100 redEnabled:0";
+    const std::vector<Step> steps = {
+        {"heightMinus", kUpdate, layout}, {"yPlus", kUpdate, layout},
+        {"passiveOn", "{43}", input}, {"red", "", input}, {"opacity", "{32}", input},
+        {"colorReset", "", input}, {"passiveOff", "{43}", input}, {"redWithInput", "", input},
+    };
+    expectSteps(s, steps, "refused");
+    expectToldAtEachRefusal(s, steps);
+    EXPECT_TRUE(part(s.line("redWithInput"), "model").startsWith("source:1:")) << s.text();
 }
 
 } // namespace

@@ -6,7 +6,11 @@
 // canvas and closes the window. With TIVEN_LAYERPOPUP_STEPS=pages it instead edits the
 // colour, layout and general pages (each control once, as a user clicks, types and drags)
 // and reports after each step what the page shows once looked at again, what the status
-// bar and the boxes told, and the records the device holds.
+// bar and the boxes told, and the records the device holds. With
+// TIVEN_LAYERPOPUP_STEPS=stepped it steps the layout page's window with the editors' minus
+// and plus buttons and, on the input page, switches the source to passive, types the layer
+// colour's red and opacity, resets the colour, tries the red box again with the input back,
+// reporting the same after each step.
 #include <sliderpart.h>
 
 #include <demodevice.h>
@@ -35,6 +39,7 @@
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QMouseEvent>
@@ -58,7 +63,7 @@ private:
     void drive(QWidget* window) override
     {
         auto* hub = Model::object_brige::instance();
-        m_pages = qEnvironmentVariable("TIVEN_LAYERPOPUP_STEPS") == QLatin1String("pages");
+        m_steps = qEnvironmentVariable("TIVEN_LAYERPOPUP_STEPS");
         if (QStatusBar* bar = Core::ICore::statusBar())
             connect(bar, &QStatusBar::messageChanged, this, [this](const QString& text) {
                 if (!text.isEmpty())
@@ -94,7 +99,7 @@ private:
                            [window] { QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier); }))
             report(QStringLiteral("popup=none"));
         report(QStringLiteral("closed"));
-        if (layer && !m_pages) {
+        if (layer && m_steps.isEmpty()) {
             const QPointF before = layer->getOrgPoint();
             if (!dragLayerOnCanvas(window, layer, QPoint(48, 24)))
                 report(QStringLiteral("layerNotDragged"));
@@ -224,10 +229,13 @@ private:
             report(QStringLiteral("page=%1").arg(QLatin1String(names[i])));
         }
         reportRecords(QStringLiteral("popup"));
-        if (m_pages) {
+        if (m_steps == QLatin1String("pages")) {
             editColorPage(tabs);
-            editLayoutPage(tabs);
+            editLayoutPage(tabs, false);
             editMaskAndBorder(tabs);
+        } else if (m_steps == QLatin1String("stepped")) {
+            editLayoutPage(tabs, true);
+            editInputPage(tabs);
         } else {
             editOnGeneralPage(tabs);
             cropOnInputPage(tabs);
@@ -337,6 +345,18 @@ private:
 
     static void clickBox(QAbstractButton* box) { tiventest::clickAt(box, tiventest::indicatorOf(box)); }
 
+    // The page scrolled until `control` is in view, as a user scrolls to it before using it.
+    static QWidget* scrolledTo(QWidget* control)
+    {
+        for (QWidget* w = control ? control->parentWidget() : nullptr; w; w = w->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(w)) {
+                area->ensureWidgetVisible(control, 0, 0);
+                QCoreApplication::processEvents();
+                break;
+            }
+        return control;
+    }
+
     static QString rgb(const s_RGBAll& v) { return QStringLiteral("%1/%2/%3/%4").arg(v.r()).arg(v.g()).arg(v.b()).arg(v.all()); }
     static QString rect(const QRect& r) { return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
 
@@ -404,8 +424,9 @@ private:
     }
 
     // The layout page: X and width typed, the "16:9" button, a custom ratio typed, the
-    // lock, a width typed while locked, the lock off, Reset.
-    void editLayoutPage(QTabBar* tabs)
+    // lock, a width typed while locked, the lock off, Reset; or, `stepped`, the height's
+    // minus, then Y's plus.
+    void editLayoutPage(QTabBar* tabs, bool stepped)
     {
         static const char* kClass = "Programming::Internal::LayerSupplementLayout";
         using Korvo::Widgets::SupplememtInterceptWidget;
@@ -435,7 +456,12 @@ private:
                                   .arg(int(m_layer->getLock())));
         };
         const auto editor = [](QWidget* p) { return p->findChild<SupplememtInterceptWidget*>(QStringLiteral("interceptwidget")); };
-        const std::vector<std::pair<const char*, std::function<void(QWidget*)>>> steps = {
+        using Steps = std::vector<std::pair<const char*, std::function<void(QWidget*)>>>;
+        const Steps stepsByButton = {
+            {"heightMinus", [&](QWidget* p) { tiventest::clickAt(editor(p)->heightSlider()->minusButton()); }},
+            {"yPlus", [&](QWidget* p) { tiventest::clickAt(editor(p)->ySlider()->plusButton()); }},
+        };
+        const Steps typedSteps = {
             {"x", [&](QWidget* p) { tiventest::typeInto(editor(p)->xSlider(), 100); }},
             {"width", [&](QWidget* p) { tiventest::typeInto(editor(p)->widthSlider(), 1000); }},
             {"ratio16:9", [&](QWidget* p) { clickDrawn(p->findChild<QPushButton*>(QStringLiteral("pushButton_5"))); }},
@@ -451,13 +477,62 @@ private:
         };
         showTab(tabs, 1);
         look(QStringLiteral("layoutStart"));
-        for (const auto& step : steps) {
+        for (const auto& step : stepped ? stepsByButton : typedSteps) {
             if (QWidget* page = shownPage(kClass))
                 if (editor(page))
                     step.second(page);
             look(QLatin1String(step.first));
         }
-        savePicture(Core::PropertyPopupPlaceHolder::getInstance(), QStringLiteral("layerpages-layout.png"));
+        savePicture(Core::PropertyPopupPlaceHolder::getInstance(),
+                    stepped ? QStringLiteral("layerpages-layoutStepped.png") : QStringLiteral("layerpages-layout.png"));
+    }
+
+    // The input page: "Passive" ticked, the layer colour's red and opacity typed, the
+    // colour's "Reset", "Passive" cleared, then red typed into its (disabled) box.
+    void editInputPage(QTabBar* tabs)
+    {
+        static const char* kClass = "Programming::Internal::LayerSupplementInput";
+        using Korvo::Widgets::SupplememtColorWidget;
+        using Korvo::Widgets::ZelkSliderLineEditWidget;
+        const auto passive = [](QWidget* p) { return p->findChild<QCheckBox*>(QStringLiteral("passivecheckBox")); };
+        const auto colour = [](QWidget* p) { return p->findChild<SupplememtColorWidget*>(QStringLiteral("Colorwidget")); };
+        const auto look = [&](const QString& step) {
+            QWidget* page = revisit(tabs, 3, kClass);
+            if (!page || !passive(page) || !colour(page)) {
+                reportShown(step, QStringLiteral("noInputPage"));
+                return;
+            }
+            SupplememtColorWidget* c = colour(page);
+            const auto source = m_layer->getLayerSource();
+            reportShown(step, QStringLiteral("shown=passive:%1 red:%2 opacity:%3 redEnabled:%4 model=source:%5:%6 color:%7")
+                                  .arg(int(passive(page)->isChecked()))
+                                  .arg(c->redSlider()->getCurValue())
+                                  .arg(c->opacitySlider()->getCurValue())
+                                  .arg(int(c->redSlider()->isEnabled()))
+                                  .arg(int(source.first))
+                                  .arg(int(source.second))
+                                  .arg(m_layer->getLayerColor().name(QColor::HexArgb)));
+        };
+        const std::vector<std::pair<const char*, std::function<void(QWidget*)>>> steps = {
+            {"passiveOn", [&](QWidget* p) { clickBox(static_cast<QCheckBox*>(scrolledTo(passive(p)))); }},
+            {"red", [&](QWidget* p) { tiventest::typeInto(static_cast<ZelkSliderLineEditWidget*>(scrolledTo(colour(p)->redSlider())), 200); }},
+            {"opacity", [&](QWidget* p) { tiventest::typeInto(static_cast<ZelkSliderLineEditWidget*>(scrolledTo(colour(p)->opacitySlider())), 40); }},
+            {"colorReset", [&](QWidget* p) { tiventest::clickAt(scrolledTo(colour(p)->button())); }},
+            {"passiveOff", [&](QWidget* p) { clickBox(static_cast<QCheckBox*>(scrolledTo(passive(p)))); }},
+            {"redWithInput", [&](QWidget* p) { tiventest::typeInto(static_cast<ZelkSliderLineEditWidget*>(scrolledTo(colour(p)->redSlider())), 90); }},
+        };
+        showTab(tabs, 3);
+        look(QStringLiteral("inputStart"));
+        for (const auto& step : steps) {
+            if (QWidget* page = shownPage(kClass))
+                if (passive(page) && colour(page))
+                    step.second(page);
+            look(QLatin1String(step.first));
+            if (QLatin1String(step.first) == QLatin1String("opacity") && shownPage(kClass) && colour(shownPage(kClass))) {
+                scrolledTo(colour(shownPage(kClass))->opacitySlider());
+                savePicture(Core::PropertyPopupPlaceHolder::getInstance(), QStringLiteral("layerpages-inputOpacity.png"));
+            }
+        }
     }
 
     // The general page: the mask switched on, its left band dragged, Reset, the mask off
@@ -527,7 +602,7 @@ private:
         }
     }
 
-    bool m_pages = false;
+    QString m_steps;
     std::shared_ptr<Model::Layer> m_layer;
 };
 
