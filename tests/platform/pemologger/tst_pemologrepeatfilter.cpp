@@ -119,3 +119,19 @@ TEST(PemoLogRepeatFilter, summaryCarriesTheSiteLevelAndLastThread)
     EXPECT_EQ(summaries[0].span, std::chrono::seconds(3));
     EXPECT_EQ(filter.size(), 0u);
 }
+
+// A table asked for with no room still holds one text, so repeats are counted and no
+// line finds the table full with nothing to evict.
+TEST(PemoLogRepeatFilter, aFilterWithoutRoomHoldsOneText)
+{
+    PemoLogRepeatFilter filter(0);
+    EXPECT_EQ(filter.capacity(), 1u);
+    std::vector<std::uint64_t> counts;
+    const auto sink = [&](const PemoLogRepeatFilter::Summary& s) { counts.push_back(s.count); };
+    const Clock::time_point zero{};
+    EXPECT_TRUE(filter.pass(1, 1, "void A::f()", 7, "x", zero, sink));
+    EXPECT_FALSE(filter.pass(1, 1, "void A::f()", 7, "x", zero, sink));
+    EXPECT_TRUE(filter.pass(1, 1, "void A::f()", 7, "y", zero, sink));
+    EXPECT_EQ(filter.size(), 1u);
+    EXPECT_EQ(counts, (std::vector<std::uint64_t>{1}));
+}

@@ -251,6 +251,76 @@ TEST(CommandRecord, verdictsAndDocumentsAreCheckedBeforeTheyAreTrusted)
     EXPECT_EQ(crc32("123456789"), 0xCBF43926u);
 }
 
+// Only the two verdict versions are read; anything else in the register is no verdict.
+TEST(CommandRecord, aVerdictOfAnUnknownFormIsNoVerdict)
+{
+    const std::string plain = encodeVerdict(Verdict::Accepted, 5, "ok");
+    const std::string answered = encodeVerdict(Verdict::Accepted, 5, "", 40, 0x1234);
+    auto patched = [](std::string bytes, std::size_t at, char byte) {
+        bytes[at] = byte;
+        return bytes;
+    };
+    auto withLength = [&](std::uint32_t length) {
+        std::string bytes = answered;
+        for (int i = 0; i < 4; ++i)
+            bytes[10 + i] = static_cast<char>((length >> (8 * i)) & 0xFF);
+        return bytes;
+    };
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        bool read;
+    } cases[] = {
+        {"version 1", plain, true},
+        {"version 2 with its answer", answered, true},
+        {"version 0", patched(plain, 2, 0), false},
+        {"version 3", patched(plain, 2, 3), false},
+        {"verdict 4", patched(plain, 3, 4), false},
+        {"answer of the largest length", withLength(kMaxAnswerSize), true},
+        {"answer of no length", withLength(0), false},
+        {"answer longer than its area", withLength(kMaxAnswerSize + 1), false},
+    };
+    for (const auto& c : cases) {
+        Verdict verdict = Verdict::None;
+        std::uint32_t sequence = 0;
+        std::string reason;
+        std::uint32_t length = 0;
+        EXPECT_EQ(decodeVerdict(c.bytes, verdict, sequence, reason, &length), c.read) << c.name;
+    }
+}
+
+// UTF-8 at the edges of each length class: the smallest and largest value of each form is
+// text, one below a form's smallest (an overlong form), surrogates and values beyond
+// U+10FFFF are not.
+TEST(CommandRecord, textIsUtf8ExactlyAtTheEdgesOfEachForm)
+{
+    const struct
+    {
+        const char* bytes;
+        bool text;
+    } cases[] = {
+        {"\x7f", true},
+        {"\xc2\x80", true},             // U+0080
+        {"\xc1\xbf", false},            // U+007F in two bytes
+        {"\xdf\xbf", true},             // U+07FF
+        {"\xe0\xa0\x80", true},         // U+0800
+        {"\xe0\x9f\xbf", false},        // U+07FF in three bytes
+        {"\xed\x9f\xbf", true},         // U+D7FF
+        {"\xed\xa0\x80", false},        // U+D800
+        {"\xed\xbf\xbf", false},        // U+DFFF
+        {"\xee\x80\x80", true},         // U+E000
+        {"\xf0\x90\x80\x80", true},     // U+10000
+        {"\xf0\x8f\xbf\xbf", false},    // U+FFFF in four bytes
+        {"\xf4\x8f\xbf\xbf", true},     // U+10FFFF
+        {"\xf4\x90\x80\x80", false},    // U+110000
+        {"\xf8\x88\x80\x80\x80", false},
+        {"a\xe2\x82", false},           // cut inside a character
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isValidUtf8(c.bytes), c.text) << ::testing::PrintToString(std::string(c.bytes));
+}
+
 // A device fed the way the server feeds it: the record in frames of at most 1024 bytes
 // at growing addresses.
 class Commands : public ::testing::Test
