@@ -8,6 +8,9 @@
 #include <QNetworkDatagram>
 #include <QUdpSocket>
 
+#include <iterator>
+#include <thread>
+
 using namespace MediaServerEmu;
 using namespace Oskan;
 
@@ -23,6 +26,10 @@ public:
     {
         m_socket.writeDatagram(DwWire::buildRequest(1, tag, withValue, value), QHostAddress(QHostAddress::LocalHost),
                                serverPort);
+    }
+    void sendRaw(quint16 serverPort, const QByteArray& bytes)
+    {
+        m_socket.writeDatagram(bytes, QHostAddress(QHostAddress::LocalHost), serverPort);
     }
     QList<QByteArray> receive(int count, int ms = 2000)
     {
@@ -119,4 +126,68 @@ TEST(EmulatedMediaServer, misbehavesWhenSwitched)
     const QList<QByteArray> cut = client.receive(1);
     ASSERT_EQ(cut.size(), 1);
     EXPECT_EQ(cut.at(0).size(), 20);
+}
+
+// Select, take and cut are the commands, each with its program; discovery and lists are
+// requests only. A value counts only when the message item names four bytes and they
+// arrived.
+TEST(EmulatedMediaServer, recordsEveryProgramCommandAndOnlyValuesThatArrived)
+{
+    MediaServerEmulator emulator;
+    ASSERT_TRUE(emulator.start(1, loopback(), 3)) << emulator.error();
+    auto& server = emulator.server(0);
+    Client client;
+    client.send(server.port(), Constants::eDwDiscovery);
+    client.send(server.port(), Constants::eDwProgramSelect, true, 1);
+    client.send(server.port(), Constants::eDwProgramTake, true, 2);
+    client.send(server.port(), Constants::eDwProgramCut, true, 3);
+    QByteArray noValue = DwWire::buildRequest(1, Constants::eDwProgramTake, false, 0);
+    noValue.append(QByteArray(4, '\x07'));
+    client.sendRaw(server.port(), noValue);
+    client.sendRaw(server.port(),
+                   DwWire::buildRequest(1, Constants::eDwProgramCut, true, 9).left(Constants::DwRequestSize));
+    ASSERT_TRUE(server.waitFor([&] { return server.requests().size() == 6; }, std::chrono::seconds(2)));
+
+    const struct
+    {
+        std::uint16_t tag;
+        bool hasValue;
+        std::uint32_t value;
+    } expected[] = {{Constants::eDwProgramSelect, true, 1}, {Constants::eDwProgramTake, true, 2},
+                    {Constants::eDwProgramCut, true, 3},    {Constants::eDwProgramTake, false, 0},
+                    {Constants::eDwProgramCut, false, 0}};
+    const std::vector<Request> commands = server.commands();
+    ASSERT_EQ(commands.size(), std::size(expected));
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        EXPECT_EQ(commands[i].tag, expected[i].tag) << i;
+        EXPECT_EQ(commands[i].hasValue, expected[i].hasValue) << i;
+        EXPECT_EQ(commands[i].value, expected[i].value) << i;
+    }
+    EXPECT_EQ(server.requestCount(Constants::eDwDiscovery), 1u);
+}
+
+// A request that arrives after the condition was last checked and before the wait begins
+// still ends the wait at once, not at its time limit.
+TEST(EmulatedMediaServer, aRequestBetweenTheCheckAndTheWaitEndsTheWait)
+{
+    MediaServerEmulator emulator;
+    ASSERT_TRUE(emulator.start(1, loopback(), 1)) << emulator.error();
+    auto& server = emulator.server(0);
+    Client client;
+    int checks = 0;
+    QElapsedTimer timer;
+    timer.start();
+    const bool arrived = server.waitFor(
+        [&] {
+            if (checks++ > 0)
+                return server.requestCount(Constants::eDwDiscovery) == 1;
+            // The request is sent and recorded while the condition is being checked.
+            client.send(server.port(), Constants::eDwDiscovery);
+            while (server.requestCount(Constants::eDwDiscovery) == 0 && timer.elapsed() < 2000)
+                std::this_thread::yield();
+            return false;
+        },
+        std::chrono::seconds(6));
+    EXPECT_TRUE(arrived);
+    EXPECT_LT(timer.elapsed(), 4000);
 }

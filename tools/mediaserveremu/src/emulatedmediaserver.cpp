@@ -140,11 +140,13 @@ bool EmulatedMediaServer::waitFor(const std::function<bool()>& predicate, std::c
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
+        // Requests only grow: one recorded while the predicate runs unlocked ends the wait.
+        const std::size_t seen = m_requests.size();
         lock.unlock();
         if (predicate())
             return true;
         lock.lock();
-        if (m_changed.wait_until(lock, deadline) == std::cv_status::timeout) {
+        if (!m_changed.wait_until(lock, deadline, [&] { return m_requests.size() != seen; })) {
             lock.unlock();
             return predicate();
         }
