@@ -270,8 +270,11 @@ TEST(ConsoleCommandsTest, AddressChecks)
     }
     EXPECT_TRUE(isSameSegment("192.168.1.10", "255.255.255.0", "192.168.1.20", "255.255.255.0"));
     EXPECT_FALSE(isSameSegment("192.168.1.10", "255.255.255.0", "192.168.2.20", "255.255.255.0"));
-    // An unset other port is no conflict.
+    // An unset other port is no conflict, nor is a pair with a malformed address or mask,
+    // even where the parts that were read would agree.
     EXPECT_FALSE(isSameSegment("192.168.1.10", "255.255.255.0", "", ""));
+    EXPECT_FALSE(isSameSegment("192.168.1.10", "255.255.255", "192.168.1.20", "255.255.255.0"));
+    EXPECT_FALSE(isSameSegment("0.0.0.0", "0.0.0.0", "10.0.0", "255.0.0.0"));
     EXPECT_EQ(backlightLevel(1), 45);
     EXPECT_EQ(backlightLevel(10), 180);
     EXPECT_EQ(backlightLevel(14), 240);
