@@ -102,9 +102,12 @@ TEST_F(MediadataStorageTest, anUnreadableFileKeepsTheRegistryAndIsSetAside)
         ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
         EXPECT_EQ(aside.readAll(), bad);
     }
-    // A missing file changes nothing either.
+    // A missing file changes nothing either, and the copy set aside stays.
     EXPECT_FALSE(storage()->loadMediaInfoFromDevice());
     EXPECT_EQ(MediaServerList::instance()->toJson(), before);
+    QFile aside(filePath() + QStringLiteral(".invalid"));
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), QByteArray("{}"));
 }
 
 // A list followed by a zero byte is read up to it.
