@@ -40,8 +40,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDirIterator>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -549,6 +551,94 @@ TEST_F(CoreFixture, aboutDialogOnceEscapedLinesAndHubBoxes)
     EXPECT_EQ(m_window->showHubMessageBox(0, "sure?"), int(QMessageBox::Ok));
     ASSERT_EQ(ZW::testing::recordedBoxes().size(), 1);
     EXPECT_EQ(ZW::testing::recordedBoxes().first().title, "Remind");
+}
+
+// The status bar's Services and language buttons light their frame while hovered, darken
+// it while pressed and clear it on release or leave; a tool button of another frame keeps
+// its frame as it was.
+TEST_F(CoreFixture, statusButtonFramesFollowHoverPressAndLeave)
+{
+    tiventest::useShippedTheme();
+    m_window->resize(1260, 700);
+    m_window->show();
+    QApplication::processEvents();
+    const QString hovered = QStringLiteral("background-color:rgb(57,57,66);");
+    const QString pressed = QStringLiteral("background-color:rgb(22,22,26);");
+    const QString cleared = QStringLiteral("background-color:transparent;");
+    const struct
+    {
+        QEvent::Type type;
+        const QString& look;
+    } steps[] = {{QEvent::HoverEnter, hovered}, {QEvent::MouseButtonPress, pressed}, {QEvent::MouseButtonRelease, cleared},
+                 {QEvent::HoverEnter, hovered}, {QEvent::Leave, cleared},        {QEvent::HoverEnter, hovered},
+                 {QEvent::HoverLeave, cleared}};
+    const auto send = [](QWidget* target, QEvent::Type type) {
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease) {
+            QMouseEvent mouse(type, QPointF(2, 2), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &mouse);
+        } else if (type == QEvent::HoverEnter || type == QEvent::HoverLeave) {
+            QHoverEvent hover(type, QPointF(2, 2), QPointF(-1, -1));
+            QApplication::sendEvent(target, &hover);
+        } else {
+            QEvent plain(type);
+            QApplication::sendEvent(target, &plain);
+        }
+    };
+    for (QToolButton* button : {m_window->serverButton(), m_window->languageButton()}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        QWidget* frame = button->parentWidget();
+        ASSERT_TRUE(frame);
+        for (const auto& step : steps) {
+            send(button, step.type);
+            EXPECT_EQ(frame->styleSheet(), step.look) << int(step.type);
+        }
+    }
+    send(m_window->serverButton(), QEvent::HoverEnter);
+    QApplication::processEvents();
+    QWidget* serverFrame = m_window->serverButton()->parentWidget();
+    EXPECT_TRUE(serverFrame->parentWidget()->grab().save(tiventest::testOutputFile("coreplugin", "statusbutton-hovered.png")));
+    send(m_window->serverButton(), QEvent::Leave);
+
+    QFrame other(m_window);
+    other.setStyleSheet(QStringLiteral("background-color:#102030;"));
+    auto* foreign = new QToolButton(&other);
+    for (const auto& step : steps) {
+        send(foreign, step.type);
+        EXPECT_EQ(other.styleSheet(), QStringLiteral("background-color:#102030;")) << int(step.type);
+    }
+}
+
+// A drag of the window by its top bar ends with the release: a later press elsewhere in
+// the window and a move with the button held leave the window where it is.
+TEST_F(CoreFixture, aWindowDragEndsWithTheRelease)
+{
+    m_window->resize(900, 600);
+    m_window->move(100, 100);
+    m_window->show();
+    QApplication::processEvents();
+    ASSERT_FALSE(m_window->isMaximized());
+    FancyTabWidget* body = m_window->body();
+    const QPoint grip = body->mapTo(m_window, body->topBarRect().center());
+    const auto mouse = [this](QEvent::Type type, const QPoint& local, Qt::MouseButtons buttons) {
+        const QPoint global = m_window->mapToGlobal(local);
+        QMouseEvent event(type, local, global, Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(m_window, &event);
+    };
+    mouse(QEvent::MouseButtonPress, grip, Qt::LeftButton);
+    mouse(QEvent::MouseMove, grip + QPoint(30, 20), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_window->pos() == QPoint(130, 120); }, 2000)) << m_window->pos().x();
+    mouse(QEvent::MouseButtonRelease, grip, Qt::NoButton);
+
+    const QPoint inside(m_window->width() / 2, m_window->height() / 2);
+    ASSERT_FALSE(body->topBarRect().contains(body->mapFrom(m_window, inside)));
+    ASSERT_FALSE(body->statusBarRect().contains(body->mapFrom(m_window, inside)));
+    const QPoint before = m_window->pos();
+    mouse(QEvent::MouseButtonPress, inside, Qt::LeftButton);
+    mouse(QEvent::MouseMove, inside + QPoint(50, 40), Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, inside + QPoint(50, 40), Qt::NoButton);
+    QApplication::processEvents();
+    EXPECT_EQ(m_window->pos(), before);
 }
 
 TEST_F(CoreFixture, servicesTextsSettingsAndStatusBar)
