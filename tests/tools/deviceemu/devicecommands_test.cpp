@@ -317,8 +317,9 @@ TEST(CommandRecord, textIsUtf8ExactlyAtTheEdgesOfEachForm)
         {"\xf8\x88\x80\x80\x80", false},
         {"a\xe2\x82", false},           // cut inside a character
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(isValidUtf8(c.bytes), c.text) << ::testing::PrintToString(std::string(c.bytes));
+    }
 }
 
 // A device fed the way the server feeds it: the record in frames of at most 1024 bytes

@@ -170,8 +170,9 @@ TEST(LayerPagesWindow, steppedWindowAndSourceSwitchGoOnceInTheOperatorsOrder)
         GTEST_SKIP() << "no session (no network of its own)";
     ASSERT_TRUE(s.report.contains("done")) << s.text() << s.err;
     EXPECT_EQ(s.exitCode, 0) << s.err;
-    for (const char* name : {"layerpages-layoutStepped.png", "layerpages-inputOpacity.png"})
+    for (const char* name : {"layerpages-layoutStepped.png", "layerpages-inputOpacity.png"}) {
         EXPECT_FALSE(QImage(s.out + "/" + name).isNull()) << name;
+    }
     // Layout: one step of the height's minus, then one of Y's plus, each its new window once
     // (the model's afterwards).
     EXPECT_TRUE(s.line("layoutStart").contains("shown=0,0 1920x1080 ")) << s.text();
