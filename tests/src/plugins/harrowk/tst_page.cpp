@@ -319,6 +319,7 @@ TEST_F(ProjectPageTest, allSaveAsCopiesEveryProjectIntoTheChosenFolder)
 
 TEST(ProjectPropertyDialog, commentCounterLimitAndNameRules)
 {
+    tiventest::useShippedTheme();
     EngineerPropertySettingWidget dialog(nullptr, QString(), QString());
     dialog.setProjectName("Project7");
     dialog.setComment(QString());
@@ -344,6 +345,12 @@ TEST(ProjectPropertyDialog, commentCounterLimitAndNameRules)
     EXPECT_TRUE(dialog.okButton()->isEnabled());
     dialog.nameEdit()->setEditText(" Project7 ");
     EXPECT_EQ(dialog.projectName(), "Project7");
+    // The full counter shows whole once the dialog has laid it out, as the user sees it.
+    QLabel* counter = dialog.counterLabel();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return counter->contentsRect().width() >= counter->fontMetrics().horizontalAdvance(counter->text()); },
+        5000))
+        << counter->width();
     dialog.grab().save(tiventest::testOutputFile("harrowk", "property.png"));
 }
 
