@@ -79,7 +79,9 @@ public:
     // worker, the model's on the GUI thread), and the import thread starts when they
     // pass. False when nothing was started.
     bool startLoad(const QString& path);
-    bool isCheckingImport() const { return m_pCheckWatcher && m_pCheckWatcher->isRunning(); }
+    // True from the start of an import's checks until their end is handled here, also
+    // between two checks and while a finished check's report waits in the event queue.
+    bool isCheckingImport() const { return m_checkingImport; }
     void applyProjectFile(const QString& path);
     quint64 estimateProjectFileSize();
 
@@ -144,6 +146,7 @@ private:
     QFutureWatcher<QString>* m_pSaveAsWatcher = nullptr;
     QFutureWatcher<bool>* m_pCheckWatcher = nullptr;
     ImportCheck m_importCheck = CheckArchive;
+    bool m_checkingImport = false;
     Korvo::Widgets::WaitingDialog* m_pWaitingDialog = nullptr;
     int m_nOperatorType = NoRun;
     QString m_strLoadFilePath;

@@ -329,6 +329,7 @@ void EngineerDocOperWidget::runImportCheck(ImportCheck step)
         connect(m_pCheckWatcher, &QFutureWatcher<bool>::finished, this, &EngineerDocOperWidget::importCheckEnded);
     }
     m_importCheck = step;
+    m_checkingImport = true;
     EngineerDocLoad* load = m_pEngineerDocLoad;
     m_pCheckWatcher->setFuture(step == CheckArchive ? QtConcurrent::run([load] { return load->checkDocIsvalid(); })
                                                    : QtConcurrent::run([load] { return load->extractDescription(); }));
@@ -361,6 +362,7 @@ void EngineerDocOperWidget::endFailedLoad()
 
 void EngineerDocOperWidget::continueLoad(bool passed)
 {
+    m_checkingImport = false;
     hideWaiting();
     const auto device = deviceByIP(m_strDeviceIP);
     if (!m_pEngineerDocLoad || !device) {

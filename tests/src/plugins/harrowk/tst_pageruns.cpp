@@ -39,6 +39,7 @@
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
 
@@ -455,7 +456,8 @@ TEST_F(PageRunsTest, theResetGoesToTheChosenDeviceEvenIfAnotherBecameActive)
 }
 
 // A second import asked for while the first one's checks still run starts nothing, and
-// the first goes on to its end.
+// the first goes on to its end; also once the archive's walk has ended on its worker and
+// its report still waits in the event queue.
 TEST_F(PageRunsTest, anImportAskedForDuringTheChecksOfAnotherStartsNothing)
 {
     const auto device = activeOfflineDemoDevice();
@@ -473,6 +475,11 @@ TEST_F(PageRunsTest, anImportAskedForDuringTheChecksOfAnotherStartsNothing)
     ASSERT_TRUE(page.startLoad(first));
     EngineerDocLoad* const load = page.loadThread();
     ASSERT_TRUE(page.isCheckingImport());
+    EXPECT_FALSE(page.startLoad(second));
+    EXPECT_EQ(page.loadThread(), load);
+    // The walk's worker ends; no event is handled, so its report has not reached the page.
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(30000));
+    EXPECT_TRUE(page.isCheckingImport());
     EXPECT_FALSE(page.startLoad(second));
     EXPECT_EQ(page.loadThread(), load);
     ASSERT_TRUE(eventually([&] { return !page.isCheckingImport() && page.operatorType() == EngineerDocOperWidget::NoRun
