@@ -342,8 +342,11 @@ private:
         clickKey(39);
         tell(QStringLiteral("unlist 0 2"));
         tell(QStringLiteral("offline 0"));
-        // The prober's own discovery may find it again before the page is looked at.
-        const auto pruned = [&] { return onlineItems() == 2 && tilesSettled() && tiles().size() == 2; };
+        // The prober's own discovery may find it again before the page is looked at. The
+        // keys' labels follow the pruned list after its tiles.
+        const auto pruned = [&] {
+            return onlineItems() == 2 && tilesSettled() && tiles().size() == 2 && keyText(40).isEmpty();
+        };
         if (!tiventest::waitUntil([&] { return onlineItems() == 1 || pruned(); }, 10000))
             report(QStringLiteral("stillOnline"));
         clickNamed("pBtn_refresh");
