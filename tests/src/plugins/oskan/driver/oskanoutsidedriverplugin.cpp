@@ -336,14 +336,14 @@ private:
             report(QStringLiteral("notChosen"));
         say(QStringLiteral("before"));
         tell(QStringLiteral("remove 0 3"));
-        if (!tiventest::waitUntil([&] { return tilesSettled() && tiles().size() == 3; }, 10000))
+        if (!tiventest::waitUntil([&] { return tilesSettled() && tiles().size() == 3 && keyText(39).isEmpty(); }, 10000))
             report(QStringLiteral("removeNotShown"));
         say(QStringLiteral("removed"));
         clickKey(39);
         tell(QStringLiteral("unlist 0 2"));
         tell(QStringLiteral("offline 0"));
-        // The prober's own discovery may find it again before the page is looked at. The
-        // keys' labels follow the pruned list after its tiles.
+        // The prober's own discovery may find it again before the page is looked at. Here
+        // and above, the keys' labels follow the list after its tiles.
         const auto pruned = [&] {
             return onlineItems() == 2 && tilesSettled() && tiles().size() == 2 && keyText(40).isEmpty();
         };
