@@ -16,6 +16,7 @@
 
 #include <shippedtheme.h>
 #include <testoutput.h>
+#include <testtimeout.h>
 
 #include <configuration/configurationmodemanager.h>
 #include <custel/custelmodemanager.h>
@@ -627,7 +628,7 @@ TEST_F(CoreFixture, aWindowDragEndsWithTheRelease)
     };
     mouse(QEvent::MouseButtonPress, grip, Qt::LeftButton);
     mouse(QEvent::MouseMove, grip + QPoint(30, 20), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_window->pos() == QPoint(130, 120); }, 2000)) << m_window->pos().x();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_window->pos() == QPoint(130, 120); }, tiventest::scaledMs(2000))) << m_window->pos().x();
     mouse(QEvent::MouseButtonRelease, grip, Qt::NoButton);
 
     const QPoint inside(m_window->width() / 2, m_window->height() / 2);
