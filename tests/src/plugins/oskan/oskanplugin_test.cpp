@@ -215,3 +215,19 @@ TEST_F(OskanPluginTest, ShutdownStopsTheMediaThreads)
         EXPECT_GT(Oskan::MediadataStorage::instance()->saveCount(), saves) << "the list is written on the way out";
     });
 }
+
+// instance() names the plug-in built last for as long as it lives; destroying an older one
+// leaves it, destroying it leaves no dangling pointer.
+TEST_F(OskanPluginTest, TheInstanceIsTheLivingPluginBuiltLast)
+{
+    inFreshProcess([] {
+        auto older = std::make_unique<OskanPlugin>();
+        {
+            OskanPlugin current;
+            EXPECT_EQ(OskanPlugin::instance(), &current);
+            older.reset();
+            EXPECT_EQ(OskanPlugin::instance(), &current) << "an older plug-in's end keeps the current one";
+        }
+        EXPECT_EQ(OskanPlugin::instance(), nullptr);
+    });
+}
