@@ -2,6 +2,7 @@
 // changed.
 #include "oskantestsupport.h"
 
+#include <QJsonObject>
 #include <QSignalSpy>
 
 using namespace Oskan;
@@ -75,4 +76,20 @@ TEST_F(MediaServerTest, clearingSignalsOnlyAListThatHeldPrograms)
     EXPECT_EQ(cleared.count(), 1);
     // A program added afterwards is new to the server, whatever it held before.
     EXPECT_TRUE(s->addMediaProgram(makeProgram(1, 0)));
+}
+
+// A stored server object without a key reads that field as empty, offline or port 0, and
+// the programs it held before the read are gone.
+TEST_F(MediaServerTest, keysMissingFromAStoredServerReadAsAnEmptyOfflineRecord)
+{
+    const auto s = makeServer(QStringLiteral("10.0.0.1"));
+    s->addMediaProgram(makeProgram(1, 0));
+    s->fromJson(QJsonObject{{QStringLiteral("ipAddress"), QStringLiteral("10.0.0.9")}});
+    EXPECT_EQ(s->ipAddress(), QStringLiteral("10.0.0.9"));
+    for (const QString& text : {s->hostName(), s->softName(), s->softVersion()}) {
+        EXPECT_TRUE(text.isEmpty()) << text.toStdString();
+    }
+    EXPECT_EQ(s->softPort(), 0);
+    EXPECT_FALSE(s->onlineStatus());
+    EXPECT_TRUE(s->mediaProgramList().isEmpty());
 }
