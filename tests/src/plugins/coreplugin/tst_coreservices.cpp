@@ -208,6 +208,14 @@ TEST_F(CoreServices, progressTextsByOperationType)
     device->deviceConfig().progressTextsAllowed = true;
     Model::object_brige::instance()->setActiveDevice(device);
     QSignalSpy texts(ICore::instance(), &ICore::updateOperatorProcess);
+    // One progress record of the type; texts then holds what it showed.
+    const auto report = [&texts](int type, int percent) {
+        texts.clear();
+        ControlStruct::ST_OperationRes result;
+        result.m_nOperType = type;
+        result.m_nPercent = percent;
+        ICore::instance()->slot_transferProgress(result);
+    };
     const struct
     {
         int type;
@@ -218,11 +226,7 @@ TEST_F(CoreServices, progressTextsByOperationType)
         {0, nullptr},                             {302, nullptr},
     };
     for (const auto& c : cases) {
-        texts.clear();
-        ControlStruct::ST_OperationRes result;
-        result.m_nOperType = c.type;
-        result.m_nPercent = 7;
-        ICore::instance()->slot_transferProgress(result);
+        report(c.type, 7);
         if (!c.text) {
             EXPECT_EQ(texts.count(), 0) << c.type;
             continue;
@@ -231,18 +235,19 @@ TEST_F(CoreServices, progressTextsByOperationType)
         EXPECT_EQ(texts.at(0).at(0).toString(), c.text) << c.type;
     }
     ICore::instance()->setOperatorDeviceType(ICore::ExportOperation);
-    ControlStruct::ST_OperationRes capture;
-    capture.m_nOperType = 75;
-    capture.m_nPercent = 9;
-    texts.clear();
-    ICore::instance()->slot_transferProgress(capture);
+    report(75, 9);
     ASSERT_EQ(texts.count(), 1);
     EXPECT_EQ(texts.at(0).at(0).toString(), "Capturing pictures,Progress: 9%") << "captures ignore the operator type";
+    // A picture transfer during an import or export names what is being carried.
+    ICore::instance()->setOperatContent(QStringLiteral("show.zip"));
+    report(301, 9);
+    ASSERT_EQ(texts.count(), 1);
+    EXPECT_EQ(texts.at(0).at(0).toString(), "Picture loading[show.zip]: 9%");
     ICore::instance()->setOperatorDeviceType(ICore::NoOperation);
+    ICore::instance()->setOperatContent(QString());
 
     Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
-    texts.clear();
-    ICore::instance()->slot_transferProgress(capture);
+    report(75, 9);
     EXPECT_EQ(texts.count(), 0) << "no active device, no text";
 }
 
@@ -287,6 +292,23 @@ TEST_F(CoreServices, dialogParentPrefersTheModalDialog)
     ICore::raiseWindow(&other);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     EXPECT_EQ(ICore::dialogParent(), &other) << "then the active window";
+}
+
+// Raising a widget of another window brings that window to the front and activates it,
+// not the main window.
+TEST_F(CoreServices, raisingAWidgetActivatesItsOwnWindow)
+{
+    QWidget behind;
+    QWidget front;
+    auto* child = new QWidget(&behind);
+    for (QWidget* window : {&behind, &front}) {
+        window->resize(200, 100);
+        window->show();
+    }
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&front));
+    ICore::raiseWindow(child);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&behind));
+    EXPECT_EQ(QApplication::activeWindow(), &behind);
 }
 
 // Without user settings the language and device services answer empty and store nothing.
