@@ -149,6 +149,7 @@ TEST_F(IconTest, ConnectorRectanglesAndSeparatorsShareTheirEdge)
     EXPECT_EQ(helper->connectorBoundingRect<eTopToBottom>(card, nullptr, &connector, path), QRectF(0, 0, 0, 0));
 
     Model::s_SubCard sub;
+    EXPECT_TRUE(SubcardDrawHelper::capacitySeparators(eRightToLeft, card, nullptr).isEmpty());
     EXPECT_TRUE(SubcardDrawHelper::capacitySeparators(eRightToLeft, card, &sub).isEmpty());
     sub.capacityGroups = {{100}};
     EXPECT_TRUE(SubcardDrawHelper::capacitySeparators(eRightToLeft, card, &sub).isEmpty());
