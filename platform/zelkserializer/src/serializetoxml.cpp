@@ -159,6 +159,10 @@ bool SerializeToXML::loadXml(QObject *root, const QString &path, const Serialize
     if (reader.readNextStartElement()) {
         setAttributes(root, reader);
         readChildren(reader, root, factory, 1);
+        // Read on to the end, so that a second top element or text after the first makes
+        // the file malformed instead of being ignored.
+        while (!reader.hasError() && !reader.atEnd())
+            reader.readNext();
     }
     if (reader.hasError() || reader.tokenType() == QXmlStreamReader::Invalid) {
         if (error)

@@ -49,7 +49,7 @@ TEST(SerializeToXML, readsAttributesElementsAndOrder)
                 "  <Item Name=\"first\" Flag=\"YES\"><Count>3</Count></Item>\n"
                 "  <Unknown><Deep/></Unknown>\n"
                 "  <Item Name=\"second\" Count=\"abc\" Bogus=\"1\"><Item Name=\"nested\"/></Item>\n"
-                "</Item>\n");
+                "</Item>\n<!-- a comment after the top element is no error -->\n");
     Item root;
     QString error;
     ASSERT_TRUE(Zelk::SerializeToXML::loadXml(&root, path, factory(), &error)) << error.toStdString();
@@ -85,10 +85,14 @@ TEST(SerializeToXML, refusesMissingAndMalformedFiles)
     QString error;
     EXPECT_FALSE(Zelk::SerializeToXML::loadXml(&root, dir.filePath("missing.xml"), factory(), &error));
     EXPECT_FALSE(error.isEmpty());
-    write(dir.filePath("bad.xml"), "<Item Name=\"x\"><Item></Item");
-    error.clear();
-    EXPECT_FALSE(Zelk::SerializeToXML::loadXml(&root, dir.filePath("bad.xml"), factory(), &error));
-    EXPECT_TRUE(error.contains(":1:")) << error.toStdString();
+    // Cut short, a second top element, text after the top element.
+    for (const char *text : {"<Item Name=\"x\"><Item></Item", "<Item Name=\"x\"/><Item/>", "<Item Name=\"x\"/>x"}) {
+        SCOPED_TRACE(text);
+        write(dir.filePath("bad.xml"), text);
+        error.clear();
+        EXPECT_FALSE(Zelk::SerializeToXML::loadXml(&root, dir.filePath("bad.xml"), factory(), &error));
+        EXPECT_TRUE(error.contains(":1:")) << error.toStdString();
+    }
 }
 
 TEST(SerializeToXML, valuesConvertByTheirPropertysTypeOrKeepTheDefault)
