@@ -85,8 +85,8 @@ TEST(SerializeToXML, refusesMissingAndMalformedFiles)
     QString error;
     EXPECT_FALSE(Zelk::SerializeToXML::loadXml(&root, dir.filePath("missing.xml"), factory(), &error));
     EXPECT_FALSE(error.isEmpty());
-    // Cut short, a second top element, text after the top element.
-    for (const char *text : {"<Item Name=\"x\"><Item></Item", "<Item Name=\"x\"/><Item/>", "<Item Name=\"x\"/>x"}) {
+    // Empty, cut short, a second top element, text after the top element.
+    for (const char *text : {"", "<Item Name=\"x\"><Item></Item", "<Item Name=\"x\"/><Item/>", "<Item Name=\"x\"/>x"}) {
         SCOPED_TRACE(text);
         write(dir.filePath("bad.xml"), text);
         error.clear();
