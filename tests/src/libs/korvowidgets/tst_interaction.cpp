@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QGraphicsSceneMouseEvent>
 #include <QLabel>
 #include <QMimeData>
@@ -263,15 +264,23 @@ void dragItem(CaptureItem& item, QGraphicsScene& scene, QPointF from, QPointF to
     scene.sendEvent(&item, &move);
 }
 
+// A crop frame in the scene over a picture of the given size, with its largest size and
+// rectangle set.
+CaptureItem* frameIn(QGraphicsScene& scene, QSizeF area, QSize largest, QRectF rect)
+{
+    auto* item = new CaptureItem;
+    scene.addItem(item);
+    item->setAreaSize(area);
+    item->setMaxSize(largest);
+    item->setCaptureRect(rect);
+    return item;
+}
+
 TEST(CropFrame, ResizeAndMoveWithinLimits)
 {
     QGraphicsScene scene;
-    auto* item = new CaptureItem;
-    scene.addItem(item);
+    auto* item = frameIn(scene, QSizeF(1000, 800), QSize(600, 600), QRectF(0, 0, 300, 200));
     item->addHandlesToScene();
-    item->setAreaSize(QSizeF(1000, 800));
-    item->setMaxSize(QSize(600, 600));
-    item->setCaptureRect(QRectF(0, 0, 300, 200));
     QSignalSpy changed(item, &CaptureItem::capture_changed);
     dragItem(*item, scene, QPointF(300, 200), QPointF(800, 700));
     EXPECT_EQ(item->captureRect(), QRectF(0, 0, 600, 600));
@@ -294,13 +303,69 @@ TEST(CropFrame, ResizeAndMoveWithinLimits)
 TEST(CropFrame, SmallPictureKeepsTheCropInside)
 {
     QGraphicsScene scene;
-    auto* item = new CaptureItem;
-    scene.addItem(item);
-    item->setAreaSize(QSizeF(100, 60));
-    item->setMaxSize(QSize(100, 60));
-    item->setCaptureRect(QRectF(0, 0, 100, 60));
+    auto* item = frameIn(scene, QSizeF(100, 60), QSize(100, 60), QRectF(0, 0, 100, 60));
     dragItem(*item, scene, QPointF(100, 60), QPointF(20, 20));
     EXPECT_EQ(item->captureRect(), QRectF(0, 0, 100, 60));
+}
+
+// A left or top side pulled onto the picture's edge or past it lands on the edge and keeps
+// the frame's size: only a side pulled to a point inside the picture grows the frame.
+TEST(CropFrame, ASidePulledOntoOrPastThePicturesEdgeKeepsTheSize)
+{
+    struct Case
+    {
+        const char* what;
+        QPointF from;
+        QPointF to;
+        QRectF expected;
+    };
+    const Case cases[] = {
+        {"left edge onto 0", {100, 200}, {0, 200}, {0, 100, 300, 200}},
+        {"left edge past 0", {100, 200}, {-40, 200}, {0, 100, 300, 200}},
+        {"left edge inside", {100, 200}, {60, 200}, {60, 100, 340, 200}},
+        {"top edge onto 0", {250, 100}, {250, 0}, {100, 0, 300, 200}},
+        {"top edge past 0", {250, 100}, {250, -40}, {100, 0, 300, 200}},
+        {"top edge inside", {250, 100}, {250, 60}, {100, 60, 300, 240}},
+        {"top-left corner onto 0", {100, 100}, {0, 0}, {0, 0, 300, 200}},
+    };
+    for (const Case& c : cases) {
+        QGraphicsScene scene;
+        auto* item = frameIn(scene, QSizeF(1000, 800), QSize(1000, 800), QRectF(100, 100, 300, 200));
+        dragItem(*item, scene, c.from, c.to);
+        EXPECT_EQ(item->captureRect(), c.expected) << c.what;
+    }
+}
+
+// The handles join the item's scene once, and not at all while the item is in none.
+TEST(CropFrame, HandlesJoinTheItemsSceneOnce)
+{
+    auto* item = new CaptureItem;
+    item->addHandlesToScene();
+    QGraphicsScene scene;
+    scene.addItem(item);
+    EXPECT_EQ(scene.items().size(), 1);
+    item->addHandlesToScene();
+    item->addHandlesToScene();
+    EXPECT_EQ(scene.items().size(), 9);
+}
+
+// The mouse over a shown view picks the grip: the scene passes hover moves on to the frame.
+TEST(CropFrame, TheMouseOverTheViewPicksTheGrip)
+{
+    QGraphicsScene scene(0, 0, 400, 300);
+    auto* item = frameIn(scene, QSizeF(400, 300), QSize(), QRectF(50, 50, 200, 150));
+    QGraphicsView view(&scene);
+    view.setFixedSize(440, 340);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QWidget* viewport = view.viewport();
+    for (const QPointF& at : {QPointF(150, 120), QPointF(250, 200)}) {
+        const QPoint local = view.mapFromScene(at);
+        QMouseEvent move(QEvent::MouseMove, local, viewport->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+    }
+    EXPECT_EQ(item->grip(), int(CaptureItem::BottomRight));
 }
 
 std::shared_ptr<QImage> picture(QSize size)
