@@ -708,6 +708,40 @@ TEST_F(ColorWidgets, LayerListDeletesOneOfTwoEqualNames)
     EXPECT_EQ(w.table()->item(1, 0)->text(), QStringLiteral("Cam"));
 }
 
+// A layer removed while another one's name is being edited: the edit follows its layer
+// when a row above goes, and ends when its own row goes, so the layer moving into that
+// row is not renamed.
+TEST_F(ColorWidgets, LayerListRenameFollowsItsLayerAcrossARemoval)
+{
+    struct Case
+    {
+        const char* removed;
+        int rowAfter;
+        const char* renamedTo; // nullptr: no rename is reported
+    };
+    const Case cases[] = {
+        {"L1", 0, "Main"},
+        {"L2", 1, nullptr},
+        {"L3", 1, "Main"},
+    };
+    for (const Case& c : cases) {
+        LayerWidget w;
+        for (const char* name : {"L1", "L2", "L3"})
+            EXPECT_TRUE(w.addLayerItem(name, "1920x1080", "Video", false));
+        QList<QTableWidgetItem*> renamed;
+        QObject::connect(&w, &LayerWidget::signal_ModifyLayerName, [&](QTableWidgetItem* i) { renamed << i; });
+        w.slot_itemDoubleClicked(1, 0);
+        w.delOneLayer(c.removed);
+        w.table()->item(c.rowAfter, 0)->setText("Main");
+        if (c.renamedTo) {
+            ASSERT_EQ(renamed.count(), 1) << c.removed;
+            EXPECT_EQ(renamed.at(0)->text(), QString(c.renamedTo)) << c.removed;
+        } else {
+            EXPECT_TRUE(renamed.isEmpty()) << c.removed;
+        }
+    }
+}
+
 } // namespace
 
 namespace {
