@@ -349,25 +349,6 @@ TEST(CropFrame, HandlesJoinTheItemsSceneOnce)
     EXPECT_EQ(scene.items().size(), 9);
 }
 
-// The mouse over a shown view picks the grip: the scene passes hover moves on to the frame.
-TEST(CropFrame, TheMouseOverTheViewPicksTheGrip)
-{
-    QGraphicsScene scene(0, 0, 400, 300);
-    auto* item = frameIn(scene, QSizeF(400, 300), QSize(), QRectF(50, 50, 200, 150));
-    QGraphicsView view(&scene);
-    view.setFixedSize(440, 340);
-    view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-    QWidget* viewport = view.viewport();
-    for (const QPointF& at : {QPointF(150, 120), QPointF(250, 200)}) {
-        const QPoint local = view.mapFromScene(at);
-        QMouseEvent move(QEvent::MouseMove, local, viewport->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(viewport, &move);
-    }
-    EXPECT_EQ(item->grip(), int(CaptureItem::BottomRight));
-}
-
 std::shared_ptr<QImage> picture(QSize size)
 {
     auto image = std::make_shared<QImage>(size, QImage::Format_RGB32);
@@ -466,6 +447,41 @@ TEST(CropDialog, DraggingTheFrameShowsItsRectangleInTheEditors)
     dragItem(*frame, *scene, QPointF(1588, 100), QPointF(1688, 150));
     EXPECT_EQ(frame->captureRect().toRect(), QRect(1688, 150, 312, 412));
     EXPECT_EQ(dialog.getCutRect(), QRect(1688, 150, 312, 412));
+}
+
+// The mouse moved over the shown dialog's picture picks the frame's grip under it and
+// shows that grip's cursor.
+TEST(CropDialog, TheMouseOverTheFramePicksItsGripAndCursor)
+{
+    MaterailCutDialog dialog(QSize(512, 512), picture(QSize(2000, 1000)), QSize(2000, 1000), Model::Materail::LOGO);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* view = dialog.cutPage()->findChild<QGraphicsView*>(QStringLiteral("graphicsView"));
+    ASSERT_NE(view, nullptr);
+    QWidget* viewport = view->viewport();
+    const CaptureItem* frame = dialog.cutPage()->captureItem();
+    struct Case
+    {
+        QPointF at;
+        int grip;
+        Qt::CursorShape cursor;
+    };
+    const Case cases[] = {
+        {{256, 200}, CaptureItem::Move, Qt::SizeAllCursor},
+        {{512, 100}, CaptureItem::RightEdge, Qt::SizeHorCursor},
+        {{256, 1}, CaptureItem::TopEdge, Qt::SizeVerCursor},
+        {{511, 1}, CaptureItem::TopRight, Qt::SizeBDiagCursor},
+    };
+    for (const Case& c : cases) {
+        const QPoint local = view->mapFromScene(c.at);
+        ASSERT_TRUE(viewport->rect().contains(local)) << c.grip;
+        QMouseEvent move(QEvent::MouseMove, local, viewport->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        EXPECT_EQ(frame->grip(), c.grip);
+        EXPECT_EQ(viewport->cursor().shape(), c.cursor) << c.grip;
+    }
+    widgettest::savePng(&dialog, QStringLiteral("cropdialog-hover"));
 }
 
 TEST(CropDialog, KeysLeaveItOpen)
