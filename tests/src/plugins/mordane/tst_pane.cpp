@@ -68,6 +68,21 @@ TEST_F(MordanePane, screenPlusAuxScreenTakesWithFade)
     EXPECT_TRUE(m_device->isTaking());
 }
 
+// A screen held in a T-bar run takes no part in a take: the one idle screen selected
+// beside it keeps its own switch effect instead of the fade of a take of several screens.
+TEST_F(MordanePane, aScreenInATBarRunLeavesTheTakeTheOtherScreensEffect)
+{
+    ASSERT_GE(m_device->getScreens().size(), 2u);
+    const auto held = m_device->getScreens().at(1);
+    ASSERT_FALSE(held->getOutputs().isEmpty());
+    held->setState(3);
+    Model::object_brige::instance()->appendSelectedScreen(held);
+    setSpeed(0.5);
+    pane()->slot_TakeButton();
+    EXPECT_EQ(lastTakeEffect(), int(Model::ScreenswitchEffect::WipeLeft));
+    EXPECT_EQ(held->getState(), 3);
+}
+
 TEST_F(MordanePane, longTransitionsShowTheWaitingDialog)
 {
     setSpeed(1.0);
