@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <utility>
 
 namespace Mordane {
@@ -219,12 +220,26 @@ void PresetSupplementWidget::syncAfterTake(const std::shared_ptr<Model::Device>&
     }
 }
 
+// The take or cut a device's take mark was last set for, so that a timeout armed for an
+// earlier, confirmed take leaves the mark of a later one alone.
+static std::map<const Model::Device*, quint64>& takeMarkSerials()
+{
+    static std::map<const Model::Device*, quint64> serials;
+    return serials;
+}
+
 // A take mark whose confirmation never comes would block every later take; it is
-// dropped after the effect time and a grace period.
+// dropped after the effect time and a grace period, unless a later take set it again.
 static void armTakeMarkTimeout(QObject* context, const std::weak_ptr<Model::Device>& weak, int effectMs)
 {
-    QTimer::singleShot(effectMs + kTakeMarkGraceMs, context, [weak] {
+    const auto armed = weak.lock();
+    if (!armed)
+        return;
+    const quint64 serial = ++takeMarkSerials()[armed.get()];
+    QTimer::singleShot(effectMs + kTakeMarkGraceMs, context, [weak, serial] {
         if (auto device = weak.lock()) {
+            if (takeMarkSerials()[device.get()] != serial)
+                return;
             if (device->isTaking()) {
                 qWarning() << "take not confirmed by the device, take mark cleared";
                 device->endTake();

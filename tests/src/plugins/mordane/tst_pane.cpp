@@ -5,6 +5,7 @@
 #include "mainwindow.h"
 
 #include <control/callrecorder.h>
+#include <control/takeend.h>
 #include <fenwald/boundingrectitem.h>
 #include <fenwald/effectbase.h>
 #include <fenwald/layeritemwidget.h>
@@ -21,8 +22,10 @@
 #include <mordane/presetpreview.h>
 #include "presetsupplementwidget.h"
 
+#include <QElapsedTimer>
 #include <QGraphicsScene>
 #include <QMap>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -94,6 +97,30 @@ TEST_F(MordanePane, longTransitionsShowTheWaitingDialog)
     ASSERT_TRUE(pane()->waitingDialog());
     EXPECT_TRUE(pane()->waitingDialog()->isVisible());
     EXPECT_EQ(pane()->waitingDialog()->informativeText(), "Please wait...");
+}
+
+// The timeout that drops an unanswered take mark belongs to its own take: the timeout of
+// a take the device confirmed leaves the mark of a later, still unanswered take alone
+// until that take's own timeout.
+TEST_F(MordanePane, anEarlierTakesTimeoutLeavesALaterTakesMark)
+{
+    // The device answers no take: the test confirms the first one itself.
+    struct Silent
+    {
+        Silent() { control::setTakeEndReports(false); }
+        ~Silent() { control::setTakeEndReports(true); }
+    } silent;
+    QElapsedTimer clock;
+    clock.start();
+    setSpeed(0.5);
+    pane()->slot_TakeButton();
+    ASSERT_TRUE(m_device->isTaking());
+    m_device->endTake(); // confirmed
+    setSpeed(3.0);
+    pane()->slot_TakeButton();
+    ASSERT_TRUE(m_device->isTaking());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_device->isTaking(); }, 15000));
+    EXPECT_GE(clock.elapsed(), 7500) << "cleared by the first take's timeout";
 }
 
 TEST_F(MordanePane, aSecondTakeBeforeTheAnswerIsRefused)
