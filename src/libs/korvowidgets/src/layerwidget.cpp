@@ -93,6 +93,8 @@ void LayerWidget::forgetCurrentItemIn(int row)
         --m_editRow;
     if (m_nHoverRow == row)
         m_nHoverRow = -1;
+    else if (m_nHoverRow > row)
+        --m_nHoverRow;
 }
 
 void LayerWidget::delOneLayer(const QString& name)

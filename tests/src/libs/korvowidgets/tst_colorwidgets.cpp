@@ -708,6 +708,24 @@ TEST_F(ColorWidgets, LayerListDeletesOneOfTwoEqualNames)
     EXPECT_EQ(w.table()->item(1, 0)->text(), QStringLiteral("Cam"));
 }
 
+// A row removed above the one under the mouse: the highlight moves with its layer, so
+// the next row the mouse enters takes the highlight from that layer.
+TEST_F(ColorWidgets, LayerListHoverFollowsItsLayerAcrossARemoval)
+{
+    LayerWidget w;
+    for (const char* name : {"L1", "L2", "L3"})
+        w.addLayerItem(name, "1920x1080", "Video", false);
+    const QColor hover(89, 96, 99);
+    w.slot_CellEntered(2, 1);
+    ASSERT_EQ(w.table()->item(2, 1)->background().color(), hover);
+    w.delOneLayer("L1");
+    w.slot_CellEntered(0, 1);
+    EXPECT_EQ(w.table()->item(0, 1)->background().color(), hover);
+    for (int column = 0; column < 4; ++column) {
+        EXPECT_EQ(w.table()->item(1, column)->background().color(), QColor(69, 69, 69)) << column;
+    }
+}
+
 // A layer removed while another one's name is being edited: the edit follows its layer
 // when a row above goes, and ends when its own row goes, so the layer moving into that
 // row is not renamed.
