@@ -153,7 +153,10 @@ public:
     quint8 getDeivceTotalProgress() const { return m_progress; }
     void setDeivceTotalProgress(quint8 percent) { change(m_progress, percent); }
     bool isTaking() const { return m_taking.load(); }
-    void startTake() { m_taking.store(true); }
+    // Each take or cut that sets the mark gets a new serial, so that a timeout armed for one
+    // take can tell whether a later take set the mark again.
+    void startTake() { m_takeSerial.fetch_add(1); m_taking.store(true); }
+    quint64 takeSerial() const { return m_takeSerial.load(); }
     void endTake() { m_taking.store(false); }
     bool isSwapPgmPvw() const { return m_swap; }
     // Several screens are selected and operated together.
@@ -350,6 +353,7 @@ private:
     int m_status = 0;
     quint8 m_progress = 0;
     std::atomic<bool> m_taking{false};
+    std::atomic<quint64> m_takeSerial{0};
     std::atomic<bool> m_upgrading{false};
     bool m_multiScreens = false;
     bool m_swap = false;

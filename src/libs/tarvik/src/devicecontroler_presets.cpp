@@ -7,6 +7,7 @@
 #include <model/objectbrige.h>
 
 #include <QDebug>
+#include <QTimer>
 
 namespace Tarvik {
 
@@ -169,6 +170,22 @@ std::vector<std::shared_ptr<Model::Screen>> DeviceControler::getTakeScreens(Mode
         result.push_back(standIn);
     }
     return result;
+}
+
+void DeviceControler::dropUnconfirmedTakeMark(QObject* context, const std::weak_ptr<Model::Device>& device, int effectMs)
+{
+    constexpr int kGraceMs = 5000;
+    const auto armed = device.lock();
+    if (!armed)
+        return;
+    const quint64 serial = armed->takeSerial();
+    QTimer::singleShot(effectMs + kGraceMs, context, [device, serial] {
+        const auto taking = device.lock();
+        if (!taking || taking->takeSerial() != serial || !taking->isTaking())
+            return;
+        qWarning() << "take not confirmed by the device, take mark cleared";
+        taking->endTake();
+    });
 }
 
 } // namespace Tarvik

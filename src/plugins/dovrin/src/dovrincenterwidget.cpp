@@ -37,8 +37,6 @@ namespace Internal {
 
 namespace {
 constexpr int kShownAtOnce = 4;
-// Extra time before a take mark whose confirmation never came is dropped.
-constexpr int kTakeMarkGraceMs = 5000;
 
 std::shared_ptr<Model::Device> activeDevice()
 {
@@ -63,17 +61,6 @@ void setPixmapReader(bool on)
 {
     if (auto* qz = QzObject::instance())
         qz->setPixmapReaderEnable(on);
-}
-
-void armTakeMarkTimeout(QObject* context, const std::weak_ptr<Model::Device>& weak, int effectMs)
-{
-    QTimer::singleShot(effectMs + kTakeMarkGraceMs, context, [weak] {
-        if (auto device = weak.lock())
-            if (device->isTaking()) {
-                qWarning() << "take not confirmed by the device, take mark cleared";
-                device->endTake();
-            }
-    });
 }
 
 QToolButton* bigButton(QWidget* parent, const char* name, const QString& text, const char* icon, int iconSize)
@@ -670,7 +657,7 @@ void DovrinCenterWidget::on_buttonCut_clicked()
     qDebug() << "Take operator begin to cut.";
     device->startTake();
     if (Tarvik::ScreenControl::Cut(list)) {
-        armTakeMarkTimeout(this, device, 0);
+        Tarvik::DeviceControler::dropUnconfirmedTakeMark(this, device, 0);
         for (const auto& entry : list)
             if (auto aux = device->findAuxScreen(entry->getKeyNo()))
                 Tarvik::AuxScreenControl(aux).syncPGM();
@@ -706,7 +693,7 @@ void DovrinCenterWidget::on_buttonAllTake_clicked()
     qDebug() << "Take operator begin to take.";
     device->startTake();
     if (Tarvik::ScreenControl::take(list, effect)) {
-        armTakeMarkTimeout(this, device, int(effect.getSpeed() * 1000));
+        Tarvik::DeviceControler::dropUnconfirmedTakeMark(this, device, int(effect.getSpeed() * 1000));
         for (const auto& entry : list) {
             if (entry->getScreenType() == Model::ScreenBase::NormalScreen) {
                 Tarvik::ScreenControl control(entry);
@@ -743,7 +730,7 @@ void DovrinCenterWidget::on_buttonAllCut_clicked()
     qDebug() << "Take operator begin to cut.";
     device->startTake();
     if (Tarvik::ScreenControl::Cut(list)) {
-        armTakeMarkTimeout(this, device, 0);
+        Tarvik::DeviceControler::dropUnconfirmedTakeMark(this, device, 0);
         for (const auto& entry : list) {
             if (entry->getScreenType() == Model::ScreenBase::NormalScreen) {
                 Tarvik::ScreenControl control(entry);

@@ -32,7 +32,6 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <utility>
 
 namespace Mordane {
@@ -53,8 +52,6 @@ void setPixmapReader(bool enable)
         qz->setPixmapReaderEnable(enable);
 }
 
-// Extra time after the effect before a take mark without confirmation is dropped.
-constexpr int kTakeMarkGraceMs = 5000;
 } // namespace
 
 PresetSupplementWidget::PresetSupplementWidget(QWidget* parent)
@@ -220,34 +217,6 @@ void PresetSupplementWidget::syncAfterTake(const std::shared_ptr<Model::Device>&
     }
 }
 
-// The take or cut a device's take mark was last set for, so that a timeout armed for an
-// earlier, confirmed take leaves the mark of a later one alone.
-static std::map<const Model::Device*, quint64>& takeMarkSerials()
-{
-    static std::map<const Model::Device*, quint64> serials;
-    return serials;
-}
-
-// A take mark whose confirmation never comes would block every later take; it is
-// dropped after the effect time and a grace period, unless a later take set it again.
-static void armTakeMarkTimeout(QObject* context, const std::weak_ptr<Model::Device>& weak, int effectMs)
-{
-    const auto armed = weak.lock();
-    if (!armed)
-        return;
-    const quint64 serial = ++takeMarkSerials()[armed.get()];
-    QTimer::singleShot(effectMs + kTakeMarkGraceMs, context, [weak, serial] {
-        if (auto device = weak.lock()) {
-            if (takeMarkSerials()[device.get()] != serial)
-                return;
-            if (device->isTaking()) {
-                qWarning() << "take not confirmed by the device, take mark cleared";
-                device->endTake();
-            }
-        }
-    });
-}
-
 void PresetSupplementWidget::slot_TakeButton()
 {
     qDebug() << "preset take start";
@@ -288,7 +257,7 @@ void PresetSupplementWidget::slot_TakeButton()
         return;
     }
     const int durationMs = int(effect.getSpeed() * 1000);
-    armTakeMarkTimeout(this, device, durationMs);
+    Tarvik::DeviceControler::dropUnconfirmedTakeMark(this, device, durationMs);
     syncAfterTake(device, second, false);
     hub->appendUpdateType(Model::object_brige::PGM);
     if (device->isSwapPgmPvw())
@@ -355,7 +324,7 @@ void PresetSupplementWidget::slot_CutButton()
         setPixmapReader(true);
         return;
     }
-    armTakeMarkTimeout(this, device, 0);
+    Tarvik::DeviceControler::dropUnconfirmedTakeMark(this, device, 0);
     syncAfterTake(device, list, true);
     hub->appendUpdateType(Model::object_brige::PGM);
     if (device->isSwapPgmPvw())

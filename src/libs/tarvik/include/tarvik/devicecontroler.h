@@ -204,6 +204,10 @@ public:
     // on, followed by stand-ins (screen type 1, never added to the device) for the
     // selected AUX screens.
     static std::vector<std::shared_ptr<Model::Screen>> getTakeScreens(Model::ScreenswitchEffect effect, bool tbar);
+    // A take mark whose confirmation never comes would block every later take: the mark set
+    // by the take just started is dropped after the effect time and a grace period, unless a
+    // later take or cut set it again. The timer lives as long as the context.
+    static void dropUnconfirmedTakeMark(QObject* context, const std::weak_ptr<Model::Device>& device, int effectMs);
 
     // Materials.
     // The picture is stored by a worker the call waits for (events keep running, at most
