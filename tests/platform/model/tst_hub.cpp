@@ -65,6 +65,7 @@ TEST_F(Hub, everySelectionAnnouncesOnlyWhatChangesIt)
     const auto auxLayer = aux.front()->addLayer();
     const auto input = device->findInput(0);
     const auto output = device->getOutputs().front();
+    const auto window = device->getMVR1()->getItems().front();
     struct Row
     {
         const char* name;
@@ -87,11 +88,14 @@ TEST_F(Hub, everySelectionAnnouncesOnlyWhatChangesIt)
          [&] { return hub->selectedInputs().size(); }, &object_brige::signal_selectedInputsChanged},
         {"output", [&] { hub->appendSelectedOutput(output); }, [&] { hub->removeSelectedOutput(output); },
          [&] { return hub->selectedOutputs().size(); }, &object_brige::signal_selectedOutputsChanged},
+        {"multiviewer window", [&] { hub->appendSelectedMVRItem(window); }, [&] { hub->removeSelectedMVRItem(window); },
+         [&] { return hub->selectedMVRItems().size(); }, &object_brige::signal_selectedMVRItemsChanged},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         QSignalSpy announced(hub, row.signal);
         row.add();
+        EXPECT_EQ(announced.count(), 1);
         row.add();
         EXPECT_EQ(row.count(), 1u);
         EXPECT_EQ(announced.count(), 1);
@@ -155,6 +159,71 @@ TEST_F(Hub, layerListsStartAScreensSelectionAndLeaveOtherScreensAlone)
     EXPECT_EQ(hub->selectedLayer(screen), layers);
 }
 
+// Removing an AUX screen from the device takes it out of the selection, its layers out of
+// the layer selection and it out of the focus; the other AUX screen keeps its own.
+TEST_F(Hub, removingAnAuxScreenDropsItsSelectionsAndFocus)
+{
+    const auto device = Model::testing::makeDemoDevice();
+    object_brige* hub = object_brige::instance();
+    const auto gone = device->getAuxScreens().front();
+    const auto kept = device->addAuxScreen();
+    ASSERT_TRUE(kept);
+    const auto goneLayer = gone->addLayer();
+    const auto keptLayer = kept->addLayer();
+    hub->appendSelectedAuxScreen(device->getAuxScreens());
+    hub->appendSelectedAuxLayer(goneLayer, gone);
+    hub->appendSelectedAuxLayer(keptLayer, kept);
+    hub->setActivedAuxScreen(gone);
+    QSignalSpy screens(hub, &object_brige::signal_selectedAuxScreensChanged);
+    QSignalSpy focus(hub, &object_brige::signal_activedAuxScreenChanged);
+
+    ASSERT_TRUE(device->removeAuxScreen(gone));
+    EXPECT_EQ(hub->selectedAuxScreen(), std::vector<std::shared_ptr<AuxScreen>>{kept});
+    EXPECT_TRUE(hub->selectedAuxLayer(gone).empty());
+    EXPECT_EQ(hub->selectedAuxLayer(kept), std::vector<std::shared_ptr<AuxLayer>>{keptLayer});
+    EXPECT_FALSE(hub->activeAuxScreen());
+    EXPECT_EQ(screens.count(), 1);
+    EXPECT_EQ(focus.count(), 1);
+
+    // An AUX screen that is neither selected nor in focus leaves both alone.
+    hub->setActivedAuxScreen(kept);
+    const auto other = device->addAuxScreen();
+    ASSERT_TRUE(other);
+    ASSERT_TRUE(device->removeAuxScreen(other));
+    EXPECT_EQ(hub->activeAuxScreen(), kept);
+    EXPECT_EQ(screens.count(), 1);
+}
+
+// The active screen is the screen or the AUX screen set last, and its kind says which.
+TEST_F(Hub, theActiveScreenIsTheOneOfTheKindSetLast)
+{
+    const auto device = Model::testing::makeDemoDevice();
+    object_brige* hub = object_brige::instance();
+    const std::shared_ptr<ScreenBase> screen = device->findScreen(0);
+    const std::shared_ptr<ScreenBase> aux = device->getAuxScreens().front();
+    EXPECT_FALSE(hub->getActiveScreen());
+    EXPECT_EQ(hub->getActiveScreenType(), 0);
+    const struct
+    {
+        const char* name;
+        std::function<void()> set;
+        std::shared_ptr<ScreenBase> active;
+        int type;
+    } rows[] = {
+        {"screen", [&] { hub->setActivedScreen(device->findScreen(0)); }, screen, 0},
+        {"AUX screen", [&] { hub->setActivedAuxScreen(device->getAuxScreens().front()); }, aux, 1},
+        {"screen again", [&] { hub->setActivedScreen(device->findScreen(0)); }, screen, 0},
+        {"no screen", [&] { hub->setActivedScreen(std::weak_ptr<Screen>()); }, nullptr, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.set();
+        EXPECT_EQ(hub->getActiveScreen(), row.active);
+        EXPECT_EQ(hub->getActiveScreenType(), row.type);
+        EXPECT_EQ(bool(hub->activeScreen()) + bool(hub->activeAuxScreen()), row.active ? 1 : 0);
+    }
+}
+
 TEST_F(Hub, changingTheActiveDeviceClearsSelectionsAndReannouncesTheSame)
 {
     const auto first = Model::testing::makeDemoDevice();
@@ -188,6 +257,14 @@ TEST_F(Hub, updateBitsAccumulateUntilOneNotification)
     ASSERT_EQ(spy.count(), 2);
     EXPECT_EQ(spy.at(0).at(1).toInt(), 3);
     EXPECT_EQ(spy.at(1).at(1).toInt(), 0);
+
+    QSignalSpy aux(hub, &object_brige::signal_notifyUpdateAuxLayer);
+    hub->appendUpdateType(object_brige::AuxLayer);
+    hub->notifyUpdateAuxLayerWidget({});
+    hub->emitUpdateAuxLayerWidget({});
+    ASSERT_EQ(aux.count(), 2);
+    EXPECT_EQ(aux.at(0).at(1).toInt(), int(object_brige::AuxLayer));
+    EXPECT_EQ(aux.at(1).at(1).toInt(), 0);
 }
 
 } // namespace
