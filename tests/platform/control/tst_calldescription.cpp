@@ -73,6 +73,7 @@ TEST_F(CallDescription, everyModelObjectIsNamedByItsReferenceAndRoutedToItsDevic
     const auto connector = slot->getConnectors().at(2);
     const auto window = device->getMVR1()->getItems().at(3);
     const IOProperty* asIo = output;
+    const ScreenBase* asBase = screen2.get();
     ASSERT_TRUE(input && output && bkg && logo && preset && mvr2);
     // The keys below differ from each other, so that one taken for another shows.
     ASSERT_NE(layer->getUniqueNo(), layer->getKeyNo());
@@ -84,6 +85,8 @@ TEST_F(CallDescription, everyModelObjectIsNamedByItsReferenceAndRoutedToItsDevic
         {&typeid(Device), device.get(), "Model::Device", 7, kNoObjectKey,
          QStringLiteral("Device %1 '%2'").arg(ip, device->getName()), true},
         {&typeid(Screen), screen2.get(), "Model::Screen", screen2->getKeyNo(), kNoObjectKey,
+         QStringLiteral("Screen %1 ").arg(screen2->getKeyNo()) + quote(screen2->getName()), true},
+        {&typeid(ScreenBase), asBase, "Model::ScreenBase", screen2->getKeyNo(), kNoObjectKey,
          QStringLiteral("Screen %1 ").arg(screen2->getKeyNo()) + quote(screen2->getName()), true},
         {&typeid(AuxScreen), aux.get(), "Model::AuxScreen", aux->getKeyNo(), kNoObjectKey,
          QStringLiteral("AuxScreen %1 ").arg(aux->getKeyNo()) + quote(aux->getName()), true},
