@@ -245,6 +245,30 @@ TEST_F(Hub, changingTheActiveDeviceClearsSelectionsAndReannouncesTheSame)
     EXPECT_EQ(changed.count(), 3);
 }
 
+// The active device taking over a description drops the selections and the focus on its
+// objects and stays active; another device doing so leaves them alone.
+TEST_F(Hub, theActiveDeviceTakingNewDataDropsItsSelections)
+{
+    const auto device = Model::testing::makeDemoDevice();
+    const auto other = Model::testing::makeDemoDevice();
+    object_brige* hub = object_brige::instance();
+    hub->setActiveDevice(device);
+    hub->appendSelectedScreen(device->findScreen(0));
+    hub->appendSelectedInput(device->findInput(0));
+    hub->setActivedScreen(device->findScreen(0));
+
+    *other = *device;
+    EXPECT_EQ(hub->selectedScreen().size(), 1u);
+    EXPECT_EQ(hub->selectedInputs().size(), 1u);
+    EXPECT_TRUE(hub->activeScreen());
+
+    *device = *other;
+    EXPECT_TRUE(hub->selectedScreen().empty());
+    EXPECT_TRUE(hub->selectedInputs().empty());
+    EXPECT_FALSE(hub->activeScreen());
+    EXPECT_EQ(hub->activeDevice(), device);
+}
+
 TEST_F(Hub, updateBitsAccumulateUntilOneNotification)
 {
     object_brige* hub = object_brige::instance();
