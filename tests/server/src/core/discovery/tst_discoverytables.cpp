@@ -336,6 +336,42 @@ TEST(RemoteDeviceTable, updatesRemovesAndKeepsAlive)
     EXPECT_EQ(table.getRemoteDeviceCount(), 0u);
 }
 
+// The look-ups by device key answer from that key's record only; a key not held gives
+// version 0, no address and no record, and removing it changes nothing.
+TEST(RemoteDeviceTable, lookUpsByDeviceKeyAnswerFromThatKeysRecord)
+{
+    RemoteDeviceTable table;
+    DevicePortData a = remoteRecord("A", "10.0.0.2:5200@s", "S1");
+    a.serverInfo.interVersion = 221;
+    DevicePortData b = remoteRecord("B", "10.0.0.3:5200@s", "S2");
+    b.serverInfo.interVersion = 150;
+    table.updateRemoteDeviceMap({{"A", a}}, "10.0.0.8");
+    table.updateRemoteDeviceMap({{"B", b}}, "10.0.0.9");
+    table.removeRemoteDeviceMapByDeviceKey("nosuch");
+    const struct
+    {
+        const char* key;
+        bool held;
+        std::int32_t version;
+        const char* localIp;
+        const char* port;
+    } cases[] = {{"A", true, 221, "10.0.0.8", "10.0.0.2:5200@s"},
+                 {"B", true, 150, "10.0.0.9", "10.0.0.3:5200@s"},
+                 {"nosuch", false, 0, "", ""}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(table.getInterVersionByDeviceKey(c.key), c.version) << c.key;
+        EXPECT_EQ(table.getLocalIpByDeviceKey(c.key), c.localIp) << c.key;
+        DevicePortData record;
+        EXPECT_EQ(table.getOneRemoteDeviceData(c.key, record), c.held) << c.key;
+        EXPECT_EQ(record.linkPortDesc, c.port) << c.key;
+    }
+    table.removeRemoteDeviceMapByDeviceKey("A");
+    DevicePortData record;
+    EXPECT_FALSE(table.getOneRemoteDeviceData("A", record));
+    EXPECT_TRUE(table.getOneRemoteDeviceData("B", record));
+    EXPECT_EQ(table.getRemoteDeviceCount(), 1u);
+}
+
 TEST(RemoteDeviceTable, aServerRemovesOnlyItsOwnDevices)
 {
     RemoteDeviceTable table;
