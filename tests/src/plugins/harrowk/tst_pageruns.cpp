@@ -14,12 +14,14 @@
 #include <engineerpropertysettingwidget.h>
 
 #include <modelfixture.h>
+#include <testoutput.h>
 
 #include <control/callrecorder.h>
 #include <control/testing/deviceread.h>
 
 #include <coreplugin/icore.h>
 #include <korvowidgets/fixedbitlineeditex.h>
+#include <korvowidgets/waitingdialog.h>
 #include <model/devicelist.h>
 #include <model/objectbrige.h>
 #include <model/preset.h>
@@ -37,6 +39,7 @@
 #include <QMutex>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QThreadPool>
@@ -44,6 +47,7 @@
 #include <QToolButton>
 
 #include <optional>
+#include <utility>
 
 using Harrowk::Internal::EngineerDocBackup;
 using Harrowk::Internal::EngineerDocLoad;
@@ -64,6 +68,135 @@ QString projectFor(const std::shared_ptr<Model::Device>& device, const QString& 
 class PageRunsTest : public ProjectPageFixture
 {
 };
+
+// The lines the device-operation library writes while this lives when it is handed the
+// cancel of an operation it does not run; it runs none here, so it answers an export's
+// cancel so.
+class CancelLines
+{
+public:
+    CancelLines() { s_previous = qInstallMessageHandler(&CancelLines::keep); }
+    ~CancelLines() { qInstallMessageHandler(s_previous); }
+    QStringList take()
+    {
+        QMutexLocker lock(&s_mutex);
+        return std::exchange(s_lines, {});
+    }
+
+private:
+    static void keep(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (message.startsWith(QLatin1String("cancel failed:"))) {
+            QMutexLocker lock(&s_mutex);
+            s_lines << message;
+        }
+        if (s_previous)
+            s_previous(type, context, message);
+    }
+    static inline QStringList s_lines;
+    static inline QMutex s_mutex;
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
+// The operator cancels the backup before an import from the waiting dialog, clicking its
+// Cancel where it is drawn while the device has not answered its first read yet: the
+// export's cancel (operation 4, 10) is handed to the device library once, the operator is
+// told, the device leaves the special mode and gets its sync back, no project file is left
+// and the import the backup was to precede does not run. (An import offers no Cancel.)
+TEST_F(PageRunsTest, aBackupCancelledFromTheWaitingDialogStopsAndSaysSo)
+{
+    const auto device = activeOnlineDemoDevice();
+    ASSERT_TRUE(device && device->getDeviceOnlineFlag());
+    ASSERT_FALSE(device->getBKGs().empty());
+    EngineerDocOperWidget page;
+    page.resize(1100, 600);
+    page.show();
+    initWithSyncDone(page);
+    // The device's project with a picture for each of its materials.
+    QList<ZipEntry> entries{{device->getIPAddress() + ".json", QJsonDocument(device->serailize()).toJson()}};
+    for (const auto& [folder, materials] : {std::make_pair("BKG", device->getBKGs()), std::make_pair("LOGO", device->getLogos())})
+        for (const Model::weak_materail& material : materials)
+            if (material.data())
+                entries << ZipEntry{QStringLiteral("%1/%1_%2.png").arg(folder).arg(material.data()->getKeyNo()),
+                                    png(material.data()->size())};
+    const QString project = page.defaultPath() + "Cancelled.korvopro";
+    ASSERT_TRUE(writeZip(project, entries) && sealZip(project, "Cancelled"));
+    CancelLines handed;
+
+    {
+        Zelk::Widgets::testing::clearRecordedBoxes();
+        handed.take();
+        QStringList sent;
+        QSemaphore clicked;
+        bool held = false;
+        control::CallRecorder::instance()->setHandler([&](std::vector<control::CallRecord>& records, QString&) {
+            const control::CallRecord& r = records.front();
+            bool hold = false;
+            {
+                QMutexLocker lock(&m_callsMutex);
+                sent << (r.api == control::Api::SpecialMode ? "SpecialMode " + r.valueOf(1)->text
+                         : r.hasKey(10)                     ? QStringLiteral("reset")
+                                                            : control::apiName(r.api) + ' ' + r.modelClass);
+                hold = !held && r.api == control::Api::Query;
+                held = held || hold;
+            }
+            // Waits outside the lock: the click's own call comes in the meantime.
+            if (hold)
+                clicked.tryAcquire(1, 30000);
+            return true;
+        });
+        m_answers->setQuestionAnswer(BoxAnswers::click(QMessageBox::Yes));
+        EngineerDocLoad* const earlierLoad = page.loadThread();
+        page.applyProjectFile(project);
+
+        // The dialog shows its Cancel while the device holds the call.
+        QPushButton* cancel = nullptr;
+        const bool offered = eventually([&] {
+            {
+                QMutexLocker lock(&m_callsMutex);
+                if (!held)
+                    return false;
+            }
+            for (QPushButton* b : page.waitingDialog() ? page.waitingDialog()->findChildren<QPushButton*>()
+                                                       : QList<QPushButton*>())
+                if (b->isVisible() && b->text() == "Cancel")
+                    cancel = b;
+            return cancel != nullptr;
+        });
+        if (offered) {
+            page.waitingDialog()->grab().save(tiventest::testOutputFile("harrowk", QStringLiteral("cancel-export.png")));
+            QTest::mouseClick(cancel, Qt::LeftButton, Qt::NoModifier, cancel->rect().center());
+        }
+        clicked.release();
+        ASSERT_TRUE(offered) << "no Cancel to click while the run waits for the device";
+        ASSERT_TRUE(eventually([&] {
+            EngineerDocBackup* run = page.backupThread();
+            return run && run->isFinished() && page.operatorType() == EngineerDocOperWidget::NoRun
+                   && !(page.waitingDialog() && page.waitingDialog()->isVisible())
+                   && lastBox().startsWith(QLatin1String("User cancels current operation"));
+        }));
+        QCoreApplication::processEvents();
+        control::CallRecorder::instance()->resetHandler();
+
+        const std::string text = sent.join(" | ").toStdString();
+        ASSERT_GE(sent.size(), 2) << text;
+        EXPECT_EQ(sent.first(), "SpecialMode true") << text;
+        EXPECT_EQ(sent.last(), "SpecialMode false") << text;
+        EXPECT_EQ(sent.count("SpecialMode false"), 1) << text;
+        // The backup read the device only; no reset, no import.
+        EXPECT_EQ(sent.count("Cancel "), 0) << text;
+        EXPECT_EQ(sent.count("reset"), 0) << text;
+        EXPECT_EQ(page.loadThread(), earlierLoad) << "an import after a cancelled backup";
+        EXPECT_EQ(page.backupThread()->m_nErrorCode, EngineerDocBackup::Cancelled);
+        EXPECT_EQ(QDir(page.defaultPath()).entryList({"*.korvopro"}, QDir::Files), QStringList{"Cancelled.korvopro"})
+            << "a project file of the cancelled backup";
+        EXPECT_EQ(handed.take(), QStringList{"cancel failed: 4,10 "});
+        EXPECT_TRUE(lastBox().startsWith(QLatin1String("User cancels current operation"))) << lastBox().toStdString();
+        EXPECT_TRUE(device->isAutoSyncDataEnabled());
+        waitForScan(page);
+        EXPECT_EQ(page.table()->rowCount(), 1) << "only the project is listed";
+    }
+}
 
 // Without an active device neither an export nor an import starts, and nothing waits.
 TEST_F(PageRunsTest, runsWithoutAnActiveDeviceStartNothing)
