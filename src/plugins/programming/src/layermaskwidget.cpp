@@ -30,6 +30,18 @@ struct LayerMaskWidget::Target
     QRect window;
 };
 
+namespace {
+// The model's mask as band widths: a mask never set is an empty rectangle (right and
+// bottom -1), which means no band, not a negative one.
+QRect bandWidths(const QRect& mask)
+{
+    QRect widths;
+    widths.setCoords(std::max(0, mask.left()), std::max(0, mask.top()), std::max(0, mask.right()),
+                     std::max(0, mask.bottom()));
+    return widths;
+}
+} // namespace
+
 LayerMaskWidget::LayerMaskWidget(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("LayerMaskWidget"));
@@ -153,7 +165,7 @@ void LayerMaskWidget::refreshMask()
         const QSignalBlocker blocker(m_checkBox);
         m_checkBox->setCheckState(on ? Qt::Checked : Qt::Unchecked);
     }
-    const QRect m = t.layer->getMaskRect();
+    const QRect m = bandWidths(t.layer->getMaskRect());
     const int top = qRound(m.top() * t.ry);
     const int bottom = qRound(m.bottom() * t.ry);
     const int left = qRound(m.left() * t.rx);
@@ -175,7 +187,7 @@ void LayerMaskWidget::updateMaskRange()
     Target t;
     if (!target(t))
         return;
-    const QRect m = t.layer->getMaskRect();
+    const QRect m = bandWidths(t.layer->getMaskRect());
     setEditorSignalsBlocked(true);
     m_top->setRange(0, t.window.height() - qRound(m.bottom() * t.ry));
     m_bottom->setRange(0, t.window.height() - qRound(m.top() * t.ry));
@@ -193,7 +205,7 @@ void LayerMaskWidget::slot_maskStateChanged(int state)
     setMaskControlsEnabled(on);
     Tarvik::LayerParameters map{{Model::Layer::MaskEnable, on}};
     if (on)
-        map[Model::Layer::MaskRect] = t.layer->getMaskRect();
+        map[Model::Layer::MaskRect] = bandWidths(t.layer->getMaskRect());
     Tarvik::LayerControl control(t.layer);
     handleEditResult(control.updateLayerData(map, true), [this] { refreshMask(); });
     // A refused switch sprang back: report the state the layer keeps, not the one asked for.

@@ -6,8 +6,9 @@
 // records are checked; on a device that refuses layer updates each edit goes once, is
 // refused, and the page shows what the device holds. The "stepped" steps: the layout page's
 // window stepped by its minus and plus buttons, and on the input page the source switched to
-// passive and back, with the layer colour typed and reset in between. Needs a network of its
-// own (root).
+// passive and back, with the layer colour typed and reset in between. The "general" steps:
+// the general page's vertical flip and back, the background ticked and cleared, and the
+// mask's top, bottom and right widths typed. Needs a network of its own (root).
 // Pictures go to <build>/test-output/programming/layerpages/<session>/.
 #include "stepsession.h"
 
@@ -240,6 +241,109 @@ TEST(LayerPagesWindow, refusedStepsAndSourceSwitchLeaveThePagesShowingTheDevice)
     expectSteps(s, steps, "refused");
     expectToldAtEachRefusal(s, steps);
     EXPECT_TRUE(part(s.line("redWithInput"), "model").startsWith("source:1:")) << s.text();
+}
+
+// The mask widths a record's key 21 carries, as "left,top,right,bottom" (the rectangle goes
+// as x, y, width and height).
+QString maskSent(const Session& s, const QString& step)
+{
+    const QJsonArray r = valueOf(s, step, "21").toObject().value("rect").toArray();
+    if (r.size() != 4)
+        return QStringLiteral("none");
+    return QStringLiteral("%1,%2,%3,%4").arg(r[0].toInt()).arg(r[1].toInt())
+        .arg(r[0].toInt() + r[2].toInt() - 1).arg(r[1].toInt() + r[3].toInt() - 1);
+}
+
+QString windowSent(const Session& s, const QString& step, int index)
+{
+    const QJsonArray r = valueOf(s, step, "22", index).toObject().value("rect").toArray();
+    if (r.size() != 4)
+        return QStringLiteral("none");
+    return QStringLiteral("%1,%2 %3x%4").arg(r[0].toInt()).arg(r[1].toInt()).arg(r[2].toInt()).arg(r[3].toInt());
+}
+
+TEST(LayerPagesWindow, flipBackgroundAndMaskEdgesGoOnceInTheOperatorsOrder)
+{
+    const Session s = runSession("general", {}, QStringLiteral("general"));
+    if (s.report.isEmpty())
+        GTEST_SKIP() << "no session (no network of its own)";
+    ASSERT_TRUE(s.report.contains("done")) << s.text() << s.err;
+    EXPECT_EQ(s.exitCode, 0) << s.err;
+    for (const char* name : {"layerpages-backgroundOn.png", "layerpages-maskRight.png"}) {
+        EXPECT_FALSE(QImage(s.out + "/" + name).isNull()) << name;
+    }
+    EXPECT_TRUE(s.line("generalStart").contains("shown=flip:0 background:0 mask:0 top:0 bottom:0 right:0 ")) << s.text();
+    const std::vector<Step> steps = {
+        // A flip goes as its two mirrors, then once more with its type.
+        {"flipVertical", "{54,55} | {3,54,55}", "flip:2 background:0 mask:0"},
+        {"flipNormal", "{54,55} | {3,54,55}", "flip:0 background:0 mask:0"},
+        // The background: the PVW bus's background picture released and the layer put at
+        // the bottom of the bus first, then it fills the screen; cleared, it is an 800 x 600
+        // window at the top left.
+        {"backgroundOn", "Batch Model::Screen 0 {34} | Update Model::Screen 0 {21} | Update Model::Layer 1 {22,25,33}", "flip:0 background:1 mask:0"},
+        {"backgroundOff", "Update Model::Layer 1 {22,25,33}", "flip:0 background:0 mask:0"},
+        // The mask: on with its widths, each width typed as the four widths, off alone.
+        {"maskOn", "Update Model::Layer 1 {20,21}", "flip:0 background:0 mask:1 top:0 bottom:0 right:0"},
+        {"maskTop", "Update Model::Layer 1 {21}", "flip:0 background:0 mask:1 top:20 bottom:0 right:0"},
+        {"maskBottom", "Update Model::Layer 1 {21}", "flip:0 background:0 mask:1 top:20 bottom:30 right:0"},
+        {"maskRight", "Update Model::Layer 1 {21}", "flip:0 background:0 mask:1 top:20 bottom:30 right:40"},
+        {"maskOff", "Update Model::Layer 1 {20}", "flip:0 background:0 mask:0 top:20 bottom:30 right:40"},
+    };
+    expectSteps(s, steps, "accepted");
+    // The flips' values: the mirrors of the button, then its type.
+    const struct { const char* step; bool hor, vert; int type; } flips[] = {
+        {"flipVertical", false, true, 2}, {"flipNormal", false, false, 0}};
+    for (const auto& f : flips) {
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(valueOf(s, f.step, "54", i), QJsonValue(f.hor)) << s.describe(f.step);
+            EXPECT_EQ(valueOf(s, f.step, "55", i), QJsonValue(f.vert)) << s.describe(f.step);
+        }
+        EXPECT_EQ(valueOf(s, f.step, "3", 1).toInt(-1), f.type) << s.describe(f.step);
+        EXPECT_TRUE(part(s.line(f.step), "model").startsWith(QStringLiteral("hv:%1%2 ").arg(int(f.hor)).arg(int(f.vert))))
+            << s.text();
+    }
+    // The background's window and flag, and the model's afterwards.
+    const struct { const char* step; int index; bool on; const char* window; } backgrounds[] = {
+        {"backgroundOn", 2, true, "0,0 3840x2160"}, {"backgroundOff", 0, false, "0,0 800x600"}};
+    for (const auto& b : backgrounds) {
+        EXPECT_EQ(valueOf(s, b.step, "25", b.index), QJsonValue(b.on)) << s.describe(b.step);
+        EXPECT_EQ(valueOf(s, b.step, "33", b.index), QJsonValue(false)) << s.describe(b.step);
+        EXPECT_EQ(windowSent(s, b.step, b.index), b.window) << s.describe(b.step);
+        EXPECT_TRUE(part(s.line(b.step), "model").contains(QStringLiteral("background:%1 window:%2 ").arg(int(b.on)).arg(QLatin1String(b.window))))
+            << s.text();
+    }
+    // The mask widths sent: each edit keeps the bands typed before it; the model holds them.
+    const char* masks[][2] = {{"maskOn", "0,0,0,0"}, {"maskTop", "0,20,0,0"}, {"maskBottom", "0,20,0,30"}, {"maskRight", "0,20,40,30"}};
+    for (const auto& m : masks) {
+        EXPECT_EQ(maskSent(s, m[0]), m[1]) << s.describe(m[0]);
+        EXPECT_TRUE(part(s.line(m[0]), "model").endsWith(QStringLiteral("mask:1 %1").arg(QLatin1String(m[1])))) << s.text();
+    }
+    EXPECT_EQ(valueOf(s, "maskOn", "20"), QJsonValue(true)) << s.describe("maskOn");
+    EXPECT_EQ(valueOf(s, "maskOff", "20"), QJsonValue(false)) << s.describe("maskOff");
+}
+
+TEST(LayerPagesWindow, refusedFlipBackgroundAndMaskLeaveThePageShowingTheDevice)
+{
+    const Session s = runSession("generalRefused", {"--refuse", "Update:Model::Layer"}, QStringLiteral("general"));
+    if (s.report.isEmpty())
+        GTEST_SKIP() << "no session (no network of its own)";
+    ASSERT_TRUE(s.report.contains("done")) << s.text() << s.err;
+    EXPECT_EQ(s.exitCode, 0) << s.err;
+    // A refused flip sends no second record and springs back, so "Normal" is still checked
+    // and sends nothing; the refused mask springs back, leaving its widths locked.
+    const char* shown = "flip:0 background:0 mask:0 top:0 bottom:0 right:0";
+    const std::vector<Step> steps = {
+        {"flipVertical", "{54,55}", shown}, {"flipNormal", "", shown},
+        {"maskOn", "Update Model::Layer 1 {20,21}", shown}, {"maskTop", "", shown},
+        {"maskBottom", "", shown}, {"maskRight", "", shown},
+    };
+    expectSteps(s, steps, "refused");
+    expectToldAtEachRefusal(s, steps);
+    // The refused background is told and the box shows the layer as it is.
+    EXPECT_EQ(s.edits("backgroundOn").filter("Model::Layer 1").join(" | "), "Update Model::Layer 1 {22,25,33}/refused")
+        << s.describe("backgroundOn");
+    EXPECT_TRUE(s.line("backgroundOn").contains("shown=flip:0 background:0 ")) << s.describe("backgroundOn");
+    EXPECT_TRUE(part(s.line("backgroundOn"), "told").contains("Refused")) << s.describe("backgroundOn");
 }
 
 } // namespace

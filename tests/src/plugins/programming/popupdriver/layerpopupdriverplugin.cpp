@@ -10,7 +10,10 @@
 // TIVEN_LAYERPOPUP_STEPS=stepped it steps the layout page's window with the editors' minus
 // and plus buttons and, on the input page, switches the source to passive, types the layer
 // colour's red and opacity, resets the colour, tries the red box again with the input back,
-// reporting the same after each step.
+// reporting the same after each step. With TIVEN_LAYERPOPUP_STEPS=general, on the general
+// page, it flips the layer vertically and back to normal, ticks the background box and
+// clears it, and with the mask on types its top, bottom and right widths before the mask
+// goes off, reporting the same after each step.
 #include <sliderpart.h>
 
 #include <demodevice.h>
@@ -34,6 +37,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QToolButton>
 #include <QGraphicsItem>
 #include <QGraphicsView>
@@ -236,6 +240,8 @@ private:
         } else if (m_steps == QLatin1String("stepped")) {
             editLayoutPage(tabs, true);
             editInputPage(tabs);
+        } else if (m_steps == QLatin1String("general")) {
+            editFlipBackgroundAndMaskEdges(tabs);
         } else {
             editOnGeneralPage(tabs);
             cropOnInputPage(tabs);
@@ -598,6 +604,93 @@ private:
                     step.second(page);
             look(QLatin1String(step.first));
             if (QLatin1String(step.first) == QLatin1String("maskLeft") || QLatin1String(step.first) == QLatin1String("borderColor"))
+                savePicture(Core::PropertyPopupPlaceHolder::getInstance(), QStringLiteral("layerpages-%1.png").arg(QLatin1String(step.first)));
+        }
+    }
+
+    // The general page: the "Vertical" flip, then "Normal"; the background box ticked and
+    // cleared; the mask on by its box, its top, bottom and right widths typed, the mask off
+    // by its box.
+    void editFlipBackgroundAndMaskEdges(QTabBar* tabs)
+    {
+        static const char* kClass = "Programming::Internal::LayerSupplementGeneral";
+        using Korvo::Widgets::ZelkSliderLineEditWidget;
+        const auto flip = [](QWidget* p, const QString& textOrTip) -> QPushButton* {
+            for (QPushButton* b : p->findChildren<QPushButton*>())
+                if (b->property("SupplementGeneralTypeButton").toBool() && b->isVisible()
+                    && (b->text() == textOrTip || b->toolTip() == textOrTip))
+                    return b;
+            return nullptr;
+        };
+        const auto background = [](QWidget* p) -> QCheckBox* {
+            for (QCheckBox* b : p->findChildren<QCheckBox*>())
+                if (b->property("backgroundBox").toBool())
+                    return b;
+            return nullptr;
+        };
+        const auto mask = [](QWidget* p) { return p->findChild<QWidget*>(QStringLiteral("LayerMaskWidget")); };
+        const auto edge = [&](QWidget* p, const char* name) {
+            return mask(p)->findChild<ZelkSliderLineEditWidget*>(QLatin1String(name));
+        };
+        const auto ready = [&](QWidget* p) {
+            return p && flip(p, QStringLiteral("Vertical")) && flip(p, QStringLiteral("Normal")) && background(p) && mask(p);
+        };
+        const auto look = [&](const QString& step) {
+            QWidget* page = revisit(tabs, 0, kClass);
+            if (!ready(page)) {
+                reportShown(step, QStringLiteral("noGeneralPage"));
+                return;
+            }
+            QLabel* tip = nullptr;
+            for (QLabel* l : page->findChildren<QLabel*>())
+                if (l->property("tipLabel").toBool())
+                    tip = l;
+            int flipShown = -1;
+            const char* tips[] = {"Normal", "Horizontal", "Vertical", "Diagonal"};
+            for (int id = 0; id < 4; ++id)
+                if (QPushButton* b = flip(page, QLatin1String(tips[id])); b && b->isChecked())
+                    flipShown = id;
+            const QRect m = m_layer->getMaskRect();
+            reportShown(step, QStringLiteral("shown=flip:%1 background:%2 mask:%3 top:%4 bottom:%5 right:%6 "
+                                             "model=hv:%7%8 background:%9 window:%10 mask:%11 %12,%13,%14,%15 tip=%16")
+                                  .arg(flipShown)
+                                  .arg(int(background(page)->isChecked()))
+                                  .arg(int(mask(page)->findChild<QCheckBox*>(QStringLiteral("checkBox"))->isChecked()))
+                                  .arg(edge(page, "top")->getCurValue())
+                                  .arg(edge(page, "bottom")->getCurValue())
+                                  .arg(edge(page, "right")->getCurValue())
+                                  .arg(int(m_layer->getHoriImageEnabled()))
+                                  .arg(int(m_layer->getVertImageEnabled()))
+                                  .arg(int(m_layer->getBackgroundEnable()))
+                                  .arg(rect(m_layer->getWindowRect()))
+                                  .arg(int(m_layer->getMaskEnable()))
+                                  .arg(m.left()).arg(m.top()).arg(m.right()).arg(m.bottom())
+                                  .arg(tip ? tip->text() : QString()));
+        };
+        const auto typeEdge = [&](QWidget* p, const char* name, int value) {
+            tiventest::typeInto(static_cast<ZelkSliderLineEditWidget*>(scrolledTo(edge(p, name))), value);
+        };
+        const auto maskBox = [&](QWidget* p) {
+            clickBox(static_cast<QCheckBox*>(scrolledTo(mask(p)->findChild<QCheckBox*>(QStringLiteral("checkBox")))));
+        };
+        const std::vector<std::pair<const char*, std::function<void(QWidget*)>>> steps = {
+            {"flipVertical", [&](QWidget* p) { clickDrawn(static_cast<QPushButton*>(scrolledTo(flip(p, QStringLiteral("Vertical"))))); }},
+            {"flipNormal", [&](QWidget* p) { clickDrawn(static_cast<QPushButton*>(scrolledTo(flip(p, QStringLiteral("Normal"))))); }},
+            {"backgroundOn", [&](QWidget* p) { clickBox(static_cast<QCheckBox*>(scrolledTo(background(p)))); }},
+            {"backgroundOff", [&](QWidget* p) { clickBox(static_cast<QCheckBox*>(scrolledTo(background(p)))); }},
+            {"maskOn", maskBox},
+            {"maskTop", [&](QWidget* p) { typeEdge(p, "top", 20); }},
+            {"maskBottom", [&](QWidget* p) { typeEdge(p, "bottom", 30); }},
+            {"maskRight", [&](QWidget* p) { typeEdge(p, "right", 40); }},
+            {"maskOff", maskBox},
+        };
+        showTab(tabs, 0);
+        look(QStringLiteral("generalStart"));
+        for (const auto& step : steps) {
+            if (QWidget* page = shownPage(kClass); ready(page))
+                step.second(page);
+            look(QLatin1String(step.first));
+            if (QLatin1String(step.first) == QLatin1String("backgroundOn") || QLatin1String(step.first) == QLatin1String("maskRight"))
                 savePicture(Core::PropertyPopupPlaceHolder::getInstance(), QStringLiteral("layerpages-%1.png").arg(QLatin1String(step.first)));
         }
     }
