@@ -1,6 +1,8 @@
 // The emulated device over real links: a LanController and a ProtoStub play the
 // server's transfer engine, one frame in flight at a time.
 
+#include "rawlink.h"
+
 #include <deviceemu/deviceemulator.h>
 #include <pemodeviceaccess/devicecontroller_callbacker.h>
 #include <pemodeviceaccess/lancontroller.h>
@@ -233,6 +235,99 @@ TEST_F(EmulatedDeviceTest, closingTheLinkIsSeenByTheServer)
     auto second = std::make_shared<LinkClient>();
     second->connect(device->portText());
     ASSERT_TRUE(second->waitUntil([&] { return second->losses == 1; })) << "an accepted link closed at once";
+}
+
+// A link that reads nothing while its replies pile up far beyond the socket buffers
+// keeps them all, whole and in order, for when it reads; meanwhile the device goes on
+// answering its other links.
+TEST_F(EmulatedDeviceTest, aLinkThatReadsNothingGetsAllItsRepliesLaterAndHoldsUpNoOther)
+{
+    constexpr int kReads = 128;
+    constexpr std::uint16_t kLength = 60000;
+    constexpr std::size_t kReplySize = 20 + kLength;
+    DeviceEmuTest::RawLink stalled(device->tcpPort(), 4096);
+    ASSERT_TRUE(stalled.connected);
+    std::string requests;
+    for (int i = 0; i < kReads; ++i)
+        requests += DeviceEmuTest::registerFrame(0, 0x100, kLength);
+    stalled.send(requests);
+
+    // No device call here: the stalled link is drained before anything else can wait on
+    // it. Each read of the other link is a turn of the device, the later ones while the
+    // stalled link's buffers are full.
+    bool otherAnswered = true;
+    for (int turn = 0; turn < 3 && otherAnswered; ++turn)
+        otherAnswered = client->read(0x100, 10);
+    EXPECT_TRUE(otherAnswered) << "the other link waited for the stalled one";
+
+    const std::string stream = stalled.read(kReads * kReplySize);
+    ASSERT_EQ(stream.size(), kReads * kReplySize) << "the stalled link lost replies";
+    int whole = 0;
+    for (std::size_t at = 0; at < stream.size(); at += kReplySize)
+        whole += stream.compare(at, 2, "\xAA\x55") == 0 && stream.compare(at + 18, 10, "0123456789") == 0;
+    EXPECT_EQ(whole, kReads);
+    if (otherAnswered) {
+        EXPECT_EQ(client->replyData(), "0123456789");
+    }
+}
+
+// The connected host a discovery answer names ("" for no answer).
+std::string discoveredHost(std::uint16_t port)
+{
+    const std::string reply = DeviceEmuTest::discoveryAnswer(port);
+    if (reply.size() != 28)
+        return {};
+    in_addr address{};
+    const auto octet = [&](std::size_t i) { return std::uint32_t(static_cast<unsigned char>(reply[i])); };
+    address.s_addr = htonl(octet(24) | octet(25) << 8 | octet(26) << 16 | octet(27) << 24);
+    char text[INET_ADDRSTRLEN] = {};
+    return ::inet_ntop(AF_INET, &address, text, sizeof text);
+}
+
+TEST(EmulatedDeviceDiscovery, theAnswerNamesThePeerOfTheFirstLinkOrTheHostSet)
+{
+    DeviceEmu::DeviceConfig config;
+    config.tcpPort = 0;
+    config.discoveryPort = 0;
+    DeviceEmu::EmulatedDevice device(config);
+    ASSERT_TRUE(device.start()) << device.error();
+    EXPECT_EQ(discoveredHost(device.discoveryPort()), "0.0.0.0") << "no link open";
+    DeviceEmuTest::RawLink link(device.tcpPort());
+    ASSERT_TRUE(link.connected);
+    ASSERT_TRUE(device.waitFor([&] { return device.openLinkCount() == 1; }, kWait));
+    EXPECT_EQ(discoveredHost(device.discoveryPort()), "127.0.0.1") << "the link's peer";
+    device.setConnectedHost("10.1.2.3");
+    EXPECT_EQ(discoveredHost(device.discoveryPort()), "10.1.2.3") << "the host set wins";
+}
+
+// A port another socket holds fails the start, and the error says which port.
+TEST(EmulatedDeviceStart, aPortInUseFailsTheStartAndSaysWhich)
+{
+    const struct
+    {
+        int type;
+        const char* address;
+        const char* said;
+    } cases[] = {{SOCK_STREAM, "127.0.0.1", "tcp 127.0.0.1:"}, {SOCK_DGRAM, "0.0.0.0", "discovery port "}};
+    for (const auto& c : cases) {
+        const int holder = ::socket(AF_INET, c.type, 0);
+        sockaddr_in address = DeviceEmuTest::loopback(0);
+        ::inet_pton(AF_INET, c.address, &address.sin_addr);
+        ASSERT_EQ(::bind(holder, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        if (c.type == SOCK_STREAM) {
+            ASSERT_EQ(::listen(holder, 1), 0);
+        }
+        socklen_t size = sizeof address;
+        ::getsockname(holder, reinterpret_cast<sockaddr*>(&address), &size);
+        const std::uint16_t port = ntohs(address.sin_port);
+        DeviceEmu::DeviceConfig config;
+        config.tcpPort = c.type == SOCK_STREAM ? port : 0;
+        config.discoveryPort = c.type == SOCK_DGRAM ? port : 0;
+        DeviceEmu::EmulatedDevice device(config);
+        EXPECT_FALSE(device.start()) << c.said;
+        EXPECT_EQ(device.error().rfind(c.said + std::to_string(port), 0), 0u) << device.error();
+        ::close(holder);
+    }
 }
 
 TEST(EmulatedDeviceReports, autoReportsGoOutOverUdpAndTheirAcksAreKept)
