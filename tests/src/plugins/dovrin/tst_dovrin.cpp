@@ -17,6 +17,7 @@
 
 #include <configuration/configurationmodemanager.h>
 #include <control/callrecorder.h>
+#include <control/takeend.h>
 #include <coreplugin/modemanager.h>
 #include <fenwald/boundingrectitem.h>
 #include <fenwald/circleitem.h>
@@ -36,6 +37,7 @@
 
 #include <QLabel>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGraphicsSceneDragDropEvent>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -615,6 +617,40 @@ TEST_F(DovrinFixture, refusedFollowPresetPutsTheSwitchBack)
     panel.slot_followPresetClicked(!before);
     EXPECT_EQ(aux()->getFollowedPreset(), before);
     EXPECT_EQ(panel.followPresetBox()->isChecked(), before);
+}
+
+// The timeout that drops an unanswered take mark belongs to its own take: the timeout of
+// a cut the device confirmed leaves the mark of a later, still unanswered take alone until
+// that take's own timeout.
+TEST_F(DovrinFixture, anEarlierCutsTimeoutLeavesALaterTakesMark)
+{
+    // The device answers no take: the test confirms the cut itself.
+    struct Silent
+    {
+        Silent() { control::setTakeEndReports(false); }
+        ~Silent() { control::setTakeEndReports(true); }
+    } silent;
+    enterAux();
+    auto* hub = Model::object_brige::instance();
+    hub->clearAuxScreenList();
+    hub->appendSelectedAuxScreen(m_device->getAuxScreens());
+    const auto screen = m_device->findScreen(0);
+    ASSERT_TRUE(screen);
+    screen->setSwitchEffect(Model::ScreenswitchEffect(Model::ScreenswitchEffect::WipeLeft, 3.0));
+    hub->setActivedScreen(screen);
+    hub->appendSelectedScreen(screen);
+    settle();
+    auto* page = m_plugin->centralWidget();
+    ASSERT_TRUE(page);
+    QElapsedTimer clock;
+    clock.start();
+    page->on_buttonCut_clicked();
+    ASSERT_TRUE(m_device->isTaking());
+    m_device->endTake(); // confirmed
+    page->on_buttonAllTake_clicked();
+    ASSERT_TRUE(m_device->isTaking());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_device->isTaking(); }, 15000));
+    EXPECT_GE(clock.elapsed(), 7500) << "cleared by the cut's timeout";
 }
 
 TEST_F(DovrinFixture, theTakeButtonsTurnThePicturesBackOnAndDoNothingWithoutADevice)
