@@ -92,8 +92,8 @@ TEST_F(InterfaceGaps, aClickOnAnOutputCardsFirstConnectorTestsThatOutput)
     EXPECT_EQ(device->getMVR1()->getItems().size(), windows) << "no multiviewer step";
 }
 
-// A page started or translated while no device is active, or on a device without
-// cards, draws no test and sends nothing.
+// A page started, translated, stepped or asked to take while no device is active, or on
+// a device without cards, draws no test and sends nothing.
 TEST_F(InterfaceGaps, withoutADeviceOrCardsTheStartAndTheTranslationDoNothing)
 {
     auto bare = std::make_shared<Model::Device>(Model::testing::kDemoModelId);
@@ -107,6 +107,7 @@ TEST_F(InterfaceGaps, withoutADeviceOrCardsTheStartAndTheTranslationDoNothing)
         page->startTest();
         page->retranslateUi();
         page->on_pushButton_next_clicked();
+        page->slot_Take();
         EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
     }
     Model::object_brige::instance()->setActiveDevice(device);
