@@ -109,6 +109,7 @@ TEST_F(InterfaceGaps, withoutADeviceOrCardsTheStartAndTheTranslationDoNothing)
         page->on_pushButton_next_clicked();
         page->slot_Take();
         EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
+        EXPECT_FALSE(page->makeMVR(0)) << "no multiviewer step is built";
     }
     Model::object_brige::instance()->setActiveDevice(device);
 }
@@ -148,4 +149,22 @@ TEST_F(InterfaceGaps, theMultiviewerStepWithoutInputsAddsNoWindow)
     EXPECT_EQ(connector(4, 0)->getStatus(), 2);
     EXPECT_TRUE(device->getMVR1()->getItems().isEmpty());
     EXPECT_TRUE(device->getMVR2()->getItems().isEmpty());
+}
+
+// A multiviewer step for a connector the multiviewer list lacks answers false and adds
+// no window; a listed one shows the first input in the multiviewer of that key only.
+TEST_F(InterfaceGaps, aMultiviewerStepIsBuiltOnlyForAListedConnector)
+{
+    const struct
+    {
+        int connector;
+        bool built;
+        int mvr1Windows, mvr2Windows;
+    } cases[] = {{0, true, 1, 0}, {2, true, 0, 1}, {1, false, 0, 0}, {3, false, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.connector);
+        EXPECT_EQ(page->makeMVR(c.connector), c.built);
+        EXPECT_EQ(device->getMVR1()->getItems().size(), c.mvr1Windows);
+        EXPECT_EQ(device->getMVR2()->getItems().size(), c.mvr2Windows);
+    }
 }
