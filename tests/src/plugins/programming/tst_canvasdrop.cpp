@@ -96,7 +96,8 @@ TEST_F(DropTest, viewClassifiesByFormatOrderAndParsesMaterialPayloadsStrictly)
 
     const struct { const char* payload; const char* expected; } payloads[] = {
         {"3,1", "materail:3,1"}, {"5", nullptr}, {"1,2", "materail:1,2"}, {"300,0", nullptr}, {"x,1", nullptr},
-        {"255,255", "materail:255,255"}, {"256,1", nullptr},
+        {"255,255", "materail:255,255"}, {"256,1", nullptr}, {"1,256", nullptr}, {"1,-1", nullptr},
+        {"-1,1", nullptr},
     };
     for (const auto& c : payloads) {
         const std::unique_ptr<QMimeData> data(mime(PVMPanelView::kMaterailFormat, c.payload));
