@@ -249,6 +249,16 @@ TEST_F(DestinationFixture, entriesAreCheckedByAClickAndHoverTheirTexts)
     QTest::mouseClick(entry, Qt::LeftButton, Qt::NoModifier, QPoint(20, 60));
     EXPECT_TRUE(entry->isChecked());
     EXPECT_FALSE(entries.at(0)->isChecked());
+    // The checked entry's border runs along its whole top edge: the title in the top row
+    // does not paint over it.
+    const QImage picture = entry->grab().toImage();
+    savePicture(entry, QStringLiteral("entry-checked.png"));
+    const QColor border = picture.pixelColor(0, picture.height() / 2);
+    int covered = 0;
+    for (int x = 4; x < picture.width() - 4; ++x)
+        covered += picture.pixelColor(x, 0) != border;
+    EXPECT_EQ(covered, 0) << "border " << border.name().toStdString() << ", at the middle "
+                          << picture.pixelColor(picture.width() / 2, 0).name().toStdString();
 
     QList<QLabel*> texts;
     for (QLabel* label : entry->findChildren<QLabel*>())

@@ -6,6 +6,8 @@
 #include <model/layerlayout.h>
 
 #include <QDir>
+#include <QLabel>
+#include <QTest>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QFile>
@@ -177,6 +179,26 @@ TEST_F(LayoutTest, theSelectorListsByWindowCountAndAcceptsAChoice)
     EXPECT_EQ(accepted.count(), 1);
     EXPECT_EQ(selector->currentLayout(), QStringLiteral("Quad"));
     EXPECT_GE(m_screen->getPVWLayers().size(), 4u);
+}
+
+// The title bar is one colour: its title draws no band of another colour behind the text.
+TEST_F(LayoutTest, theSelectorTitleStandsOnItsBarColour)
+{
+    ui()->buttonLayout->setEnabled(true);
+    page()->on_buttonLayout_clicked();
+    LayerLayoutWidget* selector = page()->layoutSelector();
+    ASSERT_TRUE(selector);
+    auto* title = selector->findChild<QLabel*>(QStringLiteral("label"));
+    ASSERT_TRUE(title);
+    ASSERT_TRUE(QTest::qWaitFor([selector] { return selector->isVisible(); }, 2000));
+    const QImage picture = selector->grab().toImage();
+    picture.save(tiventest::testOutputFile(QStringLiteral("programming"), QStringLiteral("layouts-title.png")));
+    const QWidget* bar = title->parentWidget();
+    const QPoint onTitle = title->mapTo(selector, QPoint(title->width() / 2, 1));
+    const QPoint onBar = bar->mapTo(selector, QPoint(title->geometry().right() + 8, 1));
+    ASSERT_LT(title->geometry().right() + 8, selector->closeButton()->geometry().left());
+    EXPECT_EQ(picture.pixelColor(onTitle).name(), picture.pixelColor(onBar).name());
+    selector->closeButton()->click();
 }
 
 // A layout on PGM is refused with a reminder while the PGM is frozen or may not be edited,
