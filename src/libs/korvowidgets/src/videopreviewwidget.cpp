@@ -42,10 +42,13 @@ void VideoPreviewWidget::paintFrame(QPainter& painter)
         }
         painter.drawImage(rect(), m_scaled);
     }
-    QPen pen(borderColor(), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(0, 0, width() - 1, height() - 1);
+    // The border as four one-pixel bands: an outlined rectangle on the last pixel row and
+    // column loses edges once the screen scales by a fraction.
+    const int w = width(), h = height();
+    painter.fillRect(0, 0, w, 1, borderColor());
+    painter.fillRect(0, h - 1, w, 1, borderColor());
+    painter.fillRect(0, 0, 1, h, borderColor());
+    painter.fillRect(w - 1, 0, 1, h, borderColor());
 }
 
 void VideoPreviewWidget::paintEvent(QPaintEvent*)

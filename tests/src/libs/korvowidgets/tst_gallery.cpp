@@ -299,6 +299,48 @@ TEST_F(Gallery, ThumbnailsOfLargeFramesKeepTheirPicture)
     shoot(preview.get(), "videopreviewwidget-4kframe");
 }
 
+// The preview's border is whole at every screen scale and wherever the preview stands
+// on its pixels: each side shows the border colour along its middle half.
+TEST_F(Gallery, PreviewBorderIsWholeAtEveryScale)
+{
+    VideoPreviewWidget preview;
+    preview.setFixedSize(200, 120);
+    preview.setVideoFrame(testFrame(QSize(1920, 1080)));
+    for (const double scale : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+        for (const int offset : {0, 1, 3}) {
+            const QSize logical = preview.size() + QSize(2 * offset, 2 * offset);
+            QImage image((QSizeF(logical) * scale).toSize(), QImage::Format_ARGB32);
+            image.setDevicePixelRatio(scale);
+            image.fill(Qt::black);
+            preview.render(&image, QPoint(offset, offset));
+            const QRect span(QPointF(offset * scale, offset * scale).toPoint(),
+                             QPointF((offset + 200) * scale - 1, (offset + 120) * scale - 1).toPoint());
+            const auto bordered = [&](bool row, int fixed) {
+                // The side's two outermost pixel lines: a band of one logical pixel covers
+                // at least one whole pixel of them.
+                int count = 0;
+                for (int t = 0; t < (row ? span.width() : span.height()) / 2; ++t) {
+                    const int along = (row ? span.left() + span.width() / 4 : span.top() + span.height() / 4) + t;
+                    bool hit = false;
+                    for (const int d : {0, fixed > (row ? span.center().y() : span.center().x()) ? -1 : 1}) {
+                        const QPoint at = row ? QPoint(along, fixed + d) : QPoint(fixed + d, along);
+                        hit = hit || image.pixelColor(at) == VideoPreviewWidget::borderColor();
+                    }
+                    count += hit;
+                }
+                return count == (row ? span.width() : span.height()) / 2;
+            };
+            EXPECT_TRUE(bordered(true, span.top())) << "top at " << scale << " offset " << offset;
+            EXPECT_TRUE(bordered(true, span.bottom())) << "bottom at " << scale << " offset " << offset;
+            EXPECT_TRUE(bordered(false, span.left())) << "left at " << scale << " offset " << offset;
+            EXPECT_TRUE(bordered(false, span.right())) << "right at " << scale << " offset " << offset;
+            if (scale == 1.5 && offset == 1) {
+                EXPECT_TRUE(image.save(tiventest::testOutputFile(QStringLiteral("korvowidgets"), "videopreviewwidget-150.png")));
+            }
+        }
+    }
+}
+
 // A translucent window drawn over the host's colour, as a compositor shows it.
 void saveTranslucent(QWidget* widget, const QString& name)
 {
