@@ -113,6 +113,8 @@ TEST_F(PopupFixture, listShowsRegularThenAuxScreensAndAClickSelectsTheScreenAndI
     EXPECT_EQ(table->item(1, 0)->text(), screen(1)->getName());
     EXPECT_EQ(table->item(2, 0)->text(), m_device->getAuxScreens().front()->getName());
     EXPECT_EQ(table->rowHeight(0), 68);
+    // Readers of the list find the screen under role 257.
+    EXPECT_EQ(table->item(1, 0)->data(Qt::UserRole + 1).value<std::shared_ptr<Model::ScreenBase>>(), screen(1));
     EXPECT_EQ(m_host->thumbnailHolder(), nullptr);
     EXPECT_EQ(m_host->propertyPopupSize(), QSize(1200, 700));
 
@@ -164,6 +166,35 @@ TEST_F(PopupFixture, aScreenAddedWhileThePageIsLeftShowsWhenItIsEnteredAgain)
     m_host->enterWindow();
     settleLong();
     EXPECT_EQ(table->rowCount(), 4);
+}
+
+// A click on a screen of neither kind changes neither the active screen nor the selection.
+TEST_F(PopupFixture, aClickOnAScreenOfAThirdKindChangesNothing)
+{
+    openPopup();
+    Korvo::Widgets::TouchTableWidget* table = m_host->navigationTable();
+    ASSERT_EQ(table->rowCount(), 3);
+    ASSERT_FALSE(screen(1)->getOutputs().isEmpty());
+    screen(1)->setScreenType(Model::ScreenBase::SuperScreen);
+    const auto active = hub()->getActiveScreen();
+    hub()->clearOutputList(false);
+    table->setCurrentCell(1, 0);
+    settleLong();
+    EXPECT_EQ(hub()->getActiveScreen(), active);
+    EXPECT_TRUE(hub()->selectedOutputs().empty());
+}
+
+// Losing the active device empties the list and disables the view.
+TEST_F(PopupFixture, noActiveDeviceEmptiesTheListAndDisablesTheView)
+{
+    openPopup();
+    Korvo::Widgets::TouchTableWidget* table = m_host->navigationTable();
+    ASSERT_EQ(table->rowCount(), 3);
+    hub()->setActiveDevice(std::shared_ptr<Model::Device>());
+    settleLong();
+    EXPECT_EQ(table->rowCount(), 0);
+    EXPECT_FALSE(view()->isEnabled());
+    savePicture(m_frame, "popup-without-device.png");
 }
 
 // The hub's screen signals of one turn rebuild the list once, as a single signal does.
