@@ -39,6 +39,8 @@ constexpr quint16 kVpuModel = 0x75A0;
 constexpr int kCards = 6;
 // A refusal of output removals instead of a slot key.
 constexpr int kOutputRemoval = -1;
+// A refusal of the clear of the first screen instead of a slot key.
+constexpr int kScreenClear = -2;
 
 QString cardName(const SlotPtr& slot)
 {
@@ -181,6 +183,16 @@ protected:
         });
     }
 
+    // The first screen keeps its frozen PGM: the device refuses to clear it.
+    std::unique_ptr<control::testing::Script> refuseFirstScreenClear()
+    {
+        vpuDevice->getScreens().front()->setPGMFrozen(true);
+        auto script = std::make_unique<control::testing::Script>();
+        script->when(control::testing::Match().api(control::Api::Update).modelClass("Model::Screen").hasKey(41))
+            .refuse("busy");
+        return script;
+    }
+
     std::shared_ptr<Model::Device> vpuDevice;
 };
 
@@ -250,6 +262,10 @@ TEST_F(VpuFixture, applyTurnsResourceCountsIntoBindings)
          {}, {3}, {0, 1, 2, 1, 1, 1}, kOutputRemoval,
          {"clear Screen 3", "remove O0", "addAll"},
          "Out1[] Out2[] Out3[] Out4[] Out5[] Out6[]", "Removing the output O0 failed."},
+        {"a refused release of a VPU that gains resources stops the run",
+         {{1, 2}}, {}, {2, 2, 1, 1, 1, 1}, 13,
+         {"reset Out2 Out1", "addAll"},
+         "Out1[Out2] Out2v Out3[] Out4[] Out5[] Out6[]", "Releasing the VPU Out2 from Out1 failed."},
         {"screens without layers on both cards are not cleared",
          {{1, 2}}, {}, {1, 0, 2, 1, 1, 1}, 0,
          {"reset Out2 Out1", "set Out2 Out3", "addAll"},
@@ -294,10 +310,7 @@ TEST_F(VpuFixture, applyTurnsResourceCountsIntoBindings)
 TEST_F(VpuFixture, aScreenThatCannotBeClearedStopsTheRun)
 {
     build({}, {1});
-    vpuDevice->getScreens().front()->setPGMFrozen(true);
-    control::testing::Script script;
-    script.when(control::testing::Match().api(control::Api::Update).modelClass("Model::Screen").hasKey(41))
-        .refuse("busy");
+    const auto script = refuseFirstScreenClear();
     const std::vector<int> resources{0, 1, 2, 1, 1, 1};
     QList<VpuColumn> columns;
     for (int n = 1; n <= kCards; ++n)
@@ -310,6 +323,56 @@ TEST_F(VpuFixture, aScreenThatCannotBeClearedStopsTheRun)
     EXPECT_EQ(binder.failure().toStdString(), "Clearing the screen Screen 1 failed.");
     EXPECT_EQ(bindings().toStdString(), "Out1[] Out2[] Out3[] Out4[] Out5[] Out6[]");
     EXPECT_EQ(outputsOf(1), 2);
+}
+
+namespace {
+
+struct ClearRunCase
+{
+    const char* name;
+    int refusal; // 0: the device takes every call; a slot key; or kScreenClear
+    QStringList calls;
+    const char* after;
+    const char* failure;
+};
+
+} // namespace
+
+// Clear releases the VPUs card by card and clears the screens with layers on each card; the
+// first refused call ends the run and is named, and the cards get their outputs back.
+TEST_F(VpuFixture, clearReleasesCardByCardAndStopsAtTheFirstRefusal)
+{
+    const ClearRunCase cases[] = {
+        {"every call taken", 0,
+         {"reset Out2 Out1", "clear Screen 1", "reset Out4 Out3", "clear Screen 3", "addAll"},
+         "Out1[] Out2[] Out3[] Out4[] Out5[] Out6[]", ""},
+        {"a refused release", 13,
+         {"reset Out2 Out1", "addAll"},
+         "Out1[Out2] Out2v Out3[Out4] Out4v Out5[] Out6[]", "Releasing the VPU Out2 from Out1 failed."},
+        {"a screen that cannot be cleared", kScreenClear,
+         {"reset Out2 Out1", "clear Screen 1", "addAll"},
+         "Out1[] Out2[] Out3[Out4] Out4v Out5[] Out6[]", "Clearing the screen Screen 1 failed."},
+    };
+    for (const ClearRunCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        build({{1, 2}, {3, 4}}, {1, 3});
+        std::unique_ptr<control::testing::Script> script;
+        if (c.refusal == kScreenClear)
+            script = refuseFirstScreenClear();
+        else if (c.refusal)
+            refuseSlotKey(c.refusal);
+        QStringList log;
+        RecordingOperations ops(&log);
+        VpuBinder binder(ops);
+        EXPECT_EQ(binder.clear(vpuDevice), !c.refusal);
+        EXPECT_EQ(log.join(" | ").toStdString(), c.calls.join(" | ").toStdString());
+        EXPECT_EQ(bindings().toStdString(), c.after);
+        EXPECT_EQ(binder.failure().toStdString(), c.failure);
+        for (int n = 1; n <= kCards; ++n) {
+            EXPECT_EQ(outputsOf(n), card(n)->isVPU() ? 0 : 2) << "Out" << n;
+        }
+        control::CallRecorder::instance()->resetHandler();
+    }
 }
 
 namespace {
