@@ -14,6 +14,7 @@
 #include "themeentry.h"
 #include "versiondialog.h"
 
+#include <messagecapture.h>
 #include <shippedtheme.h>
 #include <testoutput.h>
 #include <testtimeout.h>
@@ -40,13 +41,16 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -1145,6 +1149,42 @@ TEST_F(ThemeFolders, listModelNamesItsOwnRowsOnly)
     for (const auto& c : cases) {
         const QVariant shown = model.data(model.createIndex(c.row, 0), c.role);
         EXPECT_EQ(shown, c.expected) << c.row << " " << c.role;
+    }
+}
+
+// The core's language also reaches the libraries that no plug-in loads: each library's
+// catalogue of the language is loaded on its own, a language without their catalogues keeps
+// the texts they show and names each library it missed, and no language loads nothing.
+TEST(CoreTranslators, librariesFollowTheCoresLanguageAndKeepTheirTexts)
+{
+    // A language of the widget library alone ("xq", the built Chinese catalogue), so that no
+    // language menu of a test beside this one offers it.
+    const QString folder = ICore::trPath();
+    const QString catalogue = folder + "/korvowidgets_xq.qm";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/../../share/translations/korvowidgets_zh_CN.qm",
+                            catalogue));
+    const auto removeCatalogue = qScopeGuard([&] {
+        QFile::remove(catalogue);
+        QDir().rmdir(folder);
+    });
+    const auto selectAll = [] { return QCoreApplication::translate("Korvo::Widgets::CheckedOutputs", "Select All"); };
+    const QString chinese = QString::fromUtf8("\xe5\x85\xa8\xe9\x80\x89");
+    ASSERT_NE(selectAll(), chinese);
+    const int libraries = int(CorePlugin::libraryCatalogues().size());
+    struct Case
+    {
+        const char* language;
+        int missed; // libraries named as not loaded
+    };
+    const Case cases[] = {{"xq", libraries - 1}, {"xx", libraries}, {"", 0}};
+    CorePlugin plugin;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Model::testing::MessageCapture log;
+        EXPECT_FALSE(plugin.installTranslator(QString::fromLatin1(c.language))) << "the core has no such catalogue";
+        EXPECT_EQ(log.countContaining(QtWarningMsg, QStringLiteral(" Language failed!")), c.missed);
+        EXPECT_EQ(selectAll(), chinese);
     }
 }
 
