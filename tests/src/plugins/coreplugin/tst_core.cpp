@@ -1162,6 +1162,7 @@ TEST(CoreTranslators, librariesFollowTheCoresLanguageAndKeepTheirTexts)
     const QString folder = ICore::trPath();
     const QString catalogue = folder + "/korvowidgets_xq.qm";
     ASSERT_TRUE(QDir().mkpath(folder));
+    QFile::remove(catalogue); // left by a run that crashed
     ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/../../share/translations/korvowidgets_zh_CN.qm",
                             catalogue));
     const auto removeCatalogue = qScopeGuard([&] {

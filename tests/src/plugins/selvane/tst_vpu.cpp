@@ -262,6 +262,10 @@ TEST_F(VpuFixture, applyTurnsResourceCountsIntoBindings)
          {}, {3}, {0, 1, 2, 1, 1, 1}, kOutputRemoval,
          {"clear Screen 3", "remove O0", "addAll"},
          "Out1[] Out2[] Out3[] Out4[] Out5[] Out6[]", "Removing the output O0 failed."},
+        {"a VPU its card keeps is not handed on",
+         {{1, 2}}, {}, {2, 0, 0, 2, 1, 1}, 0,
+         {"remove O4", "remove O5", "set Out3 Out4", "addAll"},
+         "Out1[Out2] Out2v Out3v Out4[Out3] Out5[] Out6[]", ""},
         {"a refused release of a VPU that gains resources stops the run",
          {{1, 2}}, {}, {2, 2, 1, 1, 1, 1}, 13,
          {"reset Out2 Out1", "addAll"},
@@ -373,6 +377,8 @@ TEST_F(VpuFixture, clearReleasesCardByCardAndStopsAtTheFirstRefusal)
         }
         control::CallRecorder::instance()->resetHandler();
     }
+    // Without a device nothing is asked and nothing erased.
+    EXPECT_FALSE(VpuBinder::clearErasesLayers(nullptr));
 }
 
 namespace {
