@@ -8,7 +8,10 @@
 // window stepped by its minus and plus buttons, and on the input page the source switched to
 // passive and back, with the layer colour typed and reset in between. The "general" steps:
 // the general page's vertical flip and back, the background ticked and cleared, and the
-// mask's top, bottom and right widths typed. Needs a network of its own (root).
+// mask's top, bottom and right widths typed. The "border" steps: the general page's soft
+// border, its width and height typed, their ratio locked and a width typed again, the colour's
+// Reset, the colour panel cancelled and then a colour taken from it, and the border off.
+// Needs a network of its own (root).
 // Pictures go to <build>/test-output/programming/layerpages/<session>/.
 #include "stepsession.h"
 
@@ -16,6 +19,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QVariant>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +78,26 @@ void expectToldAtEachRefusal(const Session& s, const std::vector<Step>& steps)
 
 const char* kUpdate = "Update Model::Layer 1 {22,33,51}";
 
+// The record's value of `key` in the step's `index`-th record.
+QJsonValue valueOf(const Session& s, const QString& step, const char* key, int index = 0)
+{
+    return s.keys(step, index).value(QLatin1String(key));
+}
+
+// The step's window edit: the device got the window the layer holds afterwards, as its
+// window and its source window, without the full-screen flag.
+void expectWindowSentAsHeld(const Session& s, const char* step)
+{
+    const QJsonArray window = valueOf(s, step, "22").toObject().value("rect").toArray();
+    ASSERT_EQ(window.size(), 4) << s.describe(step);
+    const QString sent = QStringLiteral("%1,%2 %3x%4").arg(window[0].toInt()).arg(window[1].toInt())
+                             .arg(window[2].toInt()).arg(window[3].toInt());
+    EXPECT_EQ(part(s.line(step), "model").section(' ', 0, 1), sent) << s.describe(step);
+    EXPECT_EQ(valueOf(s, step, "51"), valueOf(s, step, "22")) << s.describe(step);
+    EXPECT_EQ(valueOf(s, step, "33"), QJsonValue(false)) << s.describe(step);
+}
+
+
 TEST(LayerPagesWindow, eachControlSendsItsRecordOnce)
 {
     const Session s = runSession("taken", {});
@@ -116,6 +140,9 @@ TEST(LayerPagesWindow, eachControlSendsItsRecordOnce)
         {"borderOff", "{10}", "mask:0 left:0 soft:0 width:1 red:200"},
     };
     expectSteps(s, steps, "accepted");
+    // The typed position and sizes go as the window the layer then holds.
+    for (const char* step : {"x", "width", "lockedWidth"})
+        expectWindowSentAsHeld(s, step);
     EXPECT_EQ(part(s.line("lockedWidth"), "locked"), "1") << s.text();
     EXPECT_EQ(part(s.line("unlock"), "locked"), "0") << s.text();
     EXPECT_EQ(part(s.line("reset"), "flat"), "16:9") << s.text();
@@ -158,12 +185,6 @@ TEST(LayerPagesWindow, refusedEditsLeaveThePagesShowingTheDevice)
     expectToldAtEachRefusal(s, steps);
 }
 
-// The record's value of `key` in the step's `index`-th record.
-QJsonValue valueOf(const Session& s, const QString& step, const char* key, int index = 0)
-{
-    return s.keys(step, index).value(QLatin1String(key));
-}
-
 TEST(LayerPagesWindow, steppedWindowAndSourceSwitchGoOnceInTheOperatorsOrder)
 {
     const Session s = runSession("stepped", {}, QStringLiteral("stepped"));
@@ -182,15 +203,8 @@ TEST(LayerPagesWindow, steppedWindowAndSourceSwitchGoOnceInTheOperatorsOrder)
         {"yPlus", kUpdate, "0,1 1920x1079"},
     };
     expectSteps(s, layout, "accepted");
-    for (const char* step : {"heightMinus", "yPlus"}) {
-        const QJsonArray window = valueOf(s, step, "22").toObject().value("rect").toArray();
-        ASSERT_EQ(window.size(), 4) << s.describe(step);
-        const QString sent = QStringLiteral("%1,%2 %3x%4").arg(window[0].toInt()).arg(window[1].toInt())
-                                 .arg(window[2].toInt()).arg(window[3].toInt());
-        EXPECT_EQ(part(s.line(step), "model"), sent) << s.describe(step);
-        EXPECT_EQ(valueOf(s, step, "51"), valueOf(s, step, "22")) << s.describe(step);
-        EXPECT_EQ(valueOf(s, step, "33"), QJsonValue(false)) << s.describe(step);
-    }
+    for (const char* step : {"heightMinus", "yPlus"})
+        expectWindowSentAsHeld(s, step);
     // Input: the layer shows its input; "Passive" sends the passive source with the input's
     // key number; the colour typed goes as the whole colour, once per edit (opacity in
     // percent of the alpha); Reset is opaque black; "Passive" cleared gives the input back;
@@ -344,6 +358,56 @@ TEST(LayerPagesWindow, refusedFlipBackgroundAndMaskLeaveThePageShowingTheDevice)
         << s.describe("backgroundOn");
     EXPECT_TRUE(s.line("backgroundOn").contains("shown=flip:0 background:0 ")) << s.describe("backgroundOn");
     EXPECT_TRUE(part(s.line("backgroundOn"), "told").contains("Refused")) << s.describe("backgroundOn");
+}
+
+// The value of `key` the step's `index`-th record carried: a colour as its "#aarrggbb".
+QString sentText(const Session& s, const char* step, const char* key, int index = 0)
+{
+    const QJsonValue v = valueOf(s, step, key, index);
+    return v.isObject() ? v.toObject().value("color").toString() : v.toVariant().toString();
+}
+
+TEST(LayerPagesWindow, borderKindSizesAndColourGoOnceInTheOperatorsOrder)
+{
+    const Session s = runSession("border", {}, QStringLiteral("border"));
+    if (s.report.isEmpty())
+        GTEST_SKIP() << "no session (no network of its own)";
+    ASSERT_TRUE(s.report.contains("done")) << s.text() << s.err;
+    EXPECT_EQ(s.exitCode, 0) << s.err;
+    EXPECT_FALSE(s.report.contains("colorDialog=none")) << s.text();
+    for (const char* name : {"layerpages-borderLockedWidth.png", "layerpages-borderPanel.png"}) {
+        EXPECT_FALSE(QImage(s.out + "/" + name).isNull()) << name;
+    }
+    EXPECT_TRUE(s.line("borderStart").contains("shown=soft:0 ")) << s.text();
+    // "Soft" carries the stored sizes and colour; a width or height typed goes alone until
+    // the lock, which the device never hears of; locked, a width goes, then the pair the
+    // ratio gives. The colour's Reset and the colour taken from the panel go once each, the
+    // cancelled panel not at all; "None" goes alone.
+    const std::vector<Step> steps = {
+        {"borderSoft", "{10,11,12,9}", "soft:1 width:0 height:0 heightEnabled:1 locked:0"},
+        {"borderWidth", "{11}", "soft:1 width:20 height:0 heightEnabled:1 locked:0"},
+        {"borderHeight", "{12}", "soft:1 width:20 height:8 heightEnabled:1 locked:0"},
+        {"borderLock", "", "soft:1 width:20 height:8 heightEnabled:0 locked:1"},
+        {"borderLockedWidth", "{11} | {11,12}", "soft:1 width:30 height:12 heightEnabled:0 locked:1"},
+        {"borderColorReset", "{9}", "soft:1 width:30 height:12 heightEnabled:0 locked:1 color:#323232"},
+        {"borderPanelCancel", "", "soft:1 width:30 height:12 heightEnabled:0 locked:1 color:#323232"},
+        {"borderPanelChosen", "{9}", "soft:1 width:30 height:12 heightEnabled:0 locked:1 color:#0a141e"},
+        {"borderNone", "{10}", "soft:0 width:30 height:12"},
+    };
+    expectSteps(s, steps, "accepted");
+    const struct { const char* step; int index; const char* key; const char* sent; } values[] = {
+        {"borderSoft", 0, "10", "1"}, {"borderSoft", 0, "11", "0"}, {"borderSoft", 0, "12", "0"},
+        {"borderWidth", 0, "11", "20"}, {"borderHeight", 0, "12", "8"},
+        {"borderLockedWidth", 0, "11", "30"}, {"borderLockedWidth", 1, "11", "30"}, {"borderLockedWidth", 1, "12", "12"},
+        {"borderColorReset", 0, "9", "#ff323232"}, {"borderPanelChosen", 0, "9", "#ff0a141e"},
+        {"borderNone", 0, "10", "0"},
+    };
+    for (const auto& v : values) {
+        EXPECT_EQ(sentText(s, v.step, v.key, v.index), QLatin1String(v.sent)) << v.key << " " << s.describe(v.step);
+    }
+    // The lock and its ratio are kept by the layer itself.
+    EXPECT_TRUE(part(s.line("borderLock"), "model").contains("lock:1 zoom:2.5 ")) << s.describe("borderLock");
+    EXPECT_TRUE(part(s.line("borderPanelChosen"), "model").endsWith("color:#ff0a141e")) << s.describe("borderPanelChosen");
 }
 
 } // namespace

@@ -13,7 +13,10 @@
 // reporting the same after each step. With TIVEN_LAYERPOPUP_STEPS=general, on the general
 // page, it flips the layer vertically and back to normal, ticks the background box and
 // clears it, and with the mask on types its top, bottom and right widths before the mask
-// goes off, reporting the same after each step.
+// goes off, reporting the same after each step. With TIVEN_LAYERPOPUP_STEPS=border, on the
+// general page, it turns the soft border on, types its width and height, locks their ratio,
+// types a width again, resets the border colour, cancels the colour panel, takes a colour
+// typed in it and turns the border off, reporting the same after each step.
 #include <sliderpart.h>
 
 #include <demodevice.h>
@@ -37,6 +40,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QToolButton>
 #include <QGraphicsItem>
@@ -242,6 +247,8 @@ private:
             editInputPage(tabs);
         } else if (m_steps == QLatin1String("general")) {
             editFlipBackgroundAndMaskEdges(tabs);
+        } else if (m_steps == QLatin1String("border")) {
+            editBorder(tabs);
         } else {
             editOnGeneralPage(tabs);
             cropOnInputPage(tabs);
@@ -541,6 +548,112 @@ private:
         }
     }
 
+    // The general page's border size editor titled `title` (not one of its colour rows).
+    static Korvo::Widgets::ZelkSliderLineEditWidget* borderEditor(QWidget* page, const QString& title)
+    {
+        for (auto* e : page->findChildren<Korvo::Widgets::ZelkSliderLineEditWidget*>())
+            if (e->getTitle() == title && !qobject_cast<Korvo::Widgets::SupplememtColorWidget*>(e->parentWidget()))
+                return e;
+        return nullptr;
+    }
+
+    // The shown push button of the page with this text or tool tip.
+    static QPushButton* shownButton(QWidget* page, const QString& textOrTip)
+    {
+        for (QPushButton* b : page->findChildren<QPushButton*>())
+            if ((b->text() == textOrTip || b->toolTip() == textOrTip) && b->isVisible())
+                return b;
+        return nullptr;
+    }
+
+    // The page's tool button marked by the style property `marker`.
+    static QToolButton* markedToolButton(QWidget* page, const char* marker)
+    {
+        for (QToolButton* b : page->findChildren<QToolButton*>())
+            if (b->property(marker).toBool())
+                return b;
+        return nullptr;
+    }
+
+    // The general page's border: "Soft", its width and height typed, the lock, a width typed
+    // while locked, the colour's "Reset", the colour panel cancelled, then a colour typed in
+    // it and taken with OK, and "None".
+    void editBorder(QTabBar* tabs)
+    {
+        static const char* kClass = "Programming::Internal::LayerSupplementGeneral";
+        using Korvo::Widgets::SupplememtColorWidget;
+        const auto colour = [](QWidget* p) { return p->findChild<SupplememtColorWidget*>(); };
+        const auto ready = [&](QWidget* p) {
+            return p && shownButton(p, QStringLiteral("Soft")) && shownButton(p, QStringLiteral("None"))
+                && borderEditor(p, QStringLiteral("Width")) && borderEditor(p, QStringLiteral("Height"))
+                && markedToolButton(p, "lockbutton") && markedToolButton(p, "mvroutputcolorpanel") && colour(p);
+        };
+        const auto look = [&](const QString& step) {
+            QWidget* page = revisit(tabs, 0, kClass);
+            if (!ready(page)) {
+                reportShown(step, QStringLiteral("noGeneralPage"));
+                return;
+            }
+            Korvo::Widgets::ZelkSliderLineEditWidget* height = borderEditor(page, QStringLiteral("Height"));
+            reportShown(step, QStringLiteral("shown=soft:%1 width:%2 height:%3 heightEnabled:%4 locked:%5 color:%6 "
+                                             "model=type:%7 width:%8 height:%9 lock:%10 zoom:%11 color:%12")
+                                  .arg(int(shownButton(page, QStringLiteral("Soft"))->isChecked()))
+                                  .arg(borderEditor(page, QStringLiteral("Width"))->getCurValue())
+                                  .arg(height->getCurValue())
+                                  .arg(int(height->isEnabled()))
+                                  .arg(int(markedToolButton(page, "lockbutton")->isChecked()))
+                                  .arg(colour(page)->getColorData().name())
+                                  .arg(int(m_layer->getBorderType()))
+                                  .arg(m_layer->getBorderWidth())
+                                  .arg(m_layer->getBorderHeight())
+                                  .arg(int(m_layer->getBorderLock()))
+                                  .arg(m_layer->getBorderZoom())
+                                  .arg(m_layer->getBorderColor().name(QColor::HexArgb)));
+        };
+        const auto typeSize = [](QWidget* p, const char* title, int value) {
+            tiventest::typeInto(static_cast<Korvo::Widgets::ZelkSliderLineEditWidget*>(
+                                    scrolledTo(borderEditor(p, QLatin1String(title)))),
+                                value);
+        };
+        // The colour panel's dialog, run modally by the page: `use` acts on it once shown.
+        const auto panel = [&](QWidget* p, const std::function<void(QColorDialog*)>& use) {
+            const auto shown = [] { return qobject_cast<QColorDialog*>(QApplication::activeModalWidget()); };
+            QToolButton* button = markedToolButton(p, "mvroutputcolorpanel");
+            scrolledTo(button);
+            if (!lookWhileOpen([shown] { return shown() && shown()->isVisible(); }, [shown, use] { use(shown()); },
+                               [button] { tiventest::clickAt(button); }))
+                report(QStringLiteral("colorDialog=none"));
+        };
+        const std::vector<std::pair<const char*, std::function<void(QWidget*)>>> steps = {
+            {"borderSoft", [&](QWidget* p) { clickDrawn(static_cast<QPushButton*>(scrolledTo(shownButton(p, QStringLiteral("Soft"))))); }},
+            {"borderWidth", [&](QWidget* p) { typeSize(p, "Width", 20); }},
+            {"borderHeight", [&](QWidget* p) { typeSize(p, "Height", 8); }},
+            {"borderLock", [&](QWidget* p) { tiventest::clickAt(scrolledTo(markedToolButton(p, "lockbutton"))); }},
+            {"borderLockedWidth", [&](QWidget* p) { typeSize(p, "Width", 30); }},
+            {"borderColorReset", [&](QWidget* p) { tiventest::clickAt(scrolledTo(colour(p)->button())); }},
+            {"borderPanelCancel", [&](QWidget* p) {
+                 panel(p, [this](QColorDialog* d) {
+                     savePicture(d, QStringLiteral("layerpages-borderPanel.png"));
+                     QTest::keyClick(d, Qt::Key_Escape);
+                 });
+             }},
+            {"borderPanelChosen", [&](QWidget* p) {
+                 panel(p, [](QColorDialog* d) {
+                     for (QLineEdit* html : d->findChildren<QLineEdit*>())
+                         if (html->isVisible() && html->text().startsWith('#')) {
+                             tiventest::clickAt(html);
+                             QTest::keyClick(html, Qt::Key_A, Qt::ControlModifier);
+                             QTest::keyClicks(html, QStringLiteral("#0a141e"));
+                         }
+                     if (auto* box = d->findChild<QDialogButtonBox*>())
+                         tiventest::clickAt(box->button(QDialogButtonBox::Ok));
+                 });
+             }},
+            {"borderNone", [&](QWidget* p) { clickDrawn(static_cast<QPushButton*>(scrolledTo(shownButton(p, QStringLiteral("None"))))); }},
+        };
+        runPageSteps(tabs, 0, kClass, QStringLiteral("borderStart"), steps, ready, look, {QStringLiteral("borderLockedWidth")});
+    }
+
     // The general page: the mask switched on, its left band dragged, Reset, the mask off
     // by its text button; then the soft border on, its width's plus, its red typed, and
     // the border off.
@@ -549,18 +662,8 @@ private:
         static const char* kClass = "Programming::Internal::LayerSupplementGeneral";
         using Korvo::Widgets::ZelkSliderLineEditWidget;
         const auto mask = [](QWidget* p) { return p->findChild<QWidget*>(QStringLiteral("LayerMaskWidget")); };
-        const auto borderEditor = [](QWidget* p, const QString& title) -> ZelkSliderLineEditWidget* {
-            for (auto* e : p->findChildren<ZelkSliderLineEditWidget*>())
-                if (e->getTitle() == title && !qobject_cast<Korvo::Widgets::SupplememtColorWidget*>(e->parentWidget()))
-                    return e;
-            return nullptr;
-        };
-        const auto button = [](QWidget* p, const QString& textOrTip) -> QPushButton* {
-            for (QPushButton* b : p->findChildren<QPushButton*>())
-                if ((b->text() == textOrTip || b->toolTip() == textOrTip) && b->isVisible())
-                    return b;
-            return nullptr;
-        };
+        const auto borderEditor = &LayerPopupDriverPlugin::borderEditor;
+        const auto button = &LayerPopupDriverPlugin::shownButton;
         const auto look = [&](const QString& step) {
             QWidget* page = revisit(tabs, 0, kClass);
             QWidget* m = page ? mask(page) : nullptr;
@@ -684,14 +787,27 @@ private:
             {"maskRight", [&](QWidget* p) { typeEdge(p, "right", 40); }},
             {"maskOff", maskBox},
         };
-        showTab(tabs, 0);
-        look(QStringLiteral("generalStart"));
+        runPageSteps(tabs, 0, kClass, QStringLiteral("generalStart"), steps, ready, look,
+                     {QStringLiteral("backgroundOn"), QStringLiteral("maskRight")});
+    }
+
+    // Shows tab `tab`, looks at its page as `start`, then runs each step on the page of
+    // class `className` while `ready` holds and looks at it again after it; the pictured
+    // steps' pop-up goes to "layerpages-<step>.png".
+    using PageSteps = std::vector<std::pair<const char*, std::function<void(QWidget*)>>>;
+    void runPageSteps(QTabBar* tabs, int tab, const char* className, const QString& start, const PageSteps& steps,
+                      const std::function<bool(QWidget*)>& ready, const std::function<void(const QString&)>& look,
+                      const QStringList& pictured)
+    {
+        showTab(tabs, tab);
+        look(start);
         for (const auto& step : steps) {
-            if (QWidget* page = shownPage(kClass); ready(page))
+            if (QWidget* page = shownPage(className); ready(page))
                 step.second(page);
-            look(QLatin1String(step.first));
-            if (QLatin1String(step.first) == QLatin1String("backgroundOn") || QLatin1String(step.first) == QLatin1String("maskRight"))
-                savePicture(Core::PropertyPopupPlaceHolder::getInstance(), QStringLiteral("layerpages-%1.png").arg(QLatin1String(step.first)));
+            const QString name = QLatin1String(step.first);
+            look(name);
+            if (pictured.contains(name))
+                savePicture(Core::PropertyPopupPlaceHolder::getInstance(), QStringLiteral("layerpages-%1.png").arg(name));
         }
     }
 
