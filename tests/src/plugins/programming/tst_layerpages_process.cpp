@@ -381,7 +381,7 @@ TEST(LayerPagesWindow, borderKindSizesAndColourGoOnceInTheOperatorsOrder)
     EXPECT_TRUE(s.line("borderStart").contains("shown=soft:0 ")) << s.text();
     // "Soft" carries the stored sizes and colour; a width or height typed goes alone until
     // the lock, which the device never hears of; locked, a width goes, then the pair the
-    // ratio gives. The colour's Reset and the colour taken from the panel go once each, the
+    // ratio gives; unlocked again, a width goes alone. The colour's Reset and the colour taken from the panel go once each, the
     // cancelled panel not at all; "None" goes alone.
     const std::vector<Step> steps = {
         {"borderSoft", "{10,11,12,9}", "soft:1 width:0 height:0 heightEnabled:1 locked:0"},
@@ -389,16 +389,19 @@ TEST(LayerPagesWindow, borderKindSizesAndColourGoOnceInTheOperatorsOrder)
         {"borderHeight", "{12}", "soft:1 width:20 height:8 heightEnabled:1 locked:0"},
         {"borderLock", "", "soft:1 width:20 height:8 heightEnabled:0 locked:1"},
         {"borderLockedWidth", "{11} | {11,12}", "soft:1 width:30 height:12 heightEnabled:0 locked:1"},
-        {"borderColorReset", "{9}", "soft:1 width:30 height:12 heightEnabled:0 locked:1 color:#323232"},
-        {"borderPanelCancel", "", "soft:1 width:30 height:12 heightEnabled:0 locked:1 color:#323232"},
-        {"borderPanelChosen", "{9}", "soft:1 width:30 height:12 heightEnabled:0 locked:1 color:#0a141e"},
-        {"borderNone", "{10}", "soft:0 width:30 height:12"},
+        {"borderUnlock", "", "soft:1 width:30 height:12 heightEnabled:1 locked:0"},
+        {"borderUnlockedWidth", "{11}", "soft:1 width:40 height:12 heightEnabled:1 locked:0"},
+        {"borderColorReset", "{9}", "soft:1 width:40 height:12 heightEnabled:1 locked:0 color:#323232"},
+        {"borderPanelCancel", "", "soft:1 width:40 height:12 heightEnabled:1 locked:0 color:#323232"},
+        {"borderPanelChosen", "{9}", "soft:1 width:40 height:12 heightEnabled:1 locked:0 color:#0a141e"},
+        {"borderNone", "{10}", "soft:0 width:40 height:12"},
     };
     expectSteps(s, steps, "accepted");
     const struct { const char* step; int index; const char* key; const char* sent; } values[] = {
         {"borderSoft", 0, "10", "1"}, {"borderSoft", 0, "11", "0"}, {"borderSoft", 0, "12", "0"},
         {"borderWidth", 0, "11", "20"}, {"borderHeight", 0, "12", "8"},
         {"borderLockedWidth", 0, "11", "30"}, {"borderLockedWidth", 1, "11", "30"}, {"borderLockedWidth", 1, "12", "12"},
+        {"borderUnlockedWidth", 0, "11", "40"},
         {"borderColorReset", 0, "9", "#ff323232"}, {"borderPanelChosen", 0, "9", "#ff0a141e"},
         {"borderNone", 0, "10", "0"},
     };
@@ -407,6 +410,7 @@ TEST(LayerPagesWindow, borderKindSizesAndColourGoOnceInTheOperatorsOrder)
     }
     // The lock and its ratio are kept by the layer itself.
     EXPECT_TRUE(part(s.line("borderLock"), "model").contains("lock:1 zoom:2.5 ")) << s.describe("borderLock");
+    EXPECT_TRUE(part(s.line("borderUnlock"), "model").contains("lock:0 ")) << s.describe("borderUnlock");
     EXPECT_TRUE(part(s.line("borderPanelChosen"), "model").endsWith("color:#ff0a141e")) << s.describe("borderPanelChosen");
 }
 

@@ -15,7 +15,7 @@
 // clears it, and with the mask on types its top, bottom and right widths before the mask
 // goes off, reporting the same after each step. With TIVEN_LAYERPOPUP_STEPS=border, on the
 // general page, it turns the soft border on, types its width and height, locks their ratio,
-// types a width again, resets the border colour, cancels the colour panel, takes a colour
+// types a width again, unlocks it and types one more, resets the border colour, cancels the colour panel, takes a colour
 // typed in it and turns the border off, reporting the same after each step.
 #include <sliderpart.h>
 
@@ -576,7 +576,7 @@ private:
     }
 
     // The general page's border: "Soft", its width and height typed, the lock, a width typed
-    // while locked, the colour's "Reset", the colour panel cancelled, then a colour typed in
+    // while locked, the lock off and a width typed again, the colour's "Reset", the colour panel cancelled, then a colour typed in
     // it and taken with OK, and "None".
     void editBorder(QTabBar* tabs)
     {
@@ -630,6 +630,8 @@ private:
             {"borderHeight", [&](QWidget* p) { typeSize(p, "Height", 8); }},
             {"borderLock", [&](QWidget* p) { tiventest::clickAt(scrolledTo(markedToolButton(p, "lockbutton"))); }},
             {"borderLockedWidth", [&](QWidget* p) { typeSize(p, "Width", 30); }},
+            {"borderUnlock", [&](QWidget* p) { tiventest::clickAt(scrolledTo(markedToolButton(p, "lockbutton"))); }},
+            {"borderUnlockedWidth", [&](QWidget* p) { typeSize(p, "Width", 40); }},
             {"borderColorReset", [&](QWidget* p) { tiventest::clickAt(scrolledTo(colour(p)->button())); }},
             {"borderPanelCancel", [&](QWidget* p) {
                  panel(p, [this](QColorDialog* d) {
