@@ -2,11 +2,11 @@
 // holding the demo device that refuses output updates, or stops answering at its first one.
 // A free output is given a standard resolution and renamed in the bar; in its property
 // pop-up the colour space, the sample rate, the test mode and a pattern are chosen and the
-// output is renamed on the General tab, a custom timing is applied on the Timing tab, and
-// the colour values are stepped and typed on the Color tab. Each edit sends its one record
-// and nothing follows it (no retry, nothing when the editor loses the focus); the device
-// holds nothing new, the user is told once where the page tells, and the page, the model
-// and the tile show what the device last confirmed. Needs a network of its own (root).
+// output is renamed on the General tab, a custom timing is applied and a standard one is
+// chosen on the Timing tab, and the colour values are stepped and typed on the Color tab.
+// Each edit sends its one record and nothing follows it (no retry, nothing when the editor
+// loses the focus); the device holds nothing new, the user is told once where the page
+// tells, and the page, the model and the tile show what the device last confirmed. Needs a network of its own (root).
 // Pictures go to <build>/test-output/selvane/<refusal|mute>/.
 #include "emulateddemoinstall.h"
 #include "testoutput.h"
@@ -89,6 +89,10 @@ TEST_P(SelvaneRefusal, outputEditsTheDeviceDoesNotTakeLeaveWhatItConfirmed)
         {"timingShown", "", "page=1920x1080 model=1920x1080 told="},
         {"custom",
          update(R"({18} {"18":{"fields":[148.5,1344,160,0,1024,0,24,136,0,806,29,0,768,0,3,6,0,60],"type":"s_DMTSchemaData"}})"),
+         "page=1920x1080 model=1920x1080 told="},
+        // A standard resolution from the tab's Default list, the same way.
+        {"defaultTiming",
+         update(R"({18} {"18":{"fields":[148.5,1650,220,0,1280,0,110,40,0,750,20,0,720,0,5,5,0,60],"type":"s_DMTSchemaData"}})"),
          "page=1920x1080 model=1920x1080 told="},
         {"colourShown", "", colour},
         {"huePlus", update(R"({20} {"20":1})"), colour},

@@ -45,7 +45,7 @@ TEST(SelvaneWindow, outputModeAndPopupOfTheRealWindow)
           "popup-advanced.png"})
         EXPECT_FALSE(QImage(out + "/" + name).isNull()) << name;
     namespace emu = tiventest::emulator;
-    ASSERT_EQ(actions.size(), 28) << run.report.join('|').toStdString();
+    ASSERT_EQ(actions.size(), 36) << run.report.join('|').toStdString();
     // Picking the output changes nothing; a standard resolution from the bar's dialog gives
     // the device that output's new timing, once: 1280 x 720 at 60 Hz.
     EXPECT_TRUE(run.report.contains("free=Output 2-3")) << report;
@@ -81,6 +81,11 @@ TEST(SelvaneWindow, outputModeAndPopupOfTheRealWindow)
         // the output's own (0 each, shown one step higher); test mode off sends no pattern
         // with the steps below the picker's starting values (5, 3, 3).
         {"pattern", "{1,4,5,6}", {{"1", 2}, {"4", 0}, {"5", 0}, {"6", 0}}},
+        // Its brightness one step up sends the pattern again with that level; the
+        // checkerboard keeps the levels shown, and its grid typed as 4 goes as 3.
+        {"patternBrighter", "{1,4,5,6}", {{"1", 2}, {"4", 0}, {"5", 0}, {"6", 1}}},
+        {"checkerboard", "{1,4,5,6}", {{"1", 6}, {"4", 0}, {"5", 0}, {"6", 1}}},
+        {"gridTyped", "{1,4,5,6}", {{"1", 6}, {"4", 3}, {"5", 0}, {"6", 1}}},
         {"testOff", "{1,4,5,6}", {{"1", 0xFFFF}, {"4", 4}, {"5", 2}, {"6", 2}}},
         {"renamed", "{0}", {{"0", "Wall Left"}}},
     };
@@ -99,7 +104,8 @@ TEST(SelvaneWindow, outputModeAndPopupOfTheRealWindow)
     EXPECT_EQ(emu::describeAll(emu::actionNamed(actions, "takenName").records), QStringList()) << report;
     // YCbCr offers 4:2:2, RGB takes it away again; the test mode's box enables the picker.
     for (const char* line : {"chose=YCbCr|1|1", "chose=4:2:2|1|1", "chose=RGB|1|0", "testMode=1|1", "testMode=0|0",
-                             "outputName=Wall Left"})
+                             "outputName=Wall Left", "patternBrighter=1/1/2", "checkerboard=1/1/2 grid=1",
+                             "gridTyped=4/1/2"})
         EXPECT_TRUE(run.report.contains(QLatin1String(line))) << line << " " << report;
 
     // Its Timing tab: a custom 1024 x 768 typed and applied is the table's timing, sent once;
@@ -138,6 +144,16 @@ TEST(SelvaneWindow, outputModeAndPopupOfTheRealWindow)
     const QJsonArray expectedPorches = {timing[0], 1344, 159, 0, 1024, 0, 25, 136, 0, 806, 28, 0, 768, 0, 4, 6, 0, 60};
     EXPECT_EQ(porches, expectedPorches) << QJsonDocument(porches).toJson(QJsonDocument::Compact).toStdString();
     EXPECT_TRUE(run.report.contains("advanced=25/159/1344")) << report;
+    // The tab's own Default list: 1280 x 720, its rate 60 marked, sends the table's timing
+    // once, as the bar's dialog does, and the tab shows it.
+    EXPECT_TRUE(run.report.contains("defaultTiming=60")) << report;
+    EXPECT_TRUE(run.report.contains("defaultShown=1280x720@60")) << report;
+    const QJsonArray standard = emu::actionNamed(actions, "defaultTiming").records;
+    ASSERT_EQ(emu::describeAll(standard), QStringList({"Update Model::Output 6 {18}"}))
+        << emu::describeAll(standard).join(" | ").toStdString();
+    const QJsonArray chosen = emu::keysOf(standard.first().toObject()).value("18").toObject().value("fields").toArray();
+    const QJsonArray expectedChosen = {timing[0], 1650, 220, 0, 1280, 0, 110, 40, 0, 750, 20, 0, 720, 0, 5, 5, 0, 60};
+    EXPECT_EQ(chosen, expectedChosen) << QJsonDocument(chosen).toJson(QJsonDocument::Compact).toStdString();
 
     // Its Color tab: one plus step of the gamma, the hue and the brightness of all channels
     // sends that value once; the gamma, hue and saturation Reset sends the three defaults
@@ -158,6 +174,12 @@ TEST(SelvaneWindow, outputModeAndPopupOfTheRealWindow)
         {"contrastReset", {{{"24", rgbAll(50)}}}},
         {"gammaMinus", {{{"21", 0.99}}}},
         {"gammaBoxLeft", {}},
+        // The saturation's plus step and a typed hue and brightness each send their value
+        // once; the brightness box left afterwards sends nothing.
+        {"saturationPlus", {{{"22", 51}}}},
+        {"hueTyped", {{{"20", -30}}}},
+        {"brightnessTyped", {{{"23", rgbAll(70)}}}},
+        {"brightnessBoxLeft", {}},
     };
     for (const auto& step : colour) {
         const QJsonArray records = emu::actionNamed(actions, step.first).records;
@@ -171,6 +193,7 @@ TEST(SelvaneWindow, outputModeAndPopupOfTheRealWindow)
     for (const char* line : {"colourTab=100/0/50/50", "brightnessPlus=101/1/50/51", "colourReset=100/0/50/51",
                              "brightnessReset=100/0/50/50", "contrastPlus=51", "contrastReset=50",
                              "gammaMinus=99/0/50/50 0.99",
-                             "gammaBoxLeft=99/0/50/50 0.99"})
+                             "gammaBoxLeft=99/0/50/50 0.99", "saturationPlus=99/0/51/50", "hueTyped=99/-30/51/50",
+                             "brightnessTyped=99/-30/51/70", "brightnessBoxLeft=99/-30/51/70"})
         EXPECT_TRUE(run.report.contains(QLatin1String(line))) << line << " " << report;
 }

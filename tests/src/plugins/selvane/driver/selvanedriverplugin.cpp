@@ -4,10 +4,10 @@
 // the centre page, the Ctrl+Q pop-up's three tabs and the VPU setting page (the demo model
 // marked as VPU capable) as pictures and a report, gives a free output a standard
 // resolution from the bar, works that output's General tab with the mouse and keys (colour
-// space, sample rate, test mode and a pattern, a new name), its Timing tab (a custom size,
-// then one above the connector's bandwidth, then a front porch step applied in the
-// advanced editor) and its Color tab (plus steps and the Resets, the contrast's too), and
-// closes the window.
+// space, sample rate, test mode, a pattern and its levels, a new name), its Timing tab (a
+// custom size, then one above the connector's bandwidth, then a front porch step applied
+// in the advanced editor, then a standard resolution from its Default list) and its Color
+// tab (plus steps, the Resets, the contrast's too, typed values), and closes the window.
 // With TIVEN_SELVANE_REFUSAL set as well (the device refuses output updates, or stops
 // answering them) it makes the edits of the refusal list instead and reports after each
 // "<step>: <what the page, the model and the tile show> told=<the boxes the step showed>".
@@ -234,6 +234,7 @@ private:
             tiventest::clickAt(pattern);
         report(QStringLiteral("pattern=%1").arg(pattern && pattern->isVisible() ? int(Model::IOProperty::TestPattern.value(2).id) : -1));
         reportRecords(QStringLiteral("pattern"));
+        drivePatternLevels(page->picker());
         tiventest::clickAt(box, indicator);
         report(QStringLiteral("testMode=%1|%2").arg(box->isChecked()).arg(page->picker()->isEnabled()));
         reportRecords(QStringLiteral("testOff"));
@@ -320,6 +321,48 @@ private:
         tiventest::clickAt(page->hueSlider()->getSpinBox());
         report(QStringLiteral("gammaBoxLeft=%1 %2").arg(values(), gamma->getSpinBox()->text()));
         reportRecords(QStringLiteral("gammaBoxLeft"));
+        // The saturation one step up; the hue (-30) and the brightness of all channels (70)
+        // typed with Enter; then the focus leaves the brightness box for the gamma's.
+        Korvo::Widgets::ZelkSliderLineEditWidget* saturation = page->saturationSlider();
+        if (saturation->isVisible() && saturation->plusButton()->isEnabled())
+            tiventest::clickAt(saturation->plusButton());
+        report(QStringLiteral("saturationPlus=%1").arg(values()));
+        reportRecords(QStringLiteral("saturationPlus"));
+        tiventest::typeInto(page->hueSlider(), -30);
+        report(QStringLiteral("hueTyped=%1").arg(values()));
+        reportRecords(QStringLiteral("hueTyped"));
+        tiventest::typeInto(page->brightnessEditor()->allSlider(), 70);
+        report(QStringLiteral("brightnessTyped=%1").arg(values()));
+        reportRecords(QStringLiteral("brightnessTyped"));
+        tiventest::clickAt(gamma->getSpinBox());
+        report(QStringLiteral("brightnessBoxLeft=%1").arg(values()));
+        reportRecords(QStringLiteral("brightnessBoxLeft"));
+    }
+
+    // The levels of the test pattern shown: the plus of the blue pattern's brightness (the
+    // only level it has), then the checkerboard chosen and its grid typed (4, with Enter).
+    void drivePatternLevels(Korvo::Widgets::TestPictureFrames* picker)
+    {
+        const auto levels = [picker] {
+            return QStringLiteral("%1/%2/%3")
+                .arg(picker->gridEditor()->getCurValueBox())
+                .arg(picker->speedEditor()->getCurValueBox())
+                .arg(picker->brightnessEditor()->getCurValueBox());
+        };
+        Korvo::Widgets::ZelkSliderLineEditWidget* brightness = picker->brightnessEditor();
+        if (brightness->isVisible() && brightness->plusButton()->isEnabled())
+            tiventest::clickAt(brightness->plusButton());
+        report(QStringLiteral("patternBrighter=%1").arg(levels()));
+        reportRecords(QStringLiteral("patternBrighter"));
+        QAbstractButton* checkerboard = picker->button(int(Model::IOProperty::TestPattern.value(6).id));
+        if (checkerboard && checkerboard->isVisible())
+            tiventest::clickAt(checkerboard);
+        report(QStringLiteral("checkerboard=%1 grid=%2").arg(levels()).arg(picker->gridEditor()->isVisible()));
+        reportRecords(QStringLiteral("checkerboard"));
+        if (picker->gridEditor()->isVisible())
+            tiventest::typeInto(picker->gridEditor(), 4);
+        report(QStringLiteral("gridTyped=%1").arg(levels()));
+        reportRecords(QStringLiteral("gridTyped"));
     }
 
     // On the Timing tab: a custom 1024 x 768 (its Apply), then a custom 1920 x 1080 at 75 Hz
@@ -397,6 +440,30 @@ private:
         report(QStringLiteral("advanced=%1").arg(porches()));
         reportRecords(QStringLiteral("advanced"));
         savePicture(popup, QStringLiteral("popup-advanced.png"));
+        report(QStringLiteral("defaultTiming=%1").arg(chooseDefaultTiming(editor, QStringLiteral("1280x720"))));
+        report(QStringLiteral("defaultShown=%1").arg(shown()));
+        reportRecords(QStringLiteral("defaultTiming"));
+    }
+
+    // A standard resolution from the Timing tab's own Default button: a click on it, on the
+    // size in the dialog it opens (its rate follows) and on OK; the rate the dialog marked,
+    // or "none" when it did not offer the size.
+    static QString chooseDefaultTiming(Korvo::Widgets::EdidSupplement* editor, const QString& size)
+    {
+        if (!editor->defaultButton()->isEnabled())
+            return QStringLiteral("disabled");
+        tiventest::clickAt(editor->defaultButton());
+        Korvo::Widgets::PresupposeDialolg* dialog = editor->dialog();
+        QAbstractButton* frame = tiventest::shownChoice(dialog, dialog->resolutionGroup(), size);
+        if (!frame) {
+            dialog->close();
+            return QStringLiteral("none");
+        }
+        tiventest::clickAt(frame);
+        QAbstractButton* rate = dialog->rateGroup() ? dialog->rateGroup()->checkedButton() : nullptr;
+        const QString chosen = rate ? rate->text() : QStringLiteral("none");
+        tiventest::clickAt(dialog->okButton());
+        return chosen;
     }
 
     static Model::Output* firstOutput()
@@ -529,6 +596,8 @@ private:
             tiventest::typeInto(editor->heightEditor(), 768);
             tiventest::clickAt(editor->applyButton());
             reportShown(QStringLiteral("custom"), timing());
+            chooseDefaultTiming(editor, QStringLiteral("1280x720"));
+            reportShown(QStringLiteral("defaultTiming"), timing());
         }
 
         tiventest::clickTab(tabs, 2);
