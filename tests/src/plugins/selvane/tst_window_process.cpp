@@ -125,7 +125,7 @@ TEST(SelvaneWindow, outputModeAndPopupOfTheRealWindow)
     EXPECT_EQ(timing[17].toDouble(), 60.0);
     EXPECT_TRUE(run.report.contains("custom=1024x768@60")) << report;
     EXPECT_TRUE(run.report.contains("typed=1920x1080@75")) << report;
-    EXPECT_TRUE(run.report.contains("box=The bandwidth exceeded the max bandwidth limit!")) << report;
+    EXPECT_EQ(run.report.count("box=The bandwidth exceeded the max bandwidth limit!"), 1) << report;
     EXPECT_TRUE(emu::actionNamed(actions, "refused").records.isEmpty())
         << emu::describeAll(emu::actionNamed(actions, "refused").records).join(" | ").toStdString();
     EXPECT_TRUE(run.report.contains("refused=1024x768@60")) << report;
