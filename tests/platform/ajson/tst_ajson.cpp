@@ -130,22 +130,28 @@ TEST(Ajson, booleansAcceptWordsInAnyCaseAndNumbers)
 
 TEST(Ajson, refusesBadTextWithAnErrorText)
 {
-    const char* cases[] = {
-        "",                           // empty text
-        "[1,2]",                      // not an object
-        R"({"number":)",              // syntax error
-        R"({"number":"7"})",          // wrong kind
-        R"({"number":2147483648})",   // out of range
-        R"({"single":{"port":-1}})",  // out of range for 16 bits
-        R"({"words":["a",3]})",       // wrong element kind
-        R"({"number":1.5})",          // not an integer
-        R"({"flag":yes})",            // bare word
+    // The error text names what was wrong and, for a member, where.
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "empty text"},
+        {" \r\n\t", "empty text"},
+        {"[1,2]", "does not hold one JSON object"},
+        {R"({"number":)", ""},                         // syntax error
+        {R"({"number":"7"})", "integer at \"number\""}, // wrong kind
+        {R"({"number":2147483648})", "out of range at \"number\""},
+        {R"({"single":{"port":-1}})", "out of range at \"single.port\""}, // 16 bits
+        {R"({"words":["a",3]})", "string at \"words[1]\""},
+        {R"({"number":1.5})", "integer at \"number\""},
+        {R"({"flag":yes})", ""}, // bare word
+        {R"({"flag":null})", "boolean at \"flag\""},
+        {R"({"flag":[1]})", "boolean at \"flag\""},
+        {R"({"flag":{}})", "boolean at \"flag\""},
     };
-    for (const char* text : cases) {
+    for (const auto& c : cases) {
         Sample sample;
         std::string error;
-        EXPECT_FALSE(ajson::fromText(text, sample, error)) << text;
-        EXPECT_FALSE(error.empty()) << text;
+        EXPECT_FALSE(ajson::fromText(c.first, sample, error)) << c.first;
+        EXPECT_FALSE(error.empty()) << c.first;
+        EXPECT_NE(error.find(c.second), std::string::npos) << c.first << ": " << error;
     }
 }
 
