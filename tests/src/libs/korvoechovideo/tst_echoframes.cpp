@@ -191,6 +191,9 @@ TEST(EchoFrames, PicturesLargerThanTheEchoPictureAreDecodedAtItsSize)
         {QSize(2000, 1000), "JPEG", QSize(1920, 1080)},
         {QSize(1920, 1080), "JPEG", QSize(1920, 1080)},
         {QSize(960, 540), "PNG", QSize(960, 540)},
+        // Only as high or only as wide as the echo picture: kept at its own size.
+        {QSize(1280, 1080), "PNG", QSize(1280, 1080)},
+        {QSize(1920, 720), "PNG", QSize(1920, 720)},
     };
     for (const auto& row : rows) {
         // Left half red, right half blue: after decoding, each input cell still shows the
