@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -106,19 +108,52 @@ TEST(UpgradeFailure, specialModeRefusalNamesTheHoldingMode)
 
 TEST(UpgradeFailure, reconnectThatNeverFindsTheDeviceGivesUp)
 {
-    UpgradeRun run;
-    run.proxy.onConnect = [](FakeProxy &proxy) {
-        proxy.clearEquipmentTable();
-        proxy.addDevice(QStringLiteral("other"));
+    // The server finds only another device, or none at all, on every try.
+    const struct { const char *name; QStringList found; } cases[] = {
+        {"another device", {QStringLiteral("other")}},
+        {"no device", {}},
     };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        UpgradeRun run;
+        run.proxy.onConnect = [&c](FakeProxy &proxy) {
+            proxy.clearEquipmentTable();
+            for (const QString &key : c.found)
+                proxy.addDevice(key);
+        };
+        run.folder.addProgram(QStringLiteral("f.bin"), patternBytes(20));
+        run.folder.writeDescriptor({{QStringLiteral("f.bin"), QStringLiteral("FPGA"),
+                                     {{QStringLiteral("SoftWareHandshake"), {}, 0, 10, 100, 2}}}});
+        run.upgrade->setUpdataDevList({device(QStringLiteral("dev-1"))});
+        run.upgrade->update(run.folder.path());
+        ASSERT_TRUE(run.waitResult());
+        EXPECT_EQ(run.result.size(), 1);
+        EXPECT_FALSE(run.lastResult());
+        EXPECT_EQ(run.proxy.connectCalls(), 3);
+    }
+}
+
+// An upgrade destroyed while a handshake waits out its delay leaves the handshake
+// unsent: the step asks the server to reconnect nothing after its wait.
+TEST(UpgradeFailure, anUpgradeDestroyedDuringTheHandshakeDelaySendsNoReconnect)
+{
+    UpgradeRun run;
     run.folder.addProgram(QStringLiteral("f.bin"), patternBytes(20));
     run.folder.writeDescriptor({{QStringLiteral("f.bin"), QStringLiteral("FPGA"),
-                                 {{QStringLiteral("SoftWareHandshake"), {}, 0, 10, 100, 2}}}});
+                                 {{QStringLiteral("SenderRestart")},
+                                  {QStringLiteral("SoftWareHandshake"), {}, 0, 5000, 100, 2}}}});
     run.upgrade->setUpdataDevList({device(QStringLiteral("dev-1"))});
-    run.upgrade->update(run.folder.path());
-    ASSERT_TRUE(run.waitResult());
-    EXPECT_FALSE(run.lastResult());
-    EXPECT_EQ(run.proxy.connectCalls(), 3);
+    bool destroyed = false;
+    QObject::connect(run.upgrade.get(), &Zelk::Load::NLoadprogram::signal_delayBegin, [&] {
+        QTimer::singleShot(0, [&] {
+            run.upgrade.reset();
+            destroyed = true;
+        });
+    });
+    ASSERT_EQ(run.upgrade->update(run.folder.path()), Zelk::Update_Started);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return destroyed; }, 10000));
+    EXPECT_EQ(run.proxy.writes().size(), 1);
+    EXPECT_EQ(run.proxy.connectCalls(), 0);
 }
 
 TEST(UpgradeFailure, reconnectRetriesUntilTheDeviceIsBack)
