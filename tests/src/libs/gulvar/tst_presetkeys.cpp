@@ -352,6 +352,10 @@ TEST_F(ConsoleKeys, RegisteredCommandsShareTheKeysAndThePages)
     inFreshProcess([] {
         Rig rig;
         EXPECT_EQ(mix()->maxPage(), 4u);
+        // A null command is not taken: keys and lists go on with the built-in alone.
+        mix()->registerPresetCommand(nullptr);
+        EXPECT_TRUE(mix()->keyPressed(87, 0));
+        EXPECT_EQ(mix()->updateList().size(), 32);
         auto* program = new ProgramCommand;
         mix()->registerPresetCommand(program);
         EXPECT_EQ(mix()->maxPage(), 6u);
