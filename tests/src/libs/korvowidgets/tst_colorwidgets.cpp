@@ -744,8 +744,9 @@ TEST_F(ColorWidgets, LayerListRenameFollowsItsLayerAcrossARemoval)
     };
     for (const Case& c : cases) {
         LayerWidget w;
-        for (const char* name : {"L1", "L2", "L3"})
+        for (const char* name : {"L1", "L2", "L3"}) {
             EXPECT_TRUE(w.addLayerItem(name, "1920x1080", "Video", false));
+        }
         QList<QTableWidgetItem*> renamed;
         QObject::connect(&w, &LayerWidget::signal_ModifyLayerName, [&](QTableWidgetItem* i) { renamed << i; });
         w.slot_itemDoubleClicked(1, 0);
