@@ -341,6 +341,22 @@ TEST_F(Gallery, PreviewBorderIsWholeAtEveryScale)
     }
 }
 
+// A new frame of the same size replaces the one shown: the scaled copy kept for drawing
+// follows the frame, not only the widget's size.
+TEST_F(Gallery, PreviewShowsEachNewFrameOfTheSameSize)
+{
+    VideoPreviewWidget preview;
+    preview.setFixedSize(160, 96);
+    const auto shown = [&](const QColor& colour) {
+        QPixmap frame(640, 360);
+        frame.fill(colour);
+        preview.setVideoFrame(frame);
+        return preview.grab().toImage().pixelColor(80, 48);
+    };
+    EXPECT_EQ(shown(Qt::red), QColor(Qt::red));
+    EXPECT_EQ(shown(Qt::blue), QColor(Qt::blue));
+}
+
 // A translucent window drawn over the host's colour, as a compositor shows it.
 void saveTranslucent(QWidget* widget, const QString& name)
 {
