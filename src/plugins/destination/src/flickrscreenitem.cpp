@@ -57,9 +57,6 @@ void FlickrScreenItem::setupUi()
     m_titleLabel->setWordWrap(true);
     m_titleLabel->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     m_titleLabel->setProperty("screenTitle", true);
-    // The title starts on the entry's top edge: drawn without a background of its own, it
-    // leaves the entry's border line visible above it.
-    m_titleLabel->setStyleSheet(QStringLiteral("background: transparent;"));
     m_mosaicLabel = new QLabel(this);
     m_layersLabel = new QLabel(this);
     m_outputsLabel = new QLabel(this);

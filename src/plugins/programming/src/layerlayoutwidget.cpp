@@ -27,8 +27,6 @@ LayerLayoutWidget::LayerLayoutWidget(QWidget* parent, Qt::WindowFlags flags)
     titleRow->setContentsMargins(8, 0, 4, 0);
     m_title = new QLabel(m_titleFrame);
     m_title->setObjectName(QStringLiteral("label"));
-    // The title stands on its bar's colour; the theme gives a bare widget the window colour.
-    m_title->setStyleSheet(QStringLiteral("background: transparent;"));
     m_close = new QToolButton(m_titleFrame);
     m_close->setObjectName(QStringLiteral("toolButton"));
     m_close->setIconSize(QSize(24, 21));
