@@ -141,6 +141,11 @@ void PropertyPopupPlaceHolder::createWidgets()
     right->addWidget(m_thumbnail);
     right->addWidget(m_content);
     right->setCollapsible(0, false);
+    // A splitter shares its room by its children's size hints, not their policies: without
+    // stretch factors the strip would grow past its size hint whenever the content's hint is
+    // small (above all while a page builds its content only once it shows).
+    right->setStretchFactor(0, 0);
+    right->setStretchFactor(1, 1);
     auto* middle = new QSplitter(Qt::Horizontal, this);
     middle->setHandleWidth(2);
     middle->addWidget(m_navigation);

@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -413,4 +414,44 @@ TEST(PropertyPopupFrame, thePanelSitsInAShadowThatFadesOut)
     EXPECT_EQ(qAlpha(image.pixel(0, 150)), 0);
     EXPECT_GT(qAlpha(image.pixel(8, 150)), 0) << "the shadow next to the panel";
     EXPECT_LT(qAlpha(image.pixel(3, 150)), qAlpha(image.pixel(8, 150)));
+}
+
+// The thumbnail strip keeps its own height and the content takes the rest, whether the page
+// builds its content before the frame shows or only once it shows (as the layer and input
+// pages do), so the strip is as high on the first opening as on every later one.
+TEST(PropertyPopupFrame, theThumbnailStripKeepsItsHeightWhenTheContentComesLate)
+{
+    tiventest::useShippedTheme();
+    for (const bool late : {false, true}) {
+        SCOPED_TRACE(late ? "content built after the show" : "content built before the show");
+        PropertyPopupPlaceHolder frame(false, nullptr);
+        frame.resize(900, 700);
+        Page page(true, true, true);
+        auto* strip = new QVBoxLayout(page.m_thumbnail);
+        strip->setContentsMargins(0, 10, 0, 10);
+        auto* preview = new QWidget;
+        preview->setMinimumSize(190, 140);
+        strip->addWidget(preview);
+        auto* content = new QVBoxLayout(page.m_content);
+        auto fill = [&] {
+            auto* pages = new QWidget;
+            pages->setMinimumHeight(420);
+            content->addWidget(pages);
+        };
+        if (!late)
+            fill();
+        PageMode mode("PopupTest.Strip", &page);
+        frame.fireCurrentModeChanged(&mode, nullptr);
+        frame.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+        if (late)
+            fill();
+        QWidget* area = page.m_thumbnail->parentWidget();
+        ASSERT_TRUE(area);
+        const int wanted = area->sizeHint().height();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return page.m_content->height() >= 420; }, 5000));
+        EXPECT_EQ(area->height(), wanted);
+        savePicture(&frame, late ? "popup-strip-late-content" : "popup-strip-early-content");
+        frame.close();
+    }
 }

@@ -533,14 +533,17 @@ private:
         for (QTabBar* bar : root->findChildren<QTabBar*>())
             if (bar->isVisible() && bar->count() > 1)
                 bars << bar;
-        for (QTabBar* bar : bars) {
+        for (int b = 0; b < bars.size(); ++b) {
+            QTabBar* bar = bars.at(b);
             const int was = bar->currentIndex();
             for (int i = 0; i < bar->count(); ++i) {
                 if (i == was || !bar->isTabEnabled(i) || !bar->isVisible())
                     continue;
                 tiventest::clickTab(bar, i);
                 wait(250);
-                shoot(root, name + QStringLiteral("-%1").arg(i));
+                // The tabs of a second bar get names of their own: they would overwrite
+                // the first bar's pictures otherwise.
+                shoot(root, name + (b == 0 ? QStringLiteral("-%1").arg(i) : QStringLiteral("-%1-%2").arg(b).arg(i)));
             }
             if (bar->isVisible())
                 tiventest::clickTab(bar, was);
