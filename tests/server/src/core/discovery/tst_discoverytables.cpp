@@ -630,6 +630,11 @@ TEST_F(DeviceMap, otherServersGetOnlyLanDevicesOfTheirCard)
     usbEntry.lanAdditional.localNetCardIp = "10.1.0.1";
     usb->updateCascade(usbEntry);
     usb->setDeviceKey("U0");
+    // A LAN link whose devices were found through the card but that has no device key yet.
+    const auto unnamed = link("10.1.0.3:5200@s");
+    CascadeData unnamedEntry = cascadeOf("N0", 0);
+    unnamedEntry.lanAdditional.localNetCardIp = "10.1.0.1";
+    unnamed->updateCascade(unnamedEntry);
 
     DevMapMgr::DeviceDataMap offered;
     map->getAllDeviceDataMapByLocalIp(offered, "10.1.0.1");
@@ -669,6 +674,8 @@ TEST(DeviceLists, changeDetectionIgnoresCascadeOrder)
     renamed.cascadeDatas[1].deviceProductName = "other";
     DevicePortData otherServer = a;
     otherServer.serverInfo.hostName = "moved";
+    DevicePortData shrunk = a; // the device behind the first one went away
+    shrunk.cascadeDatas.pop_back();
 
     struct Case
     {
@@ -680,6 +687,7 @@ TEST(DeviceLists, changeDetectionIgnoresCascadeOrder)
                                   {{{"A", a}}, {{"A", reordered}}, false},
                                   {{{"A", a}}, {{"A", renamed}}, true},
                                   {{{"A", a}}, {{"A", otherServer}}, true},
+                                  {{{"A", a}}, {{"A", shrunk}}, true},
                                   {{{"A", a}}, {{"B", a}}, true},
                                   {{}, {{"A", a}}, true}};
     for (std::size_t i = 0; i < cases.size(); ++i)
