@@ -9,6 +9,8 @@
 #include <mutex>
 #include <vector>
 
+#include <pthread.h>
+
 namespace {
 
 // The ids in the order they fired; lets the test wait for a number of firings.
@@ -88,6 +90,40 @@ TEST(CTimerFailureSeam, initAndAddFailUntilCleared)
 
     ASSERT_TRUE(timer.Init());
     EXPECT_EQ(timer.addTimer(0, 1, order.callback(), nullptr), 1);
+    EXPECT_TRUE(order.waitForCount(1));
+}
+
+// A worker thread the system cannot create (here: a default stack no mapping can hold) is
+// a failed start, not a timer that takes entries and never fires them.
+TEST(CTimerThreadFailure, aWorkerThatCannotBeCreatedFailsInitAndAdd)
+{
+    FiringOrder order;
+    CTimer waiting;
+    ASSERT_EQ(waiting.addTimer(0, 1, order.callback(), nullptr), 1);
+    CTimer started;
+    ASSERT_TRUE(started.Init()); // no entry yet: no thread needed
+
+    pthread_attr_t saved;
+    ASSERT_EQ(pthread_getattr_default_np(&saved), 0);
+    pthread_attr_t huge;
+    pthread_attr_init(&huge);
+    ASSERT_EQ(pthread_attr_setstacksize(&huge, std::size_t(1) << 50), 0);
+    ASSERT_EQ(pthread_setattr_default_np(&huge), 0);
+    errno = 0;
+    const bool initOk = waiting.Init();
+    const int errorNumber = errno;
+    const int id = started.addTimer(0, 1, order.callback(), nullptr);
+    ASSERT_EQ(pthread_setattr_default_np(&saved), 0);
+    pthread_attr_destroy(&huge);
+    pthread_attr_destroy(&saved);
+
+    EXPECT_FALSE(initOk);
+    EXPECT_NE(errorNumber, 0);
+    EXPECT_EQ(id, -1);
+    EXPECT_EQ(started.count(), 0);
+
+    // Once threads can be made again, the waiting entry fires after a new start.
+    ASSERT_TRUE(waiting.Init());
     EXPECT_TRUE(order.waitForCount(1));
 }
 
