@@ -162,6 +162,10 @@ void InputSupplementMatting::createWidgets()
     m_x = spinBox(m_pickFrame);
     m_yLabel = rightLabel(m_pickFrame);
     m_y = spinBox(m_pickFrame);
+    // A typed coordinate goes out once, when Enter or the focus leaving confirms it, not
+    // digit by digit.
+    m_x->setKeyboardTracking(false);
+    m_y->setKeyboardTracking(false);
     m_rLabel = rightLabel(m_pickFrame);
     m_r = spinBox(m_pickFrame);
     m_gLabel = rightLabel(m_pickFrame);

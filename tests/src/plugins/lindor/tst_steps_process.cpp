@@ -10,7 +10,10 @@
 //   page and the model showing what the device still holds, the user told where the page
 //   tells;
 // - a device that stops answering input updates: each edit sends its record once and the
-//   page shows what the device last confirmed.
+//   page shows what the device last confirmed;
+// - the colour key on the Matting tab: a colour picked on the thumbnail and applied, another
+//   pick with a typed X cancelled, and the key's Reset; each sends its point and record once,
+//   in order, and Cancel gives the device back the applied key.
 // Discovery needs a network of the test's own (root). Pictures go to
 // <build>/test-output/lindor/steps-<list>/.
 #include "refusedsteps.h"
@@ -333,6 +336,92 @@ TEST(LindorSteps, aDeviceThatStopsAnsweringGetsEachEditOnceAndThePageShowsWhatIt
     };
     expectSteps(run, steps);
     EXPECT_TRUE(drawn(run, "mute-general"));
+}
+
+// The matting record of a colour key: its thresholds, pick point and key colour.
+std::string keyRecord(int x, int y, int r, int g, int b, const char* background = "0.2", const char* foreground = "20")
+{
+    return QStringLiteral(R"("31":{"fields":[180,115,1,%1,%2,%3,%4,%5,%6,%7,0,1],"type":"MattingParamer"})")
+        .arg(QLatin1String(background), QLatin1String(foreground))
+        .arg(x)
+        .arg(y)
+        .arg(r)
+        .arg(g)
+        .arg(b)
+        .toStdString();
+}
+
+std::string keyOn(int x, int y, int r, int g, int b)
+{
+    return input0("29,30,31", (R"("29":true,"30":1,)" + keyRecord(x, y, r, g, b)).c_str(), "accepted");
+}
+
+std::string pointSent(int x, int y)
+{
+    return input0("32", (R"("32":{"point":[)" + std::to_string(x) + "," + std::to_string(y) + "]}").c_str(), "accepted");
+}
+
+TEST(LindorSteps, aColourKeyPickedCancelledAndResetReachesTheDeviceOnceInOrder)
+{
+    const StepsRun run = runSteps("keying", {}, "keying");
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    ASSERT_TRUE(run.report.contains("done")) << all(run.report) << run.err;
+    // The point a quarter into the 1920 x 1080 picture, and the colour the emulated device
+    // finds there (red x, green y, blue 128).
+    const QString picked = QString::fromStdString(emu::reportedAt(run.report, "picked")).section(' ', 1, 1).mid(5);
+    const QStringList at = picked.section('/', 0, 0).split(',');
+    ASSERT_EQ(at.size(), 2) << all(run.report);
+    const int x = at[0].toInt(), y = at[1].toInt();
+    EXPECT_NEAR(x, 480, 12) << all(run.report);
+    EXPECT_NEAR(y, 270, 12) << all(run.report);
+    const int r = x % 256, g = y % 256;
+    const auto shown = [](bool pick, int px, int py, int pr, int pg, int pb, int mx, int my, int mr, int mg, int mb,
+                          const char* key = "0.2/20") {
+        return QStringLiteral("pick=%1 page=%2,%3/%4,%5,%6 model=%7,%8/%9,%10,%11 key=%12 status= told=")
+            .arg(pick)
+            .arg(px)
+            .arg(py)
+            .arg(pr)
+            .arg(pg)
+            .arg(pb)
+            .arg(mx)
+            .arg(my)
+            .arg(mr)
+            .arg(mg)
+            .arg(mb)
+            .arg(QLatin1String(key))
+            .toStdString();
+    };
+    const std::string query = "Query Model::Input 0 {33}";
+    const std::vector<Step> steps{
+        {"keyingShown", "", shown(false, 960, 540, 0, 255, 0, -1, -1, 0, 255, 0)},
+        // Matting on, then the colour cutout: the switch, type and record each time.
+        {"colourCutout",
+         input0("29,30,31", (R"("29":true,"30":0,)" + matting(180)).c_str(), "accepted") + " | "
+             + keyOn(-1, -1, 0, 255, 0),
+         shown(false, 960, 540, 0, 255, 0, -1, -1, 0, 255, 0)},
+        // Pickup: the cutout held, the picture's centre, the colour the device finds there.
+        {"pickup", keyOn(-1, -1, 0, 255, 0) + " | " + pointSent(960, 540),
+         shown(true, 960, 540, 960 % 256, 540 % 256, 128, 960, 540, 960 % 256, 540 % 256, 128)},
+        {"picked", pointSent(x, y), shown(true, x, y, r, g, 128, x, y, r, g, 128)},
+        {"pickApplied", keyOn(x, y, r, g, 128), shown(false, x, y, r, g, 128, x, y, r, g, 128)},
+        // A typed X goes out once with Enter, as the point alone: no colour is read.
+        {"pickupAgain", keyOn(x, y, r, g, 128) + " | " + pointSent(960, 540),
+         shown(true, 960, 540, 960 % 256, 540 % 256, 128, 960, 540, 960 % 256, 540 % 256, 128)},
+        {"xTyped", pointSent(100, 540), shown(true, 100, 540, 960 % 256, 540 % 256, 128, 100, 540, 960 % 256, 540 % 256, 128)},
+        // Cancel: the applied point once, then the applied key.
+        {"pickCancelled", pointSent(x, y) + " | " + keyOn(x, y, r, g, 128), shown(false, x, y, r, g, 128, x, y, r, g, 128)},
+        // The key's Reset: the key as held, then the default thresholds, key colour and point.
+        {"colourKeyReset", keyOn(x, y, r, g, 128) + " | " + input0("31", keyRecord(960, 540, 0, 255, 0).c_str(), "accepted"),
+         shown(false, 960, 540, 0, 255, 0, 960, 540, 0, 255, 0)},
+    };
+    expectSteps(run, steps);
+    for (const char* step : {"pickup", "picked", "pickupAgain"})
+        EXPECT_EQ(emu::count(emu::actionNamed(run.actions, QLatin1String(step)).records, QString::fromStdString(query)), 1) << step;
+    for (const char* step : {"xTyped", "pickCancelled", "colourKeyReset"})
+        EXPECT_EQ(emu::count(emu::actionNamed(run.actions, QLatin1String(step)).records, QString::fromStdString(query)), 0) << step;
+    EXPECT_TRUE(drawn(run, "keying-matting"));
 }
 
 } // namespace

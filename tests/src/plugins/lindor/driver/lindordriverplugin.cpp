@@ -668,6 +668,9 @@ private:
     // "<step>: <what the page and the model show> status=<status bar messages> told=<boxes>".
     // "mute" (the device stops answering input updates): the saturation's plus, HDCP by its
     // caption and the contrast's Reset.
+    // "keying": on the Matting tab matting on and the colour cutout, Pickup, a click on the
+    // thumbnail and Apply; Pickup again, an X typed with Enter and Cancel; then the colour's
+    // Reset.
     void driveSteps(QWidget* window, Lindor::Internal::LindorCenterWidget* page)
     {
         if (QStatusBar* bar = Core::ICore::statusBar())
@@ -731,6 +734,8 @@ private:
                 step(QStringLiteral("opened"), QStringLiteral("input=%1").arg(selectedKey()));
                 if (m_steps == QLatin1String("mute"))
                     driveMute(popupHost());
+                else if (m_steps == QLatin1String("keying"))
+                    driveKeying(popupHost());
                 else
                     drivePages(popupHost());
                 popup->close();
@@ -824,16 +829,29 @@ private:
             .arg(page->gammaEditor()->getSpinBox()->text());
     }
 
-    // The Color tab clicked; its page, or null with the line "noColour".
+    // The tab of that page type clicked; its page, or null with the line `missing`.
+    template<class Page>
+    Page* shownPage(Lindor::Internal::InputSupplementWidget* host, Lindor::Internal::InputSupplementWidget::PageType type,
+                    const char* missing) const
+    {
+        clickPage(host, type);
+        auto* page = qobject_cast<Page*>(host->page(type));
+        if (page && page->isVisible())
+            return page;
+        report(QLatin1String(missing));
+        return nullptr;
+    }
+
     Lindor::Internal::InputSupplementColor* colourPage(Lindor::Internal::InputSupplementWidget* host) const
     {
-        clickPage(host, 2);
-        auto* colour = qobject_cast<Lindor::Internal::InputSupplementColor*>(
-            host->page(Lindor::Internal::InputSupplementWidget::ColorPage));
-        if (colour && colour->isVisible())
-            return colour;
-        report(QStringLiteral("noColour"));
-        return nullptr;
+        return shownPage<Lindor::Internal::InputSupplementColor>(host, Lindor::Internal::InputSupplementWidget::ColorPage,
+                                                                 "noColour");
+    }
+
+    Lindor::Internal::InputSupplementMatting* mattingPage(Lindor::Internal::InputSupplementWidget* host) const
+    {
+        return shownPage<Lindor::Internal::InputSupplementMatting>(
+            host, Lindor::Internal::InputSupplementWidget::MattingPage, "noMatting");
     }
 
     void drivePages(Lindor::Internal::InputSupplementWidget* host)
@@ -960,12 +978,9 @@ private:
         typeText(name, name->text());
         step(QStringLiteral("nameConfirmedUnchanged"), generalShown());
 
-        clickPage(host, 3);
-        auto* matting = qobject_cast<Lindor::Internal::InputSupplementMatting*>(host->page(InputSupplementWidget::MattingPage));
-        if (!matting || !matting->isVisible()) {
-            report(QStringLiteral("noMatting"));
+        auto* matting = mattingPage(host);
+        if (!matting)
             return;
-        }
         const auto mattingShown = [matting] {
             const auto input = firstInput();
             const auto param = input ? input->getMattingParam() : Model::MattingParamer();
@@ -1025,6 +1040,50 @@ private:
         tiventest::clickAt(hdcpCaption);
         step(QStringLiteral("hdcpMuted"), shown());
         savePicture(Core::PropertyPopupPlaceHolder::getInstance(), QStringLiteral("mute-general.png"));
+    }
+
+    void driveKeying(Lindor::Internal::InputSupplementWidget* host)
+    {
+        auto* matting = mattingPage(host);
+        Korvo::Widgets::ThumbnailWidget* thumbnail = host->preview();
+        if (!matting || !thumbnail)
+            return;
+        const auto shown = [matting] {
+            const auto input = firstInput();
+            const auto p = input ? input->getMattingParam() : Model::MattingParamer();
+            return QStringLiteral("pick=%1 page=%2 model=%3,%4/%5,%6,%7 key=%8/%9")
+                .arg(matting->isPickMode())
+                .arg(pickText(matting))
+                .arg(p.pickX)
+                .arg(p.pickY)
+                .arg(p.keyRed)
+                .arg(p.keyGreen)
+                .arg(p.keyBlue)
+                .arg(p.backgroundThreshold)
+                .arg(p.foregroundThreshold);
+        };
+        step(QStringLiteral("keyingShown"), shown());
+        tiventest::clickAt(matting->enableBox(), tiventest::indicatorOf(matting->enableBox()));
+        tiventest::clickAt(matting->colorRadio(), tiventest::indicatorOf(matting->colorRadio()));
+        step(QStringLiteral("colourCutout"), shown());
+        tiventest::clickAt(matting->pickupButton());
+        step(QStringLiteral("pickup"), shown());
+        // A quarter into the drawn picture, from its top left.
+        const QRect picture = thumbnail->selection();
+        tiventest::clickAt(thumbnail, picture.topLeft() + QPoint(picture.width() / 4, picture.height() / 4));
+        step(QStringLiteral("picked"), shown());
+        tiventest::clickAt(matting->applyButton());
+        step(QStringLiteral("pickApplied"), shown());
+        // Another pick: an X typed with Enter, then Cancel back to the applied one.
+        tiventest::clickAt(matting->pickupButton());
+        step(QStringLiteral("pickupAgain"), shown());
+        typeText(matting->xBox(), QStringLiteral("100"));
+        step(QStringLiteral("xTyped"), shown());
+        tiventest::clickAt(matting->cancelButton());
+        step(QStringLiteral("pickCancelled"), shown());
+        tiventest::clickAt(matting->colorReset());
+        step(QStringLiteral("colourKeyReset"), shown());
+        savePicture(Core::PropertyPopupPlaceHolder::getInstance(), QStringLiteral("keying-matting.png"));
     }
 
     void finish(QWidget* window)
