@@ -12,7 +12,7 @@
 // - a device that stops answering input updates: each edit sends its record once and the
 //   page shows what the device last confirmed;
 // - the colour key on the Matting tab: a colour picked on the thumbnail and applied, another
-//   pick with a typed X cancelled, and the key's Reset; each sends its point and record once,
+//   pick with a typed point cancelled, and the key's Reset; each sends its point and record once,
 //   in order, and Cancel gives the device back the applied key.
 // Discovery needs a network of the test's own (root). Pictures go to
 // <build>/test-output/lindor/steps-<list>/.
@@ -406,10 +406,11 @@ TEST(LindorSteps, aColourKeyPickedCancelledAndResetReachesTheDeviceOnceInOrder)
          shown(true, 960, 540, 960 % 256, 540 % 256, 128, 960, 540, 960 % 256, 540 % 256, 128)},
         {"picked", pointSent(x, y), shown(true, x, y, r, g, 128, x, y, r, g, 128)},
         {"pickApplied", keyOn(x, y, r, g, 128), shown(false, x, y, r, g, 128, x, y, r, g, 128)},
-        // A typed X goes out once with Enter, as the point alone: no colour is read.
+        // A typed X or Y goes out once with Enter, as the point alone: no colour is read.
         {"pickupAgain", keyOn(x, y, r, g, 128) + " | " + pointSent(960, 540),
          shown(true, 960, 540, 960 % 256, 540 % 256, 128, 960, 540, 960 % 256, 540 % 256, 128)},
         {"xTyped", pointSent(100, 540), shown(true, 100, 540, 960 % 256, 540 % 256, 128, 100, 540, 960 % 256, 540 % 256, 128)},
+        {"yTyped", pointSent(100, 200), shown(true, 100, 200, 960 % 256, 540 % 256, 128, 100, 200, 960 % 256, 540 % 256, 128)},
         // Cancel: the applied point once, then the applied key.
         {"pickCancelled", pointSent(x, y) + " | " + keyOn(x, y, r, g, 128), shown(false, x, y, r, g, 128, x, y, r, g, 128)},
         // The key's Reset: the key as held, then the default thresholds, key colour and point.
@@ -419,7 +420,7 @@ TEST(LindorSteps, aColourKeyPickedCancelledAndResetReachesTheDeviceOnceInOrder)
     expectSteps(run, steps);
     for (const char* step : {"pickup", "picked", "pickupAgain"})
         EXPECT_EQ(emu::count(emu::actionNamed(run.actions, QLatin1String(step)).records, QString::fromStdString(query)), 1) << step;
-    for (const char* step : {"xTyped", "pickCancelled", "colourKeyReset"})
+    for (const char* step : {"xTyped", "yTyped", "pickCancelled", "colourKeyReset"})
         EXPECT_EQ(emu::count(emu::actionNamed(run.actions, QLatin1String(step)).records, QString::fromStdString(query)), 0) << step;
     EXPECT_TRUE(drawn(run, "keying-matting"));
 }

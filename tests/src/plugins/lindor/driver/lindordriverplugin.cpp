@@ -669,7 +669,7 @@ private:
     // "mute" (the device stops answering input updates): the saturation's plus, HDCP by its
     // caption and the contrast's Reset.
     // "keying": on the Matting tab matting on and the colour cutout, Pickup, a click on the
-    // thumbnail and Apply; Pickup again, an X typed with Enter and Cancel; then the colour's
+    // thumbnail and Apply; Pickup again, an X and a Y typed with Enter and Cancel; then the colour's
     // Reset.
     void driveSteps(QWidget* window, Lindor::Internal::LindorCenterWidget* page)
     {
@@ -1079,6 +1079,8 @@ private:
         step(QStringLiteral("pickupAgain"), shown());
         typeText(matting->xBox(), QStringLiteral("100"));
         step(QStringLiteral("xTyped"), shown());
+        typeText(matting->yBox(), QStringLiteral("200"));
+        step(QStringLiteral("yTyped"), shown());
         tiventest::clickAt(matting->cancelButton());
         step(QStringLiteral("pickCancelled"), shown());
         tiventest::clickAt(matting->colorReset());
