@@ -129,6 +129,19 @@ public:
         return QDir().mkpath(folder) && file.open(QIODevice::WriteOnly) && file.write(json) == json.size();
     }
 
+    // Sets the value of key in the server's settings file, as a user edits the file.
+    bool setServerSetting(const QString& key, const QString& value) const
+    {
+        QFile file(m_root.filePath(QStringLiteral("bin/PemoServer/korvoserver.ini")));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return false;
+        QString text = QString::fromUtf8(file.readAll());
+        file.close();
+        text.replace(QRegularExpression(QStringLiteral("(?m)^%1=.*$").arg(QRegularExpression::escape(key))),
+                     key + QLatin1Char('=') + value);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text) && file.write(text.toUtf8()) > 0;
+    }
+
     quint16 port() const { return m_port; }
     QString path(const QString& name) const { return m_root.filePath(name); }
     QString executable() const { return m_root.filePath(QStringLiteral("bin/Tiven")); }

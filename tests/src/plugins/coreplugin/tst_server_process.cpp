@@ -1,7 +1,8 @@
 // The real Tiven of the build in a private install: it starts the real KorvoServer of the
 // build through the device-server client on the port of the server's own settings file,
 // shows the start-up texts in order, and ends the server when it closes. A missing server
-// gives the path warning and the start is still tried.
+// gives the path warning and the start is still tried; a server that cannot start or that
+// ends is said to the user.
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
@@ -32,12 +33,18 @@ namespace {
 
 using tiventest::TivenRun;
 
-TivenRun runTiven(const tiventest::TivenInstall& install, const QString& out, int waitMs,
-                  const QString& boxAnswer = QString())
+QProcessEnvironment driverEnvironment(const tiventest::TivenInstall& install, const QString& out, int waitMs)
 {
     QProcessEnvironment env = install.environment();
     env.insert("TIVEN_CORE_SERVER_DRIVE", out);
     env.insert("TIVEN_CORE_SERVER_WAIT_MS", QString::number(waitMs));
+    return env;
+}
+
+TivenRun runTiven(const tiventest::TivenInstall& install, const QString& out, int waitMs,
+                  const QString& boxAnswer = QString())
+{
+    QProcessEnvironment env = driverEnvironment(install, out, waitMs);
     env.insert("TIVEN_CORE_RECONNECT", "1");
     if (!boxAnswer.isEmpty())
         env.insert("TIVEN_CORE_BOX_ANSWER", boxAnswer);
@@ -175,6 +182,84 @@ TEST(CoreServerHandOver, aPortHeldByAnotherProgramIsSaidInTheStatusBarAndTheLog)
     EXPECT_TRUE(logged.contains(said)) << "the window's log says it too";
     EXPECT_TRUE(logged.contains(QStringLiteral("the server's port %1 is taken by another program").arg(install.port())));
     EXPECT_TRUE(waitUntilServerGone(install)) << "the server started for the window outlived it";
+}
+
+// The listen port a user wrote in the settings beside the server: the default port is
+// reached through the window's shared client; one that is no TCP port makes the server
+// refuse its settings, and the window, left without a server, says so on its server
+// button and leaves no server behind.
+struct ListenPortCase
+{
+    const char* port;
+    bool reached;
+};
+
+void PrintTo(const ListenPortCase& c, std::ostream* os)
+{
+    *os << "ListenPort=" << c.port;
+}
+
+class CoreServerListenPort : public ::testing::TestWithParam<ListenPortCase>
+{
+};
+
+TEST_P(CoreServerListenPort, isTheOneTheWindowReaches)
+{
+    const ListenPortCase c = GetParam();
+    const QString skip = testhelpers::enterPrivateNetwork();
+    if (!skip.isEmpty())
+        GTEST_SKIP() << skip.toStdString();
+    tiventest::TivenInstall install;
+    ASSERT_TRUE(install.isReady());
+    ASSERT_TRUE(install.setServerSetting("ListenPort", c.port));
+
+    const QString out = tiventest::testOutputSubfolder("coreplugin", QStringLiteral("listenport-%1").arg(c.port));
+    const TivenRun run = install.run(QStringLiteral(SERVERDRIVER_FOLDER), out, driverEnvironment(install, out, 100000));
+    ASSERT_TRUE(run.report.contains("done")) << run.err.right(3000).toStdString();
+    const std::string report = run.report.join('|').toStdString();
+    EXPECT_EQ(run.report.contains("connected=1"), c.reached) << report;
+    EXPECT_EQ(run.report.contains("serverOnDefaultPort=1"), c.reached) << report;
+    EXPECT_EQ(run.report.contains("serverRunning=1"), c.reached) << report;
+    const QString tooltip = c.reached ? "tooltip=Pemo Server:Connected,click the button to reconnect the server."
+                                      : "tooltip=Pemo Server:Unconnected,click the button to connect the server.";
+    EXPECT_TRUE(run.report.contains(tooltip)) << report;
+    EXPECT_TRUE(waitUntilServerGone(install));
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, CoreServerListenPort,
+                         ::testing::Values(ListenPortCase{"18951", true}, ListenPortCase{"0", false}),
+                         [](const ::testing::TestParamInfo<ListenPortCase>& info) {
+                             return std::string("port") + info.param.port;
+                         });
+
+// The server ends as a crash ends it, twice: each loss is said in the status bar and on
+// the server button, and the button's reconnect in between starts a new server.
+TEST(CoreServerHandOver, eachLossOfTheServerIsSaidAndTheServerButtonStartsItAgain)
+{
+    const QString skip = testhelpers::enterPrivateNetwork();
+    if (!skip.isEmpty())
+        GTEST_SKIP() << skip.toStdString();
+    tiventest::TivenInstall install;
+    ASSERT_TRUE(install.isReady());
+    const QString out = tiventest::testOutputSubfolder("coreplugin", "serverlost");
+    QProcessEnvironment env = driverEnvironment(install, out, 20000);
+    env.insert("TIVEN_CORE_SERVER_LOSSES", "2");
+    const TivenRun run = install.run(QStringLiteral(SERVERDRIVER_FOLDER), out, env);
+    ASSERT_TRUE(run.report.contains("done")) << run.err.right(3000).toStdString();
+    const std::string report = run.report.join('|').toStdString();
+    ASSERT_TRUE(run.report.contains("connected=1")) << report;
+    for (const char* loss : {"lost1", "lost2"}) {
+        SCOPED_TRACE(loss);
+        EXPECT_TRUE(run.report.contains(QStringLiteral("%1.tooltip=Pemo Server:Unconnected,click the button to connect the server.").arg(loss)))
+            << report;
+        EXPECT_TRUE(run.report.contains(QStringLiteral("%1.statusBar=Connect server, failure reason: Server not connected 9074").arg(loss)))
+            << report;
+    }
+    EXPECT_TRUE(run.report.contains("restarted1.connected=1")) << report;
+    EXPECT_TRUE(run.report.contains("restarted1.newServer=1")) << report;
+    EXPECT_TRUE(run.report.filter(QRegularExpression("^restarted1.statusBar=.*9074")).isEmpty())
+        << "a reconnected server is not said lost: " << report;
+    EXPECT_TRUE(waitUntilServerGone(install));
 }
 
 QSet<QString> socketsOf(qint64 pid)

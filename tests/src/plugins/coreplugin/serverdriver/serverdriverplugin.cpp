@@ -4,13 +4,19 @@
 // waits until the device server is connected and the start-up is idle, reports the
 // server version and the server's process, writes the window's picture, switches the
 // language, reconnects the server when TIVEN_CORE_RECONNECT is set, and closes the window.
+// A start that cannot connect is reported once the start-up's device sync is over. With
+// TIVEN_CORE_SERVER_LOSSES set to n it ends the server n times as a crash would, each
+// time reporting what the window then says, and starts it again with the server button
+// in between.
 #include <testtimeout.h>
 
 #include "driverplugin.h"
 
 #include <coreplugin/icore.h>
 #include <control/operationmiddleadapter.h>
+#include <korvoprocessutils/processutils.h>
 #include <korvowidgets/waitingdialog.h>
+#include <tamsuproxyclient/pemoservermessageproxy.h>
 #include <tamsuproxyclient/tamsuproxytools.h>
 #include <zelkwidgets/framelessmessagebox.h>
 #include <zelkextensionsystem/iplugin.h>
@@ -26,6 +32,8 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
+
+#include <csignal>
 
 class ServerDriverPlugin : public tiventest::DriverPlugin
 {
@@ -67,7 +75,7 @@ private:
         QWidget* window = Core::ICore::mainWindow();
         const bool connected = OperationMiddleAdapter::instance()->isConnectHW();
         const bool idle = !QApplication::activeModalWidget();
-        if (!window || !((connected && idle) || m_deadline.hasExpired()))
+        if (!window || !((connected && idle) || (m_synced && idle) || m_deadline.hasExpired()))
             return;
         if (m_done)
             return;
@@ -82,7 +90,17 @@ private:
         const QString server = QCoreApplication::applicationDirPath() + QStringLiteral("/PemoServer/KorvoServer");
         report(QStringLiteral("serverRunning=%1").arg(TamsuProxyTools::checkProcessRunning(server, pid) ? 1 : 0));
         report(QStringLiteral("serverPid=%1").arg(pid));
+        if (button)
+            report(QStringLiteral("tooltip=%1").arg(button->toolTip()));
+        const QList<qint64> onDefault =
+            ProcessUtils().findLoopbackListener(PemoServerMessageProxy::kDefaultServerPort).pids;
+        report(QStringLiteral("serverOnDefaultPort=%1").arg(pid && onDefault.contains(qint64(pid)) ? 1 : 0));
         savePicture(window, QStringLiteral("mainwindow-server.png"));
+        if (qEnvironmentVariableIsSet("TIVEN_CORE_SERVER_LOSSES") && button) {
+            loseServer(window, button, server, qEnvironmentVariableIntValue("TIVEN_CORE_SERVER_LOSSES"));
+            finish(window);
+            return;
+        }
         // A reconnect through the server button starts the server again, without a
         // second first-device sync.
         if (qEnvironmentVariableIsSet("TIVEN_CORE_RECONNECT") && button) {
@@ -114,8 +132,51 @@ private:
         finish(window);
     }
 
+    // The server ends on SIGKILL `losses` times. After each loss: "lost<n>.tooltip=" and
+    // "lost<n>.statusBar=" once the server button says unconnected (or 30 s passed);
+    // between losses the button is clicked, then "restarted<n>.connected=",
+    // "restarted<n>.newServer=" (another server process runs) and "restarted<n>.statusBar=".
+    void loseServer(QWidget* window, QToolButton* button, const QString& server, int losses)
+    {
+        QStatusBar* bar = Core::ICore::statusBar();
+        auto says = [button](const char* state) { return button->toolTip().startsWith(QLatin1String(state)); };
+        for (int loss = 1; loss <= losses; ++loss) {
+            quint64 pid = 0;
+            if (!TamsuProxyTools::checkProcessRunning(server, pid) || ::kill(pid_t(pid), SIGKILL) != 0) {
+                report(QStringLiteral("lost%1.notKilled").arg(loss));
+                return;
+            }
+            tiventest::waitUntil([&] { return says("Pemo Server:Unconnected"); }, 30000);
+            report(QStringLiteral("lost%1.tooltip=%2").arg(loss).arg(button->toolTip()));
+            report(QStringLiteral("lost%1.statusBar=%2").arg(loss).arg(bar ? bar->currentMessage() : QString()));
+            savePicture(window, QStringLiteral("mainwindow-server-lost%1.png").arg(loss));
+            if (loss == losses)
+                return;
+            tiventest::clickNow(button);
+            tiventest::waitUntil([&] { return says("Pemo Server:Connected") && !QApplication::activeModalWidget(); }, 30000);
+            quint64 again = 0;
+            const bool running = TamsuProxyTools::checkProcessRunning(server, again);
+            report(QStringLiteral("restarted%1.connected=%2")
+                       .arg(loss)
+                       .arg(OperationMiddleAdapter::instance()->isConnectHW() ? 1 : 0));
+            report(QStringLiteral("restarted%1.newServer=%2").arg(loss).arg(running && again != pid ? 1 : 0));
+            report(QStringLiteral("restarted%1.statusBar=%2").arg(loss).arg(bar ? bar->currentMessage() : QString()));
+        }
+    }
+
+    // The start-up is over once its first device sync showed and the window is idle.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto* waiting = qobject_cast<Korvo::Widgets::WaitingDialog*>(watched))
+                m_synced = m_synced || waiting->informativeText() == QLatin1String("Sync device data , please wait.");
+        }
+        return DriverPlugin::eventFilter(watched, event);
+    }
+
     QDeadlineTimer m_deadline;
     bool m_done = false;
+    bool m_synced = false;
 };
 
 #include "serverdriverplugin.moc"
