@@ -102,6 +102,8 @@ TEST(CoreServerHandOver, startsTheRealServerOnItsOwnPortShowsTheTextsInOrderAndE
     ASSERT_GE(reconnect, 0) << report;
     EXPECT_EQ(waitTexts(run.report.mid(reconnect)), QStringList{"Starting server , please wait."}) << report;
     EXPECT_TRUE(run.report.contains("reconnected=1")) << report;
+    EXPECT_TRUE(run.report.filter(QRegularExpression("^reconnectSaid=.*9074")).isEmpty())
+        << "the server's end for the reconnect is not said as its loss: " << report;
 
     // Both built translations are offered; the switch to the other is announced, published
     // and stored for the next start.
@@ -257,8 +259,8 @@ TEST(CoreServerHandOver, eachLossOfTheServerIsSaidAndTheServerButtonStartsItAgai
     }
     EXPECT_TRUE(run.report.contains("restarted1.connected=1")) << report;
     EXPECT_TRUE(run.report.contains("restarted1.newServer=1")) << report;
-    EXPECT_TRUE(run.report.filter(QRegularExpression("^restarted1.statusBar=.*9074")).isEmpty())
-        << "a reconnected server is not said lost: " << report;
+    EXPECT_TRUE(run.report.filter(QRegularExpression("^restarted1\\.(statusBar|said)=.*9074")).isEmpty())
+        << "neither the reconnect nor the reconnected server is said lost: " << report;
     EXPECT_TRUE(waitUntilServerGone(install));
 }
 

@@ -105,8 +105,9 @@ private:
         // second first-device sync.
         if (qEnvironmentVariableIsSet("TIVEN_CORE_RECONNECT") && button) {
             report(QStringLiteral("reconnect"));
-            tiventest::clickNow(button);
+            const QStringList said = reconnect(button);
             report(QStringLiteral("reconnected=%1").arg(OperationMiddleAdapter::instance()->isConnectHW() ? 1 : 0));
+            report(QStringLiteral("reconnectSaid=%1").arg(said.join(QLatin1Char(';'))));
         }
         // The language menu: its entries, then a switch to the first unchecked one.
         if (auto* language = window->findChild<QToolButton*>(QStringLiteral("LanguageButton"))) {
@@ -135,7 +136,8 @@ private:
     // The server ends on SIGKILL `losses` times. After each loss: "lost<n>.tooltip=" and
     // "lost<n>.statusBar=" once the server button says unconnected (or 30 s passed);
     // between losses the button is clicked, then "restarted<n>.connected=",
-    // "restarted<n>.newServer=" (another server process runs) and "restarted<n>.statusBar=".
+    // "restarted<n>.newServer=" (another server process runs), "restarted<n>.statusBar="
+    // and "restarted<n>.said=" (every status-bar text of the reconnect, ';' between).
     void loseServer(QWidget* window, QToolButton* button, const QString& server, int losses)
     {
         QStatusBar* bar = Core::ICore::statusBar();
@@ -152,8 +154,7 @@ private:
             savePicture(window, QStringLiteral("mainwindow-server-lost%1.png").arg(loss));
             if (loss == losses)
                 return;
-            tiventest::clickNow(button);
-            tiventest::waitUntil([&] { return says("Pemo Server:Connected") && !QApplication::activeModalWidget(); }, 30000);
+            const QStringList said = reconnect(button);
             quint64 again = 0;
             const bool running = TamsuProxyTools::checkProcessRunning(server, again);
             report(QStringLiteral("restarted%1.connected=%2")
@@ -161,7 +162,27 @@ private:
                        .arg(OperationMiddleAdapter::instance()->isConnectHW() ? 1 : 0));
             report(QStringLiteral("restarted%1.newServer=%2").arg(loss).arg(running && again != pid ? 1 : 0));
             report(QStringLiteral("restarted%1.statusBar=%2").arg(loss).arg(bar ? bar->currentMessage() : QString()));
+            report(QStringLiteral("restarted%1.said=%2").arg(loss).arg(said.join(QLatin1Char(';'))));
         }
+    }
+
+    // Clicks the server button and waits until it says the server is connected again and
+    // no modal window stands (30 s at most); every status-bar text shown meanwhile.
+    QStringList reconnect(QToolButton* button)
+    {
+        QStringList said;
+        QStatusBar* bar = Core::ICore::statusBar();
+        const QMetaObject::Connection saying =
+            bar ? QObject::connect(bar, &QStatusBar::messageChanged, this, [&said](const QString& text) { said << text; })
+                : QMetaObject::Connection();
+        tiventest::clickNow(button);
+        tiventest::waitUntil(
+            [button] {
+                return button->toolTip().startsWith(QLatin1String("Pemo Server:Connected")) && !QApplication::activeModalWidget();
+            },
+            30000);
+        QObject::disconnect(saying);
+        return said;
     }
 
     // The start-up is over once its first device sync showed and the window is idle.
