@@ -306,10 +306,14 @@ void MainWindow::operationResRetranslate()
     if (sub != 0 && sub != type)
         text += tr("(%1)").arg(subText);
     // "Server not connected" tells nothing new while the server is being reconnected, nor
-    // for a call made before it was first connected (the console's start-up writes, say):
-    // the server button says so already. Such a report may be handled after the report of
-    // the connection, so the report's own clock stamp tells when the call was made.
-    const bool beforeServer = !m_serverConnectedOnce || last.m_nCurClock <= m_serverConnectedAt;
+    // for a device call made before it was first connected (the console's start-up writes,
+    // say): the server button says so already. Such a report may be handled after the
+    // report of the connection, so the report's own clock stamp tells when the call was
+    // made. The server connection's own failure is always told: a first start that fails
+    // would say nothing otherwise.
+    const bool serverConnection = type == 2 || type == 5;
+    const bool beforeServer =
+        !serverConnection && (!m_serverConnectedOnce || last.m_nCurClock <= m_serverConnectedAt);
     if (!((m_reconnecting || beforeServer) && last.m_nErrorCode == 9074)) {
         ICore::showErrorStatusBarMsg(text, 0);
         if (type == 14) {

@@ -198,6 +198,14 @@ TEST_F(CoreBehaviour, serverNotConnectedShowsOnlyOnceTheServerWasConnected)
     ICore::showNormalStatusBarMsg("keep", 0);
     m_window->slot_NotifyCompletedApply(result(1002, 4, 9074));
     EXPECT_EQ(bar->currentMessage(), "keep");
+    // The server connection failing before it ever came up is told all the same.
+    for (int type : {2, 5}) {
+        ICore::showNormalStatusBarMsg("keep", 0);
+        m_window->slot_NotifyCompletedApply(result(type, 2, 9074));
+        EXPECT_TRUE(bar->currentMessage().startsWith(ControlUnit::optTypeToString(type) + ", failure reason: "))
+            << bar->currentMessage().toStdString();
+        EXPECT_TRUE(bar->currentMessage().endsWith(" 9074")) << bar->currentMessage().toStdString();
+    }
     m_window->slot_NotifyCompletedApply(result(1002, 4, 9000));
     EXPECT_TRUE(bar->currentMessage().endsWith(" 9000")) << bar->currentMessage().toStdString();
 
