@@ -7,10 +7,12 @@
 //   are for;
 // - a device that goes mute once the window made it ready: LAYER 03, TAKE and PRESET 01
 //   each send their records once, leave no box up and tell the user;
+// - the keys that act on the buses: LAYER 02 and BOTTOM, MATCH refused and then accepted,
+//   and LAYER 01 of the next layer page, each sending its records once, in order;
 // - the console settings panel in the pop-up against a console unit that records what it
 //   is handed: lamps, backlight, clock and a port's address, the device receiving nothing.
 // Discovery needs a network of the test's own (root). Pictures go to
-// <build>/test-output/vantrel/refusals/, .../mute/ and .../panel/.
+// <build>/test-output/vantrel/refusals/, .../mute/, .../program/ and .../panel/.
 #include "emulateddemoinstall.h"
 #include "testoutput.h"
 
@@ -90,18 +92,37 @@ std::string changesOf(const KeypadRun& run, const char* step)
     return all(lines);
 }
 
-// The value under `key` of the step's first change that holds it, as compact JSON.
-std::string valueOf(const KeypadRun& run, const char* step, const char* key)
+// The value under `key` of the step's first change that holds it (with `nth`, of the
+// nth such change, from 0), as compact JSON.
+std::string valueOf(const KeypadRun& run, const char* step, const char* key, int nth = 0)
 {
     for (const QJsonValue& v : emu::changes(emu::actionNamed(run.actions, QLatin1String(step)).records)) {
         const QJsonValue value = emu::keysOf(v.toObject()).value(QLatin1String(key));
-        if (!value.isUndefined()) {
+        if (!value.isUndefined() && nth-- == 0) {
             const QByteArray text = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
             return text.mid(1, text.size() - 2).toStdString();
         }
     }
     return "missing";
 }
+
+// The run came to its end, every key was there and every step settled.
+::testing::AssertionResult ranThrough(const KeypadRun& run)
+{
+    if (!run.report.contains("done"))
+        return ::testing::AssertionFailure() << all(run.report) << run.err;
+    for (const QString& line : run.report)
+        if (line.startsWith("no") || line.startsWith("unsettled="))
+            return ::testing::AssertionFailure() << line.toStdString() << "\n" << all(run.report);
+    return ::testing::AssertionSuccess();
+}
+
+// What a step sent: "<kind> <class> <key> {<keys>} <verdict> | ...".
+struct Sent
+{
+    const char* step;
+    const char* sent;
+};
 
 void expectShown(const KeypadRun& run, const QString& line)
 {
@@ -122,18 +143,11 @@ TEST(VantrelRefusal, keysTheDeviceRefusesSendOnceTellAndShowWhatItHolds)
     const KeypadRun run = runKeypad("refusals", {});
     if (!run.skip.isEmpty())
         GTEST_SKIP() << run.skip.toStdString();
-    ASSERT_TRUE(run.report.contains("done")) << all(run.report) << run.err;
-    for (const QString& line : run.report) {
-        EXPECT_FALSE(line.startsWith("no") || line.startsWith("unsettled=")) << all(run.report);
-    }
+    ASSERT_TRUE(ranThrough(run));
 
     // Each key's records once, in order, and nothing else; switching the device's
     // refusals sends nothing.
-    const struct
-    {
-        const char* step;
-        const char* sent;
-    } steps[] = {
+    const Sent steps[] = {
         {"before", ""},
         {"layer-refusing", ""},
         // LAYER 03, free: the new layer's source and place, refused; nothing follows it.
@@ -272,10 +286,7 @@ TEST(VantrelRefusal, keysOnAMuteDeviceSendOnceAndTellTheUser)
     const KeypadRun run = runKeypad("mute", {"--mute-after", QString::number(startup)});
     if (!run.skip.isEmpty())
         GTEST_SKIP() << run.skip.toStdString();
-    ASSERT_TRUE(run.report.contains("done")) << all(run.report) << run.err;
-    for (const QString& line : run.report) {
-        EXPECT_FALSE(line.startsWith("no") || line.startsWith("unsettled=")) << all(run.report);
-    }
+    ASSERT_TRUE(ranThrough(run));
     // The start-up's last record is the document store that follows its changes; on a busy
     // machine it may reach the device just after the window is ready, and it is still the
     // last record the device answers.
@@ -390,4 +401,84 @@ TEST(VantrelPanel, theSettingsPanelHandsTheConsoleUnitWhatTheUserSets)
                                                              << all(emu::describeAll(emu::changes(action.records)));
     }
     EXPECT_FALSE(QImage(run.out + "/panel.png").isNull());
+}
+
+// The keys that act on the buses, clicked as a user does: LAYER 02 selects the second
+// layer and BOTTOM puts it under the first; MATCH on a device that refuses screen updates
+// sends its one update and leaves PVW as it was; accepted, PVW holds copies of PGM; the
+// next layer page's LAYER 01 makes a layer bound to that page's key.
+TEST(VantrelProgram, bottomMatchAndALayerPageReachTheDeviceOnceInOrder)
+{
+    const KeypadRun run = runKeypad("program", {});
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    ASSERT_TRUE(ranThrough(run));
+
+    // Each step's records once, in order, and nothing else.
+    const Sent steps[] = {
+        {"before", ""},
+        // LAYER 02: the second layer selected, its input's key lit.
+        {"select", "Update Model::MVRItem 3 {17} accepted | Update Model::Layer 2 {48} accepted | "
+                   "Update Model::Input 1 {26} accepted"},
+        // BOTTOM: the PVW order once.
+        {"bottom", "Update Model::Screen 0 {21} accepted"},
+        {"match-refusing", ""},
+        // MATCH refused: its one update, nothing after it.
+        {"match-refused", "Update Model::Screen 0 {23} refused"},
+        {"accepting", ""},
+        // MATCH: the match, then the PVW layers' keys released, and the copy of the PGM
+        // layer bound to the first free layer key, yellow.
+        {"match", "Update Model::Screen 0 {23} accepted | Update Model::Layer 1 {48,49} accepted | "
+                  "Update Model::Layer 2 {48,49} accepted | Update Model::MVRItem 3 {17} accepted | "
+                  "Update Model::Layer 4 {46,48} accepted | Update Model::Input 1 {26} accepted"},
+        // The next layer page sends nothing; its LAYER 01 makes a layer bound to it.
+        {"layer-page", ""},
+        {"layer-page-key",
+         "Update Model::Layer 5 {22,28,42} accepted | Update Model::Screen 0 {17} accepted | "
+         "Batch Model::Layer 5 {11,12,9} accepted | Update Model::Layer 5 {46} accepted | "
+         "Update Model::Layer 5 {48} accepted | Update Model::MVRItem 3 {17} accepted | "
+         "Update Model::Layer 5 {48} accepted | Update Model::Input 0 {26} accepted"},
+    };
+    ASSERT_EQ(run.actions.size(), int(std::size(steps)) + 1) << all(run.report);
+    for (const auto& s : steps) {
+        EXPECT_EQ(changesOf(run, s.step), s.sent) << s.step;
+        EXPECT_TRUE(emu::repeats(emu::actionNamed(run.actions, QLatin1String(s.step)).records).isEmpty()) << s.step;
+    }
+    const struct
+    {
+        const char* step;
+        const char* key;
+        int nth;
+        const char* value;
+    } values[] = {
+        {"bottom", "21", 0, "0"},
+        {"match-refused", "23", 0, "true"},
+        {"match", "23", 0, "true"},
+        {"match", "49", 0, R"({"fields":[0,24],"type":"pair"})"},
+        {"match", "49", 1, R"({"fields":[0,23],"type":"pair"})"},
+        {"match", "46", 0, R"({"fields":[0,24],"type":"pair"})"},
+        {"match", "48", 2, "3"},
+        {"layer-page-key", "46", 0, R"({"fields":[1,24],"type":"pair"})"},
+    };
+    for (const auto& v : values) {
+        EXPECT_EQ(valueOf(run, v.step, v.key, v.nth), v.value) << v.step << " key " << v.key << " #" << v.nth;
+    }
+
+    // BOTTOM puts the second layer under the first; the refused MATCH is told and leaves
+    // PVW, its order and the strip as they were; the accepted one leaves a copy of the
+    // PGM layer; the new layer of the next page joins it.
+    expectShown(run, QStringLiteral("bottom: order=layer 2:0,Layer 1:1"));
+    expectShown(run, QStringLiteral("match-refused: told=Change on the device, failure reason: Refused 9000;"));
+    expectShown(run, QStringLiteral("match-refused: ") + kHeld);
+    expectShown(run, QStringLiteral("match-refused: ") + kStrip);
+    expectShown(run, QStringLiteral("match-refused: order=layer 2:0,Layer 1:1"));
+    expectShown(run, QStringLiteral("match: told=;"));
+    expectShown(run, QStringLiteral("match: model=Screen 1,Screen 2/Screen 1 pvw=Layer 1:0 pgm=1 presets=1@0:40:3,2@0:39:3"));
+    expectShown(run, QStringLiteral("match: strip=Layer 1"));
+    expectShown(run, QStringLiteral("layer-page-key: model=Screen 1,Screen 2/Screen 1 pvw=Layer 1:0,layer 2:0 pgm=1 "
+                                    "presets=1@0:40:3,2@0:39:3"));
+    expectShown(run, QStringLiteral("layer-page-key: strip=Layer 1,layer 2"));
+    for (const char* picture : {"match", "layer-page"}) {
+        EXPECT_FALSE(QImage(run.out + QStringLiteral("/%1.png").arg(QLatin1String(picture))).isNull()) << picture;
+    }
 }

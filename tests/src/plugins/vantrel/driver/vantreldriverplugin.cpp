@@ -7,11 +7,13 @@
 // that picture too, and closes the window. TIVEN_VANTREL_STEPS picks another step list:
 // "refusals" (the keypad's layer, screen, take and preset keys on a device told through its
 // --state-in file, TIVEN_VANTREL_STATE_IN, to refuse each in turn, then the same keys once
-// it accepts again) or "mute" (keys on a device that stopped giving verdicts), each key
-// followed by what the device received, what the user was told, the keys' lamps, the
-// model and the strip; or "panel" (the console settings panel in the pop-up: lamps,
-// backlight, clock and a port's address, handed to a recording console unit), each step
-// followed by what the unit was handed, the panel's settings file and the status view.
+// it accepts again), "mute" (keys on a device that stopped giving verdicts) or "program"
+// (LAYER 02 and BOTTOM, MATCH refused and accepted, the next layer page's LAYER 01), each
+// key followed by what the device received, what the user was told, the keys' lamps, the
+// model and the strip (for "program" the PVW layers' order too); or "panel" (the console
+// settings panel in the pop-up: lamps, backlight, clock and a port's address, handed to a
+// recording console unit), each step followed by what the unit was handed, the panel's
+// settings file and the status view.
 #include <demodevice.h>
 #include <driverplugin.h>
 
@@ -50,6 +52,7 @@
 #include <QScrollArea>
 #include <QStatusBar>
 
+#include <algorithm>
 #include <csignal>
 
 // The console unit as the settings panel meets it: every command line and call it is
@@ -167,11 +170,13 @@ private:
         report(QStringLiteral("keys=%1").arg(keys));
         savePicture(window, QStringLiteral("tiven-console.png"));
         const QString steps = qEnvironmentVariable("TIVEN_VANTREL_STEPS");
-        if (steps == QLatin1String("refusals") || steps == QLatin1String("mute")) {
+        if (steps == QLatin1String("refusals") || steps == QLatin1String("mute") || steps == QLatin1String("program")) {
             m_window = window;
             watchStatusBar(window);
             if (steps == QLatin1String("refusals"))
                 refusalSteps(device);
+            else if (steps == QLatin1String("program"))
+                programSteps(device);
             else
                 muteSteps(device);
             finish(window);
@@ -734,6 +739,52 @@ private:
             reportKeys(QLatin1String(step), pad, device, m_watched);
         }
         savePicture(m_window, QStringLiteral("again.png"));
+    }
+
+    // "<step>: order=<layer>:<z-order>,..." of the active screen's PVW layers, bottom first.
+    void reportOrder(const QString& step)
+    {
+        const auto screen = Model::object_brige::instance()->activeScreen();
+        auto layers = screen ? screen->getPVWLayers() : std::vector<std::shared_ptr<Model::Layer>>();
+        std::stable_sort(layers.begin(), layers.end(), [](const auto& a, const auto& b) {
+            return a->getZOrder() < b->getZOrder();
+        });
+        QStringList order;
+        for (const auto& layer : layers)
+            order << QStringLiteral("%1:%2").arg(layer->getName()).arg(layer->getZOrder());
+        report(QStringLiteral("%1: order=%2").arg(step, order.join(QLatin1Char(','))));
+    }
+
+    // The keys that act on the buses: LAYER 02 and BOTTOM put the second layer under the
+    // first; MATCH on a device that refuses screen updates, then on one that accepts; then
+    // the next layer page and its LAYER 01, a new layer bound to that page's key.
+    void programSteps(const std::shared_ptr<Model::Device>& device)
+    {
+        Vantrel::Internal::keypad* pad = startKeySteps(device);
+        if (!pad)
+            return;
+        reportOrder(QStringLiteral("before"));
+        for (const auto& [step, key] : {std::pair<const char*, int>{"select", 23}, {"bottom", 89}}) {
+            pressKey(pad, key);
+            reportKeys(QLatin1String(step), pad, device, m_watched);
+            reportOrder(QLatin1String(step));
+        }
+        deviceRefuses({QStringLiteral("Update:Model::Screen")});
+        reportRecords(QStringLiteral("match-refusing"));
+        pressKey(pad, 120);
+        reportKeys(QStringLiteral("match-refused"), pad, device, m_watched);
+        reportOrder(QStringLiteral("match-refused"));
+        deviceRefuses({});
+        reportRecords(QStringLiteral("accepting"));
+        pressKey(pad, 120);
+        reportKeys(QStringLiteral("match"), pad, device, m_watched);
+        reportOrder(QStringLiteral("match"));
+        savePicture(m_window, QStringLiteral("match.png"));
+        pressKey(pad, 84);
+        reportKeys(QStringLiteral("layer-page"), pad, device, m_watched);
+        pressKey(pad, 24);
+        reportKeys(QStringLiteral("layer-page-key"), pad, device, m_watched);
+        savePicture(m_window, QStringLiteral("layer-page.png"));
     }
 
     // Keys on a device that answers nothing any more: LAYER 03, TAKE and PRESET 01, each
