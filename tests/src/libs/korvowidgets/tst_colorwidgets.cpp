@@ -376,6 +376,12 @@ TEST_F(ColorWidgets, CaptionWithValue)
     label.setLabelValueText("ab");
     EXPECT_TRUE(label.valueEdit()->toolTip().isEmpty());
     EXPECT_EQ(label.getLabelWidth(), 60);
+    // A text exactly as wide as the edit no longer fits beside the edit's frame: it gets the tip too.
+    const QString exact = QStringLiteral("exactly wide");
+    label.setValueFixedWidth(label.valueEdit()->fontMetrics().horizontalAdvance(exact));
+    label.setLabelValueText(exact);
+    EXPECT_EQ(label.valueEdit()->toolTip(), exact);
+    label.setValueFixedWidth(60);
     QSignalSpy changed(&label, &ILabel::textChanged);
     emit label.valueEdit()->editingFinished();
     EXPECT_EQ(changed.count(), 1);
