@@ -20,6 +20,33 @@ QImage filled(const QColor& colour, int side = 4)
     image.fill(colour);
     return image;
 }
+// A manager at 60 frames a second holding one record, whose reader counts its reads and
+// gives no picture.
+struct CountingManager
+{
+    CountingManager()
+    {
+        manager.setFps(60);
+        manager.setLayerVideoConfig(1, sLayerVideoConfig());
+    }
+    int reads = 0;
+    LayerVideoManager manager{[this](LayerVideoManager*, std::weak_ptr<Model::Device>, int, QPixmap&) {
+        ++reads;
+        return false;
+    }};
+};
+
+// Waits until the started manager's timer has fired that many more times.
+bool waitForTicks(LayerVideoManager& manager, int count)
+{
+    const auto timers = manager.findChildren<QTimer*>();
+    if (timers.size() != 1)
+        return false;
+    int ticks = 0;
+    QObject counter; // its end ends the count
+    QObject::connect(timers.first(), &QTimer::timeout, &counter, [&] { ++ticks; });
+    return QTest::qWaitFor([&] { return ticks >= count; }, 3000);
+}
 } // namespace
 
 TEST(LayerVideo, aNewRecordHasTheDocumentedValues)
@@ -263,24 +290,35 @@ TEST(LayerVideo, theReadersPictureIsTakenOnlyWhenItReportsOne)
 
 TEST(LayerVideo, noRoundStartsWhileOneRenders)
 {
-    int reads = 0;
-    LayerVideoManager manager([&](LayerVideoManager*, std::weak_ptr<Model::Device>, int, QPixmap&) {
-        ++reads;
-        return false;
-    });
-    manager.setFps(60);
-    manager.setLayerVideoConfig(1, sLayerVideoConfig());
+    CountingManager counting;
+    LayerVideoManager& manager = counting.manager;
+    const int& reads = counting.reads;
     // The first report holds the worker until the timer has fired a few more times.
     QSemaphore gate;
     QObject::connect(&manager, &LayerVideoManager::layerVideoRenderFinished, [&] { gate.tryAcquire(1, 5000); });
     manager.startManager(true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return reads > 0; }, 3000));
-    const auto timers = manager.findChildren<QTimer*>();
-    ASSERT_EQ(timers.size(), 1);
-    int ticks = 0;
-    QObject::connect(timers.first(), &QTimer::timeout, [&] { ++ticks; });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }, 3000));
+    EXPECT_TRUE(waitForTicks(manager, 3));
     EXPECT_EQ(reads, 1) << "the timer fired while the worker was busy";
     gate.release();
+    manager.stopManager();
+}
+
+// A manager whose rendering is switched off (a layer being dragged) reads and renders
+// nothing while its timer runs, and starts again when switched on.
+TEST(LayerVideo, aDisabledManagerRendersNothingWhileItsTimerRuns)
+{
+    CountingManager counting;
+    LayerVideoManager& manager = counting.manager;
+    const int& reads = counting.reads;
+    QSignalSpy rendered(&manager, &LayerVideoManager::layerVideoRenderFinished);
+    manager.setRenderEnable(false);
+    manager.startManager(true);
+    EXPECT_TRUE(waitForTicks(manager, 3));
+    EXPECT_EQ(reads, 0);
+    EXPECT_EQ(rendered.count(), 0);
+    manager.setRenderEnable(true);
+    EXPECT_TRUE(rendered.wait(3000));
+    EXPECT_GT(reads, 0);
     manager.stopManager();
 }
