@@ -131,6 +131,11 @@ TEST_F(PreCheck, layerBordersAreLimitedByTheModelRectAndEqualShapeIsDropped)
     ModelDataManager::instance()->checkModelData(map, orphan.get());
     EXPECT_EQ(map.size(), 1u);
     EXPECT_EQ(getParameter<QRect>(Layer::WindowRect, map), QRect(0, 0, 1, 1));
+    // No layer (a control made before its layer exists) checks nothing.
+    LayerMap none{{Layer::WindowRect, any(QRect(0, 0, 1, 1))}, {Layer::Shape, any(3)}};
+    ModelDataManager::instance()->checkModelData(none, static_cast<Layer*>(nullptr));
+    EXPECT_EQ(none.size(), 2u);
+    EXPECT_EQ(getParameter<QRect>(Layer::WindowRect, none), QRect(0, 0, 1, 1));
 }
 
 TEST_F(PreCheck, screenKeysEqualToTheModelAreDropped)

@@ -6,6 +6,7 @@
 #include <tarvik/mvrcontrol.h>
 #include <tarvik/mvritemcontrol.h>
 
+#include <model/connector.h>
 #include <model/mvr.h>
 #include <model/objectbrige.h>
 
@@ -347,6 +348,9 @@ TEST_F(MVRTest, sizeLimitsOfWindows)
     auto pgm = windowOf(MVRItem::PGMWindow);
     EXPECT_EQ(MVRItemControl(pgm).getMinRange(), QSize(62, 36)) << "3840x2160 over a 2x2 grid";
     EXPECT_EQ(MVRItemControl(nullptr).getMinRange(), QSize(64, 64));
+    // An input whose connector type has no recorded information has no source size.
+    input->getInputSource()->getConnectors().first()->setType(ConnectorType(250));
+    EXPECT_EQ(MVRItemControl(input).getMinRange(), QSize(64, 64));
 
     pgm->setWindowRect(QRect(10, 10, 1920, 1080));
     screen->setScreenMosaicRect(QRect(0, 0, 1280, 720));
