@@ -11,6 +11,10 @@
 #include <QFile>
 #include <QRegExp>
 #include <QSettings>
+#include <QDoubleSpinBox>
+#include <QSpinBox>
+#include <QStyleOptionSpinBox>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -148,3 +152,52 @@ TEST_F(ThemingTest, ThemeRolesAndIcons)
 }
 
 } // namespace
+
+namespace {
+// Pixels of a spin box's step button that stand out from the box's own ground.
+int arrowPixels(QAbstractSpinBox* box, QStyle::SubControl button)
+{
+    QStyleOptionSpinBox option;
+    option.initFrom(box);
+    option.subControls = QStyle::SC_All;
+    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    option.buttonSymbols = box->buttonSymbols();
+    option.frame = true;
+    const QRect rect = box->style()->subControlRect(QStyle::CC_SpinBox, &option, button, box);
+    const QImage image = box->grab().toImage();
+    const QColor ground = image.pixelColor(2, image.height() / 2);
+    int count = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            count += qAbs(image.pixelColor(x, y).lightness() - ground.lightness()) > 40;
+    return count;
+}
+} // namespace
+
+// In the shipped sheet a plain spin box (the programming page's effect time, the date
+// editor's year) shows arrows on its step buttons, enabled and disabled, not bare squares.
+TEST(ThemingSheet, aSpinBoxsStepButtonsShowTheirArrows)
+{
+    widgettest::useShippedSheet();
+    QSpinBox spin;
+    spin.setRange(0, 10);
+    spin.setValue(5);
+    QDoubleSpinBox dspin;
+    dspin.setRange(0.1, 10);
+    dspin.setValue(1);
+    dspin.setSuffix(QStringLiteral(" s"));
+    for (QAbstractSpinBox* box : std::initializer_list<QAbstractSpinBox*>{&spin, &dspin}) {
+        box->setAlignment(Qt::AlignCenter);
+        box->setFixedSize(90, 30);
+        box->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+        for (const bool enabled : {true, false}) {
+            box->setEnabled(enabled);
+            SCOPED_TRACE(std::string(box->metaObject()->className()) + (enabled ? " enabled" : " disabled"));
+            EXPECT_GT(arrowPixels(box, QStyle::SC_SpinBoxUp), 6);
+            EXPECT_GT(arrowPixels(box, QStyle::SC_SpinBoxDown), 6);
+        }
+        box->setEnabled(true);
+    }
+    widgettest::savePng(&dspin, QStringLiteral("spinbox-arrows"));
+}
