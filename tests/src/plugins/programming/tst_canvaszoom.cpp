@@ -109,3 +109,36 @@ TEST_F(ZoomTest, hidingPVWStretchesPGMAndEachViewReportsItsFocus)
     EXPECT_EQ(focus[1][1].value<ScreenOperateWidget::WindowType>(), ScreenOperateWidget::PVW);
     EXPECT_FALSE(focus[1][2].toBool());
 }
+
+// A zoom step keeps each view's scroll position at the same share of its range, the PVW
+// view's share for both views, whichever view is zoomed.
+TEST_F(ZoomTest, aZoomStepKeepsTheScrollShareOfThePVWView)
+{
+    ScreenOperateWidget* w = show(device->findScreen(0));
+    QScrollBar* pvw = w->pvwView()->horizontalScrollBar();
+    QScrollBar* pgm = w->pgmView()->horizontalScrollBar();
+    const struct
+    {
+        const char* name;
+        ZoomTest::Step step;
+        bool atEnd;
+    } cases[] = {
+        {"PVW in at the end", &ScreenOperateWidget::slot_PVWZoomIn, true},
+        {"PVW in at the start", &ScreenOperateWidget::slot_PVWZoomIn, false},
+        {"PGM in at the end", &ScreenOperateWidget::slot_PGMZoomIn, true},
+        {"PGM in at the start", &ScreenOperateWidget::slot_PGMZoomIn, false},
+        {"PVW out at the end", &ScreenOperateWidget::slot_PVWZoomOut, true},
+        {"PGM out at the end", &ScreenOperateWidget::slot_PGMZoomOut, true},
+    };
+    for (const auto& c : cases) {
+        w->slot_PGMZoomReset();
+        w->slot_PVWZoomReset();
+        ASSERT_GT(pvw->maximum() - pvw->minimum(), 1) << c.name;
+        pvw->setValue(c.atEnd ? pvw->maximum() : pvw->minimum());
+        ASSERT_EQ(pgm->value(), pvw->value()) << c.name;
+        (w->*c.step)();
+        EXPECT_NE(w->pvwView()->transform().m11(), 1.0) << c.name;
+        EXPECT_EQ(pvw->value(), c.atEnd ? pvw->maximum() : pvw->minimum()) << c.name;
+        EXPECT_EQ(pgm->value(), pvw->value()) << c.name;
+    }
+}

@@ -453,6 +453,13 @@ TEST_F(VorrelFixture, statisticsShowCountsPerInputSlotAndPort)
     statistics.slot_obtain();
     EXPECT_EQ(table->item(3, 0)->text(), "6") << "a failed query keeps the numbers";
 
+    script.reset();
+    script.when(Match().api(Api::Update).modelClass("Model::Device").hasKey(25)).refuse("offline");
+    statistics.slot_reset();
+    ASSERT_NE(table->item(3, 0), nullptr);
+    EXPECT_EQ(table->item(3, 0)->text(), "6") << "a refused reset keeps the numbers";
+
+    script.reset();
     statistics.slot_reset();
     EXPECT_EQ(table->item(3, 0), nullptr);
     EXPECT_GE(firstIndex(requests(), "Update Model::Device 25"), 0);
