@@ -141,4 +141,5 @@ TEST_F(ZoomTest, aZoomStepKeepsTheScrollShareOfThePVWView)
         EXPECT_EQ(pvw->value(), c.atEnd ? pvw->maximum() : pvw->minimum()) << c.name;
         EXPECT_EQ(pgm->value(), pvw->value()) << c.name;
     }
+    saveTo(QStringLiteral("zoom_scrolled_to_the_end"));
 }
