@@ -45,6 +45,7 @@
 #include <zelkactionmanager/actionmanager.h>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -505,6 +506,34 @@ TEST_F(BraskelTest, returnInTheHandMadeFormDoesNotConfirmTheDialog)
     QTest::keyClick(&dialog, Qt::Key_Return);
     EXPECT_EQ(dialog.currentPage(), 0);
     EXPECT_EQ(dialog.onlineFrame()->tableModel()->rowCount(), rows + 1);
+}
+
+// A click into a field of the hand-made form selects its text the first time and after
+// the focus left it, and only places the cursor otherwise; a click on the form beside its
+// fields takes the focus from them.
+TEST_F(BraskelTest, theHandMadeFormSelectsAFieldOnTheFirstClickAndTakesTheFocusBesideIt)
+{
+    OfflineDeviceFrame form;
+    form.resize(800, 600);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QLineEdit* name = form.nameEdit();
+    const auto clickSelects = [name] {
+        QTest::mouseClick(name, Qt::LeftButton, Qt::NoModifier, QPoint(4, name->height() / 2));
+        EXPECT_TRUE(QTest::qWaitFor([name] { return name->hasFocus(); }, 2000));
+        QCoreApplication::processEvents();
+        return name->selectedText() == name->text();
+    };
+    EXPECT_TRUE(clickSelects());
+    EXPECT_FALSE(clickSelects());
+
+    const QPoint beside(name->geometry().right() + 200, name->geometry().center().y());
+    ASSERT_EQ(form.childAt(beside), nullptr);
+    QTest::mouseClick(&form, Qt::LeftButton, Qt::NoModifier, beside);
+    EXPECT_TRUE(QTest::qWaitFor([&form] { return form.hasFocus(); }, 2000));
+    EXPECT_FALSE(name->hasFocus());
+    EXPECT_TRUE(clickSelects());
 }
 
 // With no device the overview stays empty through a language change, and the details
