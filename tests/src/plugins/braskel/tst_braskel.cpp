@@ -534,6 +534,7 @@ TEST_F(BraskelTest, theHandMadeFormSelectsAFieldOnTheFirstClickAndTakesTheFocusB
     EXPECT_TRUE(QTest::qWaitFor([&form] { return form.hasFocus(); }, 2000));
     EXPECT_FALSE(name->hasFocus());
     EXPECT_TRUE(clickSelects());
+    form.grab().save(tiventest::testOutputFile(QStringLiteral("braskel"), QStringLiteral("handmade-form.png")));
 }
 
 // With no device the overview stays empty through a language change, and the details

@@ -323,6 +323,32 @@ TEST_F(PanelEditingTest, removingTheMvrCardSwitchesTheMultiviewerOffFirst)
     EXPECT_TRUE(boxTexts().isEmpty()) << "the card had no VPUs to release";
 }
 
+// With the multiviewer already off, removing or replacing the card of its slot sends no
+// multiviewer switch to the device.
+TEST_F(PanelEditingTest, theMvrCardGoesWithoutASwitchWhileTheMultiviewerIsOff)
+{
+    for (const bool replace : {false, true}) {
+        auto slot = m_device->addSlot(kMvrSlot, Model::Slot::OutputCard, kOutCard);
+        slot->setOnline(Model::Slot::Normal);
+        ASSERT_FALSE(m_device->getMVREnabled());
+        control::CallRecorder::instance()->clear();
+        Zelk::Widgets::testing::clearRecordedBoxes();
+        if (replace) {
+            d->changeSubcard(quint16(kOutCard + 1), kMvrSlot);
+        } else {
+            d->removeSubcard(kMvrSlot);
+        }
+        for (const auto &call : control::CallRecorder::instance()->calls()) {
+            EXPECT_EQ(call.valueOf(int(Model::Device::MVREnable)), nullptr) << replace;
+        }
+        EXPECT_FALSE(m_device->getMVREnabled()) << replace;
+        EXPECT_TRUE(boxTexts().isEmpty()) << replace;
+        if (m_device->getSlot(kMvrSlot)) {
+            Tarvik::DeviceControler(m_device).removeSlot(m_device->getSlot(kMvrSlot));
+        }
+    }
+}
+
 // An output card keeps its VPU binding through a capacity switch.
 TEST_F(PanelEditingTest, outputCardKeepsItsVpusThroughASwitch)
 {
