@@ -162,7 +162,9 @@ TEST_F(EmulatorAgainstFacade, theFindersQueriesGetTheDeviceIdentity)
 TEST(RequestFrameReader, framesComeOutWholeWhateverTheChunksAndJunk)
 {
     ProtoStub stub;
-    std::string stream = "\x01\x02\x03";
+    // Junk, with a lone 55 whose next byte is no AA: it starts no request, however long
+    // the bytes behind it claim to be.
+    std::string stream = "\x01\x02\x03\x55" + std::string(10, '\x01');
     std::vector<std::string> sent;
     auto add = [&](const std::string& tag, em_RequestType kind, INTER_ST::ThirdGenerationCommRequest_Data r) {
         std::list<ST_MSGToHardDriver> frames;
