@@ -197,6 +197,8 @@ TEST(CommandRecord, brokenRecordsAreRefusedWithTheirReason)
     CommandRecord batchOfCreates = layerUpdate(9);
     batchOfCreates.kind = static_cast<std::uint8_t>(RecordKind::Batch);
     batchOfCreates.operations[0].kind = static_cast<std::uint8_t>(RecordKind::Create);
+    CommandRecord unknownMaterial = layerUpdate(11);
+    unknownMaterial.operations[0].material = 2;
 
     const struct
     {
@@ -220,6 +222,7 @@ TEST(CommandRecord, brokenRecordsAreRefusedWithTheirReason)
         {"not UTF-8", encodeRecord(notUtf8), "not UTF-8"},
         {"a lone continuation byte", encodeRecord(loneContinuation), "not UTF-8"},
         {"batch of creates", encodeRecord(batchOfCreates), "updates only"},
+        {"material kind beyond a logo", encodeRecord(unknownMaterial), "material kind 2"},
     };
     for (const auto& c : cases) {
         CommandRecord record;
