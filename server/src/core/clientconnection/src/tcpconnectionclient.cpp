@@ -525,15 +525,22 @@ void TCPConnectionClient::unRegisterServer(const Message& message)
         if (pending != m_pendingRegistrations.end() && (connectionClosed || clientKey.empty() || pending->second.clientKey == clientKey)) {
             m_pendingRegistrations.erase(pending);
         }
-        if (clientKey.empty() && !registry.getThreadIdClientKeyRelation(threadId, clientKey)) {
-            PEMO_LOG(3, " strClientKey is not found in thread!!!");
-            return;
+        std::string boundKey;
+        const bool bound = registry.getThreadIdClientKeyRelation(threadId, boundKey);
+        if (clientKey.empty()) {
+            if (!bound) {
+                PEMO_LOG(3, " strClientKey is not found in thread!!!");
+                return;
+            }
+            clientKey = boundKey;
         }
         registry.removeClientKey_Registered(clientKey);
         registry.removeClientKey_SpecialMode(clientKey);
         registry.removeClientKey_ExclusiveAllDevice(clientKey);
         registry.removeServerConnectRelation(clientKey);
-        registry.removeThreadIdClientKeyRelation(threadId);
+        // A logout naming another key leaves the connection bound to its own client.
+        if (boundKey == clientKey)
+            registry.removeThreadIdClientKeyRelation(threadId);
         m_clientPeers.unbind(clientKey);
     }
 

@@ -292,6 +292,41 @@ TEST_F(RequestEntry, closingTheConnectionUnregistersTheClient)
     EXPECT_EQ(log.levelOf("!!!  Invalid Unregister request"), 2);
 }
 
+// A logout ends the key it names: a key the connection does not own leaves the
+// connection's own client registered and served; the owner's logout is answered and ends it.
+TEST_F(RequestEntry, aLogoutEndsOnlyTheKeyItNames)
+{
+    CallbackServer callback;
+    ServerConnection connection(port);
+    connection.client.send_Login_Request(login("ClientProxy_{l}", callback.port()));
+    ASSERT_EQ(callback.callbacks->waitFor(1).size(), 1u);
+
+    ST_UnRegister_Request stranger;
+    stranger.m_requstHeader.m_label = 2;
+    stranger.m_requstHeader.m_strClientKey = "ClientProxy_{stranger}";
+    connection.client.send_Logout_Request(stranger);
+    connection.client.send_ProtoData_Request(data("ClientProxy_{l}", 3));
+    // The stranger's answer goes to the stranger's key, which has no callback here.
+    auto calls = callback.callbacks->waitFor(2);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[1].name, "send_ProtoData_Response");
+    EXPECT_EQ(calls[1].header.m_label, 3);
+    EXPECT_EQ(calls[1].header.m_ackResult, 0);
+    EXPECT_TRUE(ClientManager::instance().isRegisteredClient("ClientProxy_{l}"));
+
+    ST_UnRegister_Request own;
+    own.m_requstHeader.m_label = 4;
+    own.m_requstHeader.m_strClientKey = "ClientProxy_{l}";
+    connection.client.send_Logout_Request(own);
+    calls = callback.callbacks->waitFor(3);
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[2].name, "send_Logout_Response");
+    EXPECT_EQ(calls[2].header.m_label, 4);
+    EXPECT_EQ(calls[2].header.m_ackResult, 0);
+    EXPECT_FALSE(ClientManager::instance().isRegisteredClient("ClientProxy_{l}"));
+    EXPECT_EQ(core->requests.load(), 1);
+}
+
 TEST_F(RequestEntry, aKeyBelongsToTheConnectionThatRegisteredIt)
 {
     LogCapture log;
