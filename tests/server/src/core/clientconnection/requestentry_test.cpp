@@ -192,6 +192,15 @@ TEST_F(RequestEntry, unregisteredRequestsGetTheRefusalTriple)
              connection.client.send_ModifyDeviceIp_Request(r);
          },
          "send_ModifyDeviceIp_Response"},
+        {[&] {
+             ST_ProtolDataFile_Request r;
+             r.m_requstHeader.m_strClientKey = "ClientProxy_{b}";
+             r.m_requstHeader.m_label = 11;
+             r.m_onePort_RequstInfo.m_strDeviceKey = "dev";
+             r.m_strFilePath = "/tmp/unsent.bin";
+             connection.client.send_ProtoDataFile_Request(r);
+         },
+         "send_ProtoDataFile_Response"},
         {[&] { connection.client.send_ProtoData_Request(data("ClientProxy_{b}", 10)); }, "send_ProtoData_Response"},
     };
     std::size_t expected = 1;
