@@ -3,8 +3,10 @@
 // - a device that accepts: the tiles clicked and double-clicked, and in the pop-up each value
 //   of the Color, General and Matting tabs set as a user does (sliders dragged, boxes typed
 //   and stepped, reset buttons, captions, the aspect lock), an edit left without Enter for
-//   another input's row, a custom timing typed and applied on the EDID tab, and a hue left
-//   typed without Enter when the pop-up closes; each step sends its records once, in order,
+//   another input's row, a custom timing typed and applied on the EDID tab, then on its
+//   Advanced editor a front porch and a sync typed and applied, Apply again (sent again), and a rate
+//   above the connector's bandwidth, and a hue left typed without Enter when the pop-up
+//   closes; each step sends its records once, in order,
 //   and nothing else, and the page shows what the device holds;
 // - the same steps on a device that refuses input updates: each record once, refused, the
 //   page and the model showing what the device still holds, the user told where the page
@@ -13,7 +15,8 @@
 //   page shows what the device last confirmed;
 // - the colour key on the Matting tab: a colour picked on the thumbnail and applied, another
 //   pick with a typed point cancelled, and the key's Reset; each sends its point and record once,
-//   in order, and Cancel gives the device back the applied key.
+//   in order, and Cancel gives the device back the applied key; then its two thresholds typed,
+//   each sent once.
 // Discovery needs a network of the test's own (root). Pictures go to
 // <build>/test-output/lindor/steps-<list>/.
 #include "refusedsteps.h"
@@ -135,6 +138,20 @@ const char* const kTiming = R"({"5":{"fields":[148.5,1650,220,0,1280,0,110,40,0,
 const char* const kCustom =
     R"({"5":{"fields":[148.5,1344,160,0,1024,0,24,136,0,806,29,0,768,0,3,6,0,60],"type":"s_DMTSchemaData"}})";
 
+// The Advanced editor's fields on the page, then in the model: totals, active sizes, front
+// porches and syncs, and the rate.
+std::string advanced(const char* page, const char* model, const char* told = "")
+{
+    return std::string("advanced=1 page=") + page + " model=" + model + " status= told=" + told;
+}
+
+std::string timing(const char* fields, const char* verdict)
+{
+    return std::string(R"(Update Model::Input 0 {5} {"5":{"fields":[)") + fields + R"(],"type":"s_DMTSchemaData"}} )" + verdict;
+}
+
+const char* const kOverBand = "The bandwidth exceeded the max bandwidth limit!";
+
 // The connector reads of the wait after a timing: at least one, at most four, and nothing
 // else read.
 void expectConnectorReads(const StepsRun& run, const char* step)
@@ -199,6 +216,18 @@ TEST(LindorSteps, eachValueSetWithTheMouseAndKeysReachesTheDeviceOnce)
         {"customTyped", "", "page=1024x768@60 model=1280x720@60 status= told="},
         {"customApplied", "Update Model::Input 0 {5} " + std::string(kCustom) + " accepted",
          "page=1024x768@60 model=1024x768@60 status= told="},
+        // The Advanced editor: the typed front porch and sync applied once (the back porches
+        // follow); Apply pressed again sends the timing once more, as the operator asked; a
+        // total and rate above the connector's bandwidth are refused by the page, which shows
+        // the timing the device holds again.
+        {"advancedTicked", "", advanced("1344/1024/24/136x806/768/4/6@60", "1344/1024/24/136x806/768/3/6@60")},
+        {"advancedTyped", "", advanced("1344/1024/40/136x806/768/4/3@60", "1344/1024/24/136x806/768/3/6@60")},
+        {"advancedApplied", timing("148.5,1344,144,0,1024,0,40,136,0,806,31,0,768,0,4,3,0,60", "accepted"),
+         advanced("1344/1024/40/136x806/768/4/3@60", "1344/1024/40/136x806/768/4/3@60")},
+        {"advancedAgain", timing("148.5,1344,144,0,1024,0,40,136,0,806,31,0,768,0,4,3,0,60", "accepted"),
+         advanced("1344/1024/40/136x806/768/4/3@60", "1344/1024/40/136x806/768/4/3@60")},
+        {"advancedOverTyped", "", advanced("2200/1024/40/136x806/768/4/3@120", "1344/1024/40/136x806/768/4/3@60")},
+        {"advancedOverApplied", "", advanced("1344/1024/40/136x806/768/4/3@60", "1344/1024/40/136x806/768/4/3@60", kOverBand)},
         // The General tab: the crop's caption switches it on; typed sizes go out once each.
         {"generalShown", "", "input=0 crop=0/0,0,64x64 lock=0 hdcp=0 name=Input 1-1 model=0/0,0,0x0/0/Input 1-1 status= told="},
         {"cropCaption", input0("15", R"("15":true)", "accepted"),
@@ -243,7 +272,8 @@ TEST(LindorSteps, eachValueSetWithTheMouseAndKeysReachesTheDeviceOnce)
     expectSteps(run, steps);
     expectConnectorReads(run, "presetChosen");
     expectConnectorReads(run, "customApplied");
-    for (const char* picture : {"steps-colour", "steps-general"})
+    expectConnectorReads(run, "advancedApplied");
+    for (const char* picture : {"steps-colour", "steps-general", "steps-advanced"})
         EXPECT_TRUE(drawn(run, picture)) << picture;
 }
 
@@ -258,6 +288,8 @@ TEST(LindorSteps, eachValueTheDeviceRefusesIsSentOnceAndThePageShowsWhatItHolds)
     const std::string held = colour(50, 50, 100, 0, 50, "1.00");
     const std::string general = "input=0 crop=0/0,0,64x64 lock=0 hdcp=0 name=Input 1-1 model=0/0,0,0x0/0/Input 1-1 status= told=";
     const std::string mattingHeld = "input=0 page=0/180/115 model=0/180/115 status= told=";
+    // The demo input's 1920 x 1080 at 60 Hz, as the Advanced editor and the model show it.
+    const char* const kHeld = "2200/1920/88/44x1125/1080/4/5@60";
     const std::vector<Step> steps{
         // The refused preset resolution once; the bar keeps the timing the device holds.
         {"presetShown", "", "input=0 bar=Input 1-1 flat=0 preset=1920x1080@60Hz model=1920x1080 status= told="},
@@ -286,6 +318,15 @@ TEST(LindorSteps, eachValueTheDeviceRefusesIsSentOnceAndThePageShowsWhatItHolds)
         {"customTyped", "", "page=1024x768@60 model=1920x1080@60 status= told="},
         {"customApplied", "Update Model::Input 0 {5} " + std::string(kCustom) + " refused",
          "page=1920x1080@60 model=1920x1080@60 status= told="},
+        // The Advanced editor's timing refused once; the page shows the timing the device
+        // holds, and Apply again sends that timing once, refused as well.
+        {"advancedTicked", "", advanced(kHeld, kHeld)},
+        {"advancedTyped", "", advanced("2200/1920/40/44x1125/1080/4/3@60", kHeld)},
+        {"advancedApplied", timing("148.5,2200,196,0,1920,0,40,44,0,1125,38,0,1080,0,4,3,0,60", "refused"),
+         advanced(kHeld, kHeld)},
+        {"advancedAgain", timing("148.5,2200,148,0,1920,0,88,44,0,1125,36,0,1080,0,4,5,0,60", "refused"),
+         advanced(kHeld, kHeld)},
+        {"advancedOverApplied", "", advanced(kHeld, kHeld, kOverBand)},
         // Crop stays off: its editor stays disabled, so the typed sizes send nothing.
         {"generalShown", "", general},
         {"cropCaption", input0("15", R"("15":true)", "refused"), general},
@@ -312,6 +353,7 @@ TEST(LindorSteps, eachValueTheDeviceRefusesIsSentOnceAndThePageShowsWhatItHolds)
     expectSteps(run, steps);
     expectConnectorReads(run, "presetChosen");
     expectConnectorReads(run, "customApplied");
+    expectConnectorReads(run, "advancedApplied");
 }
 
 TEST(LindorSteps, aDeviceThatStopsAnsweringGetsEachEditOnceAndThePageShowsWhatItConfirmed)
@@ -416,11 +458,16 @@ TEST(LindorSteps, aColourKeyPickedCancelledAndResetReachesTheDeviceOnceInOrder)
         // The key's Reset: the key as held, then the default thresholds, key colour and point.
         {"colourKeyReset", keyOn(x, y, r, g, 128) + " | " + input0("31", keyRecord(960, 540, 0, 255, 0).c_str(), "accepted"),
          shown(false, 960, 540, 0, 255, 0, 960, 540, 0, 255, 0)},
+        // Each typed threshold once, with the key as it stands.
+        {"backgroundTyped", input0("31", keyRecord(960, 540, 0, 255, 0, "1.5").c_str(), "accepted"),
+         shown(false, 960, 540, 0, 255, 0, 960, 540, 0, 255, 0, "1.5/20")},
+        {"foregroundTyped", input0("31", keyRecord(960, 540, 0, 255, 0, "1.5", "35").c_str(), "accepted"),
+         shown(false, 960, 540, 0, 255, 0, 960, 540, 0, 255, 0, "1.5/35")},
     };
     expectSteps(run, steps);
     for (const char* step : {"pickup", "picked", "pickupAgain"})
         EXPECT_EQ(emu::count(emu::actionNamed(run.actions, QLatin1String(step)).records, QString::fromStdString(query)), 1) << step;
-    for (const char* step : {"xTyped", "yTyped", "pickCancelled", "colourKeyReset"})
+    for (const char* step : {"xTyped", "yTyped", "pickCancelled", "colourKeyReset", "backgroundTyped", "foregroundTyped"})
         EXPECT_EQ(emu::count(emu::actionNamed(run.actions, QLatin1String(step)).records, QString::fromStdString(query)), 0) << step;
     EXPECT_TRUE(drawn(run, "keying-matting"));
 }

@@ -35,6 +35,8 @@
 #include <model/objectbrige.h>
 
 #include <korvowidgets/edidsupplement.h>
+#include <korvowidgets/edidsupplementadvanced.h>
+#include <korvowidgets/nspinboxpushbutton.h>
 #include <korvowidgets/fixedbitlineeditex.h>
 #include <korvowidgets/freshrateselectedwidget.h>
 #include <korvowidgets/presupposedialolg.h>
@@ -51,6 +53,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -660,7 +663,8 @@ private:
     // brightness's plus and Reset, a gamma typed, the focus leaving it, the hue's minus and
     // a typed hue, the saturation's slider dragged and the tab's Reset, then a saturation
     // typed without Enter and another input's row clicked, and the first row again. On the
-    // EDID tab a custom width and height typed, and Apply. On the General tab crop on by its
+    // EDID tab a custom width and height typed, and Apply; then Advanced ticked, a front
+    // porch and a sync typed, Apply twice, a total and 120 Hz, and Apply. On the General tab crop on by its
     // caption, a typed width, the aspect lock and a typed width, crop off by its caption,
     // HDCP by its caption, and a name typed without Enter before another row is clicked. On
     // the Matting tab matting on, a typed threshold, its Reset and matting off; then a hue
@@ -670,7 +674,7 @@ private:
     // caption and the contrast's Reset.
     // "keying": on the Matting tab matting on and the colour cutout, Pickup, a click on the
     // thumbnail and Apply; Pickup again, an X and a Y typed with Enter and Cancel; then the colour's
-    // Reset.
+    // Reset, and the background and foreground thresholds typed.
     void driveSteps(QWidget* window, Lindor::Internal::LindorCenterWidget* page)
     {
         if (QStatusBar* bar = Core::ICore::statusBar())
@@ -909,9 +913,8 @@ private:
             typeText(timing->widthEditor()->getSpinBox(), QStringLiteral("1024"));
             typeText(timing->heightEditor()->getSpinBox(), QStringLiteral("768"));
             step(QStringLiteral("customTyped"), timingShown());
-            tiventest::clickAt(timing->applyButton());
-            tiventest::waitUntil([edid] { return !edid->isWaiting(); });
-            step(QStringLiteral("customApplied"), timingShown());
+            applied(edid, timing->applyButton(), "customApplied", timingShown);
+            driveAdvanced(edid);
         } else {
             report(QStringLiteral("noTiming"));
         }
@@ -1009,6 +1012,81 @@ private:
         }
     }
 
+    // The EDID tab's Advanced editor: Advanced ticked, a horizontal front porch and a vertical
+    // sync typed, Apply, Apply again; then a horizontal total typed and 120 Hz picked, more
+    // bandwidth than the connector has, and Apply.
+    void driveAdvanced(Lindor::Internal::InputSupplementEdit* edid)
+    {
+        Korvo::Widgets::EdidSupplementAdvanced* advanced = edid->advancedEditor();
+        const auto shown = [advanced] {
+            const auto input = firstInput();
+            const auto t = input ? input->getFrameTiming() : Zelk::VESA::s_DMTSchemaData();
+            const auto value = [](Korvo::Widgets::NSpinBoxPushbutton* e) { return e->getCurValue(); };
+            return QStringLiteral("advanced=%1 page=%2/%3/%4/%5x%6/%7/%8/%9@%10")
+                       .arg(advanced->isVisible())
+                       .arg(value(advanced->hTotalEditor()))
+                       .arg(value(advanced->hActiveEditor()))
+                       .arg(value(advanced->hFrontEditor()))
+                       .arg(value(advanced->hSyncEditor()))
+                       .arg(value(advanced->vTotalEditor()))
+                       .arg(value(advanced->vActiveEditor()))
+                       .arg(value(advanced->vFrontEditor()))
+                       .arg(value(advanced->vSyncEditor()))
+                       .arg(advanced->refreshButton()->text())
+                   + QStringLiteral(" model=%1/%2/%3/%4x%5/%6/%7/%8@%9")
+                         .arg(t.hTotal)
+                         .arg(t.hActive)
+                         .arg(t.hFrontPorch)
+                         .arg(t.hSync)
+                         .arg(t.vTotal)
+                         .arg(t.vActive)
+                         .arg(t.vFrontPorch)
+                         .arg(t.vSync)
+                         .arg(t.refreshRate);
+        };
+        QCheckBox* box = edid->advancedBox();
+        scrolledTo(box);
+        tiventest::clickAt(box, tiventest::indicatorOf(box));
+        step(QStringLiteral("advancedTicked"), shown());
+        scrolledTo(advanced->applyButton());
+        typeText(advanced->hFrontEditor()->spinBox(), QStringLiteral("40"));
+        typeText(advanced->vSyncEditor()->spinBox(), QStringLiteral("3"));
+        step(QStringLiteral("advancedTyped"), shown());
+        applied(edid, advanced->applyButton(), "advancedApplied", shown);
+        applied(edid, advanced->applyButton(), "advancedAgain", shown);
+        typeText(advanced->hTotalEditor()->spinBox(), QStringLiteral("2200"));
+        tiventest::clickAt(advanced->refreshButton());
+        auto* rates = advanced->findChild<Korvo::Widgets::FreshRateSelectedWidget*>();
+        if (QAbstractButton* rate = rates ? tiventest::shownChoice(rates, rates->buttonGroup(), QStringLiteral("120")) : nullptr)
+            tiventest::clickAt(rate);
+        else
+            report(QStringLiteral("noRate=120"));
+        step(QStringLiteral("advancedOverTyped"), shown());
+        applied(edid, advanced->applyButton(), "advancedOverApplied", shown);
+        savePicture(Core::PropertyPopupPlaceHolder::getInstance(), QStringLiteral("steps-advanced.png"));
+    }
+
+    // A click on the EDID tab's `apply`, and the step once the page has done waiting for the
+    // device.
+    void applied(Lindor::Internal::InputSupplementEdit* edid, QAbstractButton* apply, const char* name,
+                 const std::function<QString()>& shown)
+    {
+        tiventest::clickAt(apply);
+        tiventest::waitUntil([edid] { return !edid->isWaiting(); });
+        step(QLatin1String(name), shown());
+    }
+
+    // The page scrolled until `widget` is in view, as the user scrolls to it.
+    static void scrolledTo(QWidget* widget)
+    {
+        for (QWidget* w = widget->parentWidget(); w; w = w->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(w)) {
+                area->ensureWidgetVisible(widget);
+                QCoreApplication::processEvents();
+                return;
+            }
+    }
+
     void driveMute(Lindor::Internal::InputSupplementWidget* host)
     {
         using Lindor::Internal::InputSupplementWidget;
@@ -1085,6 +1163,11 @@ private:
         step(QStringLiteral("pickCancelled"), shown());
         tiventest::clickAt(matting->colorReset());
         step(QStringLiteral("colourKeyReset"), shown());
+        // The key's thresholds typed with Enter, the background's, then the foreground's.
+        typeText(matting->backgroundEditor()->getSpinBox(), QStringLiteral("1.5"));
+        step(QStringLiteral("backgroundTyped"), shown());
+        typeText(matting->foregroundEditor()->getSpinBox(), QStringLiteral("35"));
+        step(QStringLiteral("foregroundTyped"), shown());
         savePicture(Core::PropertyPopupPlaceHolder::getInstance(), QStringLiteral("keying-matting.png"));
     }
 
