@@ -188,6 +188,34 @@ TEST_F(LockDialog, HoverOverPasswordFrameSwitchesKeyPicture)
     EXPECT_EQ(shown(), focus);
 }
 
+// The field itself lights the key picture as the frame does; the key picture's own enter
+// and leave (it lies inside the frame) change nothing.
+TEST_F(LockDialog, OnlyTheFrameAndTheFieldSwitchTheKeyPicture)
+{
+    const QImage normal = QIcon(QStringLiteral(":/darkstyle/icon_lock_key_normal.png")).pixmap(35, 35).toImage();
+    const QImage focus = QIcon(QStringLiteral(":/darkstyle/icon_lock_key_focus.png")).pixmap(35, 35).toImage();
+    QWidget* const field = m_dialog->passwordEdit();
+    QWidget* const key = m_dialog->keyButton();
+    const struct
+    {
+        const char* what;
+        QWidget* target;
+        QEvent::Type type;
+        bool lit;
+    } steps[] = {
+        {"entering the field", field, QEvent::Enter, true},
+        {"leaving the key picture", key, QEvent::Leave, true},
+        {"leaving the field", field, QEvent::Leave, false},
+        {"entering the key picture", key, QEvent::Enter, false},
+        {"entering the frame", m_dialog->passwordFrame(), QEvent::Enter, true},
+    };
+    for (const auto& step : steps) {
+        QEvent event(step.type);
+        QApplication::sendEvent(step.target, &event);
+        EXPECT_EQ(m_dialog->keyButton()->icon().pixmap(35, 35).toImage(), step.lit ? focus : normal) << step.what;
+    }
+}
+
 // Passwords set by the installation replace the defaults and are kept only as digests.
 TEST(LockPasswords, StoredAsSaltedDigests)
 {

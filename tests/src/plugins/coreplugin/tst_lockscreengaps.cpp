@@ -111,8 +111,8 @@ TEST(LockPasswordEntry, IsNeitherShownNorLoggedNorStored)
 }
 
 // A digest line as an installation may write it by hand: in either slot alone, in upper-
-// case hexadecimal, with blanks around it. A line cut short or with another salt
-// unlocks nothing and does not count as installed.
+// case hexadecimal, with blanks around it, with nothing before its colon (no salt). A
+// line cut short or with another salt unlocks nothing and does not count as installed.
 TEST(LockStoredDigests, AreReadAsAnInstallationWritesThem)
 {
     const QByteArray line = LockPrimaryScreenDialog::digestLine(QStringLiteral("secretpw"));
@@ -133,6 +133,9 @@ TEST(LockStoredDigests, AreReadAsAnInstallationWritesThem)
         {"blanks around", "LockScreen/UnlockDigest2", QStringLiteral("  ") + QString::fromLatin1(line) + QStringLiteral(" "), true, true},
         {"cut short", "LockScreen/UnlockDigest1", QString::fromLatin1(line.left(line.size() - 1)), false, false},
         {"another salt", "LockScreen/UnlockDigest2", QString::fromLatin1(otherSalt), true, false},
+        {"empty salt", "LockScreen/UnlockDigest1",
+         QLatin1Char(':') + QString::fromLatin1(LockPrimaryScreenDialog::unlockDigest(QByteArray(), "secretpw")), true,
+         true},
     };
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
