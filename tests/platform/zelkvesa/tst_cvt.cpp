@@ -62,4 +62,22 @@ TEST(Cvt, unusableInputLeavesTheResultEmpty)
     }
 }
 
+TEST(Cvt, missingRecordsAreSkippedAndTheInputIsKept)
+{
+    vert_refresh(1920, 1080, 60.0f, 0, 1, 0, 0, static_cast<__mode*>(nullptr));
+    __pram p;
+    getCvtTiming(nullptr, &p);
+    EXPECT_EQ(p.hTotal, 0u);
+    __mode mode;
+    vert_refresh(1280, 720, 50.0f, 0, 1, 0, 0, mode);
+    getCvtTiming(&mode, nullptr);
+    EXPECT_EQ(mode.hPixels, 1280u);
+    EXPECT_EQ(mode.vLines, 720u);
+    EXPECT_EQ(mode.vFieldRate, 50.0f);
+    EXPECT_EQ(mode.reducedBlanking, 1);
+    EXPECT_EQ(mode.hActive + mode.hFrontPorch + mode.hSync + mode.hBackPorch, mode.totalPixels);
+    EXPECT_EQ(mode.vActive + mode.vFrontPorch + mode.vSync + mode.vBackPorch, mode.totalLines);
+    EXPECT_NEAR(mode.hFreq, mode.pixelClock * 1000.0f / float(mode.totalPixels), 0.01f);
+}
+
 } // namespace
