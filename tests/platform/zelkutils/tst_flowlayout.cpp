@@ -69,6 +69,9 @@ TEST(FlowLayout, wrapsAnItemThatPassesTheRightEdgeAndNeedsTheHeightOfItsRows)
         Flow flow;
         EXPECT_EQ(flow.placedAt(QRect(10, 20, row.width, 300)), row.positions);
         EXPECT_EQ(flow.layout->heightForWidth(row.width), row.height);
+        // Asking for a height moves nothing.
+        EXPECT_EQ(flow.items[0]->pos(), QPoint(15, 23));
+        EXPECT_EQ(flow.items[2]->pos(), row.positions[2] + QPoint(10, 20));
     }
 }
 
@@ -88,6 +91,11 @@ TEST(FlowLayout, spacingsAreGivenOrComeFromTheParent)
     FlowLayout given(&widget, 0, 9, 11);
     EXPECT_EQ(given.horizontalSpacing(), 9);
     EXPECT_EQ(given.verticalSpacing(), 11);
+    // 0 is a spacing of its own, not the style's default (tile frames ask for 0 rows apart).
+    QWidget tightHost;
+    FlowLayout tight(&tightHost, 0, 0, 0);
+    EXPECT_EQ(tight.horizontalSpacing(), 0);
+    EXPECT_EQ(tight.verticalSpacing(), 0);
 
     QWidget styled;
     FlowLayout onWidget(&styled);
