@@ -273,8 +273,9 @@ TEST(LindorSteps, eachValueSetWithTheMouseAndKeysReachesTheDeviceOnce)
     expectConnectorReads(run, "presetChosen");
     expectConnectorReads(run, "customApplied");
     expectConnectorReads(run, "advancedApplied");
-    for (const char* picture : {"steps-colour", "steps-general", "steps-advanced"})
+    for (const char* picture : {"steps-colour", "steps-general", "steps-advanced"}) {
         EXPECT_TRUE(drawn(run, picture)) << picture;
+    }
 }
 
 TEST(LindorSteps, eachValueTheDeviceRefusesIsSentOnceAndThePageShowsWhatItHolds)
@@ -465,10 +466,12 @@ TEST(LindorSteps, aColourKeyPickedCancelledAndResetReachesTheDeviceOnceInOrder)
          shown(false, 960, 540, 0, 255, 0, 960, 540, 0, 255, 0, "1.5/35")},
     };
     expectSteps(run, steps);
-    for (const char* step : {"pickup", "picked", "pickupAgain"})
+    for (const char* step : {"pickup", "picked", "pickupAgain"}) {
         EXPECT_EQ(emu::count(emu::actionNamed(run.actions, QLatin1String(step)).records, QString::fromStdString(query)), 1) << step;
-    for (const char* step : {"xTyped", "yTyped", "pickCancelled", "colourKeyReset", "backgroundTyped", "foregroundTyped"})
+    }
+    for (const char* step : {"xTyped", "yTyped", "pickCancelled", "colourKeyReset", "backgroundTyped", "foregroundTyped"}) {
         EXPECT_EQ(emu::count(emu::actionNamed(run.actions, QLatin1String(step)).records, QString::fromStdString(query)), 0) << step;
+    }
     EXPECT_TRUE(drawn(run, "keying-matting"));
 }
 
