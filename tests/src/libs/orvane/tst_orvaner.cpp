@@ -197,6 +197,13 @@ TEST_F(PictureStore, byteChunksRoundTripRowByRow)
     Orvaner::instance()->convertByteToImage(tall, 4, 1, all, 0);
     EXPECT_EQ(tall.pixel(3, 0), image.pixel(3, 0));
     EXPECT_EQ(tall.pixel(0, 1), 0u);
+    // The given width bounds the columns even in a wider picture.
+    QImage wide(5, 3, QImage::Format_ARGB32);
+    wide.fill(0);
+    Orvaner::instance()->convertByteToImage(wide, 4, 3, all, 0);
+    EXPECT_EQ(wide.pixel(0, 1), image.pixel(0, 1));
+    EXPECT_EQ(wide.pixel(4, 0), 0u);
+    EXPECT_EQ(wide.pixel(4, 1), 0u);
     Orvaner::instance()->convertByteToImage(small, 4, 1, QByteArray(8, '\xff'), 2);
     EXPECT_EQ(small.pixel(0, 0), image.pixel(0, 0));
     // A trailing partial pixel is skipped, not completed from bytes past the chunk.
