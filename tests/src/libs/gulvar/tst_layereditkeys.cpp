@@ -133,8 +133,8 @@ TEST_F(ConsoleKeys, FullScreenLeavesAnEmptyOrNonEditableSelectionAlone)
     });
 }
 
-// Without an active screen the editing keys change nothing: the template stays SL and
-// the device is sent nothing.
+// Without an active screen the editing keys change nothing: the template stays SL, clear
+// all held to its end clears nothing, and the device is sent nothing.
 TEST_F(ConsoleKeys, WithoutAnActiveScreenTheEditingKeysDoNothing)
 {
     inFreshProcess([] {
@@ -148,6 +148,11 @@ TEST_F(ConsoleKeys, WithoutAnActiveScreenTheEditingKeysDoNothing)
             EXPECT_EQ(deviceCalls(), 0) << key;
         }
         EXPECT_EQ(LED::getOLEDText(92), "SL");
+        // Clear all held to its end finds no screen to clear.
+        QSignalSpy cleared(Rig::hub(), &Model::object_brige::signal_layerClearAll);
+        Rig::hold(93, 3000);
+        EXPECT_EQ(deviceCalls(), 0);
+        EXPECT_EQ(cleared.size(), 0);
     });
 }
 
