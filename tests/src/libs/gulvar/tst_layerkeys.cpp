@@ -578,3 +578,15 @@ TEST_F(ConsoleKeys, TheFadeKeyLightsSteadyGreenFromTheStart)
         EXPECT_FALSE(lamps.has("led|138|2|1|1#"));
     });
 }
+
+// Without an active device no slot is free: a screen's layers get the pair that no key
+// matches.
+TEST_F(ConsoleKeys, WithoutAnActiveDeviceNoLayerKeyIsFree)
+{
+    inFreshProcess([] {
+        Rig rig(false);
+        ASSERT_EQ(Rig::hub()->activeDevice(), nullptr);
+        const auto screen = rig.device->getScreens().front();
+        EXPECT_EQ(layers()->findUnbindedKey(screen), pk(unsigned(-1), unsigned(-1)));
+    });
+}
