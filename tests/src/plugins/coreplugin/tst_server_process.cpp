@@ -188,8 +188,8 @@ TEST(CoreServerHandOver, aPortHeldByAnotherProgramIsSaidInTheStatusBarAndTheLog)
 
 // The listen port a user wrote in the settings beside the server: the default port is
 // reached through the window's shared client; one that is no TCP port makes the server
-// refuse its settings, and the window, left without a server, says so on its server
-// button and leaves no server behind.
+// refuse its settings, and the window, left without a server, says so in its status bar
+// and on its server button and leaves no server behind.
 struct ListenPortCase
 {
     const char* port;
@@ -225,6 +225,9 @@ TEST_P(CoreServerListenPort, isTheOneTheWindowReaches)
     const QString tooltip = c.reached ? "tooltip=Pemo Server:Connected,click the button to reconnect the server."
                                       : "tooltip=Pemo Server:Unconnected,click the button to connect the server.";
     EXPECT_TRUE(run.report.contains(tooltip)) << report;
+    if (!c.reached) {
+        EXPECT_TRUE(run.report.contains("statusBar=Connect server, failure reason: Server not connected 9074")) << report;
+    }
     EXPECT_TRUE(waitUntilServerGone(install));
 }
 
