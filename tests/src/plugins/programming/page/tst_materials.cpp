@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QLayout>
+#include <QPainter>
 #include <QRadioButton>
 #include <QTest>
 
@@ -134,6 +135,54 @@ TEST_F(MaterialTest, barsHoldOneTilePerMaterialThenTheAddTile)
     emit m_device->signal_LogoAdded();
     EXPECT_EQ(tiles(ui()->frameLogo).size(), int(m_device->getLogos().size()) + 1);
     savePicture(QStringLiteral("gallery.png"));
+}
+
+// Each Gallery bar's caption lies on the bar's own colour, and its add tile shows one
+// picture: its icon on the tile's ground, with no second plus drawn over it.
+TEST_F(MaterialTest, galleryBarsShowTheirCaptionsOnTheBarAndOnePictureOnTheAddTile)
+{
+    enterPage();
+    showGallery();
+    savePicture(QStringLiteral("gallery-bars.png"));
+    const struct
+    {
+        QFrame* bar;
+        QLabel* caption;
+        QToolButton* addTile;
+    } bars[] = {{ui()->frameBKGBar, ui()->label_3, page()->bkgAddTile()},
+                {ui()->frameLogoBar, ui()->label_4, page()->logoAddTile()}};
+    for (const auto& b : bars) {
+        ASSERT_TRUE(b.addTile);
+        const QImage bar = b.bar->grab().toImage();
+        // The bar's colour halfway between the caption and the expand button.
+        const QColor ground = bar.pixelColor((b.caption->geometry().right() + b.bar->width() / 2) / 2, bar.height() / 2);
+        const QRect caption = b.caption->geometry().adjusted(1, 1, -1, -1);
+        for (const QPoint& corner : {caption.topLeft(), caption.bottomLeft(), caption.topRight(), caption.bottomRight()}) {
+            EXPECT_EQ(bar.pixelColor(corner).name(), ground.name())
+                << b.caption->text().toStdString() << " at " << corner.x() << "," << corner.y();
+        }
+
+        const QImage tile = b.addTile->grab().toImage();
+        const QSize size = b.addTile->iconSize();
+        QImage icon(size, QImage::Format_RGB32);
+        icon.fill(tile.pixelColor(4, 4));
+        QPainter(&icon).drawPixmap(0, 0, b.addTile->icon().pixmap(size));
+        // The style centres the icon; the best of the places a pixel around the centre.
+        const QPoint centre = QRect(QPoint(), tile.size()).center() - QRect(QPoint(), size).center();
+        int best = 256;
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                int worst = 0;
+                for (int y = 0; y < size.height(); ++y)
+                    for (int x = 0; x < size.width(); ++x) {
+                        const QColor a = tile.pixelColor(centre + QPoint(x + dx, y + dy)), e = icon.pixelColor(x, y);
+                        worst = qMax(worst, qMax(qAbs(a.red() - e.red()), qMax(qAbs(a.green() - e.green()), qAbs(a.blue() - e.blue()))));
+                    }
+                best = qMin(best, worst);
+            }
+        }
+        EXPECT_LE(best, 8) << b.addTile->objectName().toStdString();
+    }
 }
 
 TEST_F(MaterialTest, theBKGAddTileAsksForAFileAndStopsAt256Pictures)
