@@ -2,8 +2,8 @@
 // holding the demo device that refuses output updates, or stops answering at its first one.
 // A free output is given a standard resolution and renamed in the bar; in its property
 // pop-up the colour space, the sample rate, the test mode and a pattern are chosen and the
-// output is renamed on the General tab, a custom timing is applied and a standard one is
-// chosen on the Timing tab, and the colour values are stepped and typed on the Color tab.
+// output is renamed on the General tab, a custom timing is applied, a standard one is
+// chosen and a front porch step is applied in the advanced editor on the Timing tab, and the colour values are stepped and typed on the Color tab.
 // Each edit sends its one record and nothing follows it (no retry, nothing when the editor
 // loses the focus); the device holds nothing new, the user is told once where the page
 // tells, and the page, the model and the tile show what the device last confirmed. Needs a network of its own (root).
@@ -94,6 +94,12 @@ TEST_P(SelvaneRefusal, outputEditsTheDeviceDoesNotTakeLeaveWhatItConfirmed)
         {"defaultTiming",
          update(R"({18} {"18":{"fields":[148.5,1650,220,0,1280,0,110,40,0,750,20,0,720,0,5,5,0,60],"type":"s_DMTSchemaData"}})"),
          "page=1920x1080 model=1920x1080 told="},
+        // The advanced editor's horizontal front porch one step up and applied, the same way:
+        // the editor shows the porches the device holds again.
+        {"advancedShown", "", "88/148/2200 page=1920x1080 model=1920x1080 told="},
+        {"advanced",
+         update(R"({18} {"18":{"fields":[148.5,2200,147,0,1920,0,89,44,0,1125,36,0,1080,0,4,5,0,60],"type":"s_DMTSchemaData"}})"),
+         "88/148/2200 page=1920x1080 model=1920x1080 told="},
         {"colourShown", "", colour},
         {"huePlus", update(R"({20} {"20":1})"), colour},
         {"brightnessPlus", update(R"({23} {"23":{"fields":[50,50,50,51],"type":"s_RGBAll"}})"), colour},

@@ -1,7 +1,8 @@
 // The real Tiven of the build with the output plug-in and one emulated demo device that
 // the real server finds: Configuration -> Output, the centre page, the Ctrl+Q pop-up's
 // tabs, the VPU setting page, a standard resolution given to a free output from the bar,
-// and that output's General, Timing and Color tabs worked with the mouse and keys.
+// and that output's General, Timing and Color tabs worked with the mouse and keys, then
+// another output picked in the pop-up's own list.
 // Discovery needs a network of the test's own (root).
 // Pictures go to <build>/test-output/selvane/window/.
 #include <emulateddemoinstall.h>
@@ -9,6 +10,7 @@
 
 #include <QImage>
 #include <QJsonDocument>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -45,7 +47,7 @@ TEST(SelvaneWindow, outputModeAndPopupOfTheRealWindow)
           "popup-advanced.png"})
         EXPECT_FALSE(QImage(out + "/" + name).isNull()) << name;
     namespace emu = tiventest::emulator;
-    ASSERT_EQ(actions.size(), 36) << run.report.join('|').toStdString();
+    ASSERT_EQ(actions.size(), 40) << run.report.join('|').toStdString();
     // Picking the output changes nothing; a standard resolution from the bar's dialog gives
     // the device that output's new timing, once: 1280 x 720 at 60 Hz.
     EXPECT_TRUE(run.report.contains("free=Output 2-3")) << report;
@@ -196,4 +198,33 @@ TEST(SelvaneWindow, outputModeAndPopupOfTheRealWindow)
                              "gammaBoxLeft=99/0/50/50 0.99", "saturationPlus=99/0/51/50", "hueTyped=99/-30/51/50",
                              "brightnessTyped=99/-30/51/70", "brightnessBoxLeft=99/-30/51/70"})
         EXPECT_TRUE(run.report.contains(QLatin1String(line))) << line << " " << report;
+
+    // Another output picked in the pop-up's list while a name stands typed without Enter:
+    // the name goes to the output it was typed for, once, and the page shows the picked
+    // output's own. Its Color tab shows its values, sending nothing; its brightness one
+    // step up goes to it alone; the first output's row again shows that one's values and
+    // sends nothing.
+    const QString picked = run.report.filter(QRegularExpression("^listPicked=")).value(0);
+    const QRegularExpressionMatch match =
+        QRegularExpression("^listPicked=(\\d+)/(.+) field=(.+) first=(.+)$").match(picked);
+    ASSERT_TRUE(match.hasMatch()) << report;
+    const int other = match.captured(1).toInt();
+    EXPECT_NE(other, 6);
+    EXPECT_EQ(match.captured(3), match.captured(2));
+    EXPECT_EQ(match.captured(4), "Wall Centre");
+    const QList<std::pair<const char*, QStringList>> listSteps{
+        {"listPicked", {"Update Model::Output 6 {0}"}},
+        {"otherShown", {}},
+        {"otherBrighter", {QStringLiteral("Update Model::Output %1 {23}").arg(other)}},
+        {"backToFirst", {}},
+    };
+    for (const auto& step : listSteps)
+        EXPECT_EQ(emu::describeAll(emu::actionNamed(actions, step.first).records), step.second) << step.first;
+    EXPECT_EQ(emu::keysOf(emu::actionNamed(actions, "listPicked").records.first().toObject()),
+              QJsonObject({{"0", "Wall Centre"}}));
+    EXPECT_EQ(emu::keysOf(emu::actionNamed(actions, "otherBrighter").records.first().toObject()),
+              QJsonObject({{"23", rgbAll(51)}}));
+    for (const char* line : {"otherShown=100/0/50/50", "otherBrighter=100/0/50/51", "backToFirst=6/Wall Centre 99/-30/51/70"})
+        EXPECT_TRUE(run.report.contains(QLatin1String(line))) << line << " " << report;
+    EXPECT_FALSE(QImage(out + "/popup-other-output.png").isNull());
 }

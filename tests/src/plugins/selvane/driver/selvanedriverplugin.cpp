@@ -7,7 +7,9 @@
 // space, sample rate, test mode, a pattern and its levels, a new name), its Timing tab (a
 // custom size, then one above the connector's bandwidth, then a front porch step applied
 // in the advanced editor, then a standard resolution from its Default list) and its Color
-// tab (plus steps, the Resets, the contrast's too, typed values), and closes the window.
+// tab (plus steps, the Resets, the contrast's too, typed values), then picks another output
+// in the pop-up's own list (a name left typed without Enter before) and steps its
+// brightness, and closes the window.
 // With TIVEN_SELVANE_REFUSAL set as well (the device refuses output updates, or stops
 // answering them) it makes the edits of the refusal list instead and reports after each
 // "<step>: <what the page, the model and the tile show> told=<the boxes the step showed>".
@@ -38,6 +40,7 @@
 #include <korvowidgets/testpictureframes.h>
 
 #include <algorithm>
+#include <functional>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -53,6 +56,7 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QToolButton>
 
 class SelvaneDriverPlugin : public tiventest::DriverPlugin
@@ -257,7 +261,94 @@ private:
         savePicture(popup, QStringLiteral("popup-general-driven.png"));
         driveTiming(popup, tabs);
         driveColour(popup, tabs);
+        driveOtherOutput(popup, tabs);
         popup->close();
+    }
+
+    // The pop-up's own output list: on the General tab a name typed without Enter, then a
+    // click on the row of another output; that output's Color tab, its brightness one step
+    // up; then a click on the first output's row again.
+    void driveOtherOutput(QWidget* popup, QTabBar* tabs)
+    {
+        QTableWidget* list = nullptr;
+        for (QTableWidget* t : popup->findChildren<QTableWidget*>())
+            if (t->property("SupplementTable").toBool() && t->isVisible())
+                list = t;
+        Model::Output* first = firstOutput();
+        const auto rowOf = [list](const std::function<bool(int)>& keyFits) -> QTableWidgetItem* {
+            for (int row = 0; list && row < list->rowCount(); ++row)
+                if (QTableWidgetItem* item = list->item(row, 0); item && keyFits(item->data(Qt::UserRole).toInt()))
+                    return item;
+            return nullptr;
+        };
+        const int firstKey = first ? int(first->getKeyNo()) : -1;
+        QTableWidgetItem* other = rowOf([firstKey](int key) { return key != firstKey; });
+        QTableWidgetItem* own = rowOf([firstKey](int key) { return key == firstKey; });
+        if (!first || !other || !own) {
+            report(QStringLiteral("otherOutput=missing"));
+            return;
+        }
+        const auto pick = [list](QTableWidgetItem* item) {
+            list->scrollToItem(item);
+            tiventest::clickAt(list->viewport(), list->visualItemRect(item).center());
+        };
+        tiventest::clickTab(tabs, 0);
+        auto* general = tiventest::widgetOfClass<Selvane::Internal::OutputSupplementGeneral>(
+            popup, "Selvane::Internal::OutputSupplementGeneral");
+        Korvo::Widgets::FixedBitLineEditEx* edit = general ? general->nameEdit() : nullptr;
+        if (!edit || !edit->isVisible()) {
+            report(QStringLiteral("otherOutput=missing"));
+            return;
+        }
+        // The window system makes the pop-up the active window, as a click on it does on a
+        // desktop: focus moves between its widgets only then.
+        popup->activateWindow();
+        if (!QTest::qWaitForWindowActive(popup, 5000))
+            report(QStringLiteral("popupActive=no"));
+        tiventest::clickAt(edit);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, QStringLiteral("Wall Centre"));
+        pick(other);
+        const auto picked = [] {
+            Model::Output* o = firstOutput();
+            return o ? QStringLiteral("%1/%2").arg(o->getKeyNo()).arg(o->getName()) : QStringLiteral("none");
+        };
+        report(QStringLiteral("listPicked=%1 field=%2 first=%3").arg(picked(), edit->text(), first->getName()));
+        reportRecords(QStringLiteral("listPicked"));
+        Selvane::Internal::OutputSupplementColor* colour = openColourTab(popup, tabs);
+        if (!colour) {
+            report(QStringLiteral("otherColour=missing"));
+            return;
+        }
+        const auto values = [colour] { return colourShown(colour); };
+        report(QStringLiteral("otherShown=%1").arg(values()));
+        reportRecords(QStringLiteral("otherShown"));
+        tiventest::clickAt(colour->brightnessEditor()->allSlider()->plusButton());
+        report(QStringLiteral("otherBrighter=%1").arg(values()));
+        reportRecords(QStringLiteral("otherBrighter"));
+        pick(own);
+        report(QStringLiteral("backToFirst=%1 %2").arg(picked(), values()));
+        reportRecords(QStringLiteral("backToFirst"));
+        savePicture(popup, QStringLiteral("popup-other-output.png"));
+    }
+
+    // The Color tab chosen with a click; its page when it shows enabled, else null.
+    static Selvane::Internal::OutputSupplementColor* openColourTab(QWidget* popup, QTabBar* tabs)
+    {
+        tiventest::clickTab(tabs, 2);
+        auto* page = tiventest::widgetOfClass<Selvane::Internal::OutputSupplementColor>(
+            popup, "Selvane::Internal::OutputSupplementColor");
+        return page && page->isVisible() && page->isEnabled() ? page : nullptr;
+    }
+
+    // The gamma (hundredths), hue, saturation and brightness of all channels the Color tab shows.
+    static QString colourShown(Selvane::Internal::OutputSupplementColor* page)
+    {
+        return QStringLiteral("%1/%2/%3/%4")
+            .arg(page->gammaSlider()->getCurValue())
+            .arg(page->hueSlider()->getCurValue())
+            .arg(page->saturationSlider()->getCurValue())
+            .arg(page->brightnessEditor()->allSlider()->getCurValue());
     }
 
     // On the Color tab, one click each: the gamma's plus, the hue's plus, the plus of the
@@ -265,20 +356,12 @@ private:
     // brightness group's Reset; then a minus step of the gamma and its box left.
     void driveColour(QWidget* popup, QTabBar* tabs)
     {
-        tiventest::clickTab(tabs, 2);
-        auto* page = tiventest::widgetOfClass<Selvane::Internal::OutputSupplementColor>(
-            popup, "Selvane::Internal::OutputSupplementColor");
-        if (!page || !page->isVisible() || !page->isEnabled()) {
+        Selvane::Internal::OutputSupplementColor* page = openColourTab(popup, tabs);
+        if (!page) {
             report(QStringLiteral("colourTab=missing"));
             return;
         }
-        const auto values = [page] {
-            return QStringLiteral("%1/%2/%3/%4")
-                .arg(page->gammaSlider()->getCurValue())
-                .arg(page->hueSlider()->getCurValue())
-                .arg(page->saturationSlider()->getCurValue())
-                .arg(page->brightnessEditor()->allSlider()->getCurValue());
-        };
+        const auto values = [page] { return colourShown(page); };
         report(QStringLiteral("colourTab=%1").arg(values()));
         reportRecords(QStringLiteral("colourShown"));
         const std::pair<Korvo::Widgets::ZelkSliderLineEditWidget*, const char*> steps[] = {
@@ -405,23 +488,12 @@ private:
         reportRecords(QStringLiteral("refused"));
         // The Advance box ticked, one plus step of the horizontal front porch in the
         // advanced editor it shows, and that editor's Apply.
-        QCheckBox* advance = page->advanceBox();
-        tiventest::clickAt(advance, tiventest::indicatorOf(advance));
-        Korvo::Widgets::EdidSupplementAdvanced* advanced = page->advancedEditor();
-        if (!advanced->isVisible() || !advanced->applyButton()->isEnabled()) {
+        Korvo::Widgets::EdidSupplementAdvanced* advanced = openAdvanced(page);
+        if (!advanced) {
             report(QStringLiteral("advanced=missing"));
             return;
         }
-        const auto porches = [advanced] {
-            const auto record = advanced->getCurDMTSchemaData();
-            return QStringLiteral("%1/%2/%3").arg(advanced->hFrontEditor()->getCurValue()).arg(record.hBackPorch).arg(record.hTotal);
-        };
-        // The user scrolls the tab down to the editor's rows and its Apply.
-        for (QWidget* w = advanced->parentWidget(); w; w = w->parentWidget())
-            if (auto* area = qobject_cast<QScrollArea*>(w)) {
-                area->ensureWidgetVisible(advanced->applyButton());
-                break;
-            }
+        const auto porches = [advanced] { return porchesShown(advanced); };
         report(QStringLiteral("advancedShown=%1").arg(porches()));
         // Each title of the editor shows whole in the font it is drawn with, and its value box
         // stands beside it, not over it.
@@ -443,6 +515,30 @@ private:
         report(QStringLiteral("defaultTiming=%1").arg(chooseDefaultTiming(editor, QStringLiteral("1280x720"))));
         report(QStringLiteral("defaultShown=%1").arg(shown()));
         reportRecords(QStringLiteral("defaultTiming"));
+    }
+
+    // The Advance box ticked and the tab scrolled down to the advanced editor's rows and its
+    // Apply, as a user does; null when the editor does not show or cannot be applied.
+    static Korvo::Widgets::EdidSupplementAdvanced* openAdvanced(Selvane::Internal::OutputSupplementEdid* page)
+    {
+        QCheckBox* advance = page->advanceBox();
+        tiventest::clickAt(advance, tiventest::indicatorOf(advance));
+        Korvo::Widgets::EdidSupplementAdvanced* advanced = page->advancedEditor();
+        if (!advanced->isVisible() || !advanced->applyButton()->isEnabled())
+            return nullptr;
+        for (QWidget* w = advanced->parentWidget(); w; w = w->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(w)) {
+                area->ensureWidgetVisible(advanced->applyButton());
+                break;
+            }
+        return advanced;
+    }
+
+    // The horizontal front porch the editor shows, and the back porch and total of its record.
+    static QString porchesShown(Korvo::Widgets::EdidSupplementAdvanced* advanced)
+    {
+        const auto record = advanced->getCurDMTSchemaData();
+        return QStringLiteral("%1/%2/%3").arg(advanced->hFrontEditor()->getCurValue()).arg(record.hBackPorch).arg(record.hTotal);
     }
 
     // A standard resolution from the Timing tab's own Default button: a click on it, on the
@@ -598,6 +694,15 @@ private:
             reportShown(QStringLiteral("custom"), timing());
             chooseDefaultTiming(editor, QStringLiteral("1280x720"));
             reportShown(QStringLiteral("defaultTiming"), timing());
+            // One plus step of the horizontal front porch in the advanced editor, applied.
+            if (Korvo::Widgets::EdidSupplementAdvanced* advanced = openAdvanced(edid)) {
+                reportShown(QStringLiteral("advancedShown"), porchesShown(advanced) + QLatin1Char(' ') + timing());
+                tiventest::clickAt(advanced->hFrontEditor()->plusButton());
+                tiventest::clickAt(advanced->applyButton());
+                reportShown(QStringLiteral("advanced"), porchesShown(advanced) + QLatin1Char(' ') + timing());
+            } else {
+                report(QStringLiteral("advanced=missing"));
+            }
         }
 
         tiventest::clickTab(tabs, 2);
