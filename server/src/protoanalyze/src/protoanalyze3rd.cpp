@@ -224,12 +224,16 @@ em_ProtoAnalyze ProtoAnalyze3rd::analyzeReadImageRequest(const std::uint64_t& ma
     if (checked != PROTO_ANALYZE_OK)
         return checked;
     // The size of a local picture read is that of the picture already at the path;
-    // a remote request names it in its valid data length.
+    // a remote request names it in its valid data length. A write-coded remote one is
+    // cut like a remote write, from the bytes it carries.
     std::string existing;
     std::uint64_t total = request.validDataLength;
     if (isRequestLocalDevice) {
         if (!readWholeFile(filePath, existing))
             return PROTO_ANALYZE_NOTHING_DONE;
+        total = existing.size();
+    } else if (request.code == OPERATION_CODE_WRITE) {
+        existing = bytesOf(request.data);
         total = existing.size();
     }
     const std::string* payload = request.code == OPERATION_CODE_WRITE ? &existing : nullptr;

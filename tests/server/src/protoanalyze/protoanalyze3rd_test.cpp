@@ -358,6 +358,31 @@ TEST_F(ProtoAnalyze3rdTest, filesAndPicturesGoToConsecutiveAddresses)
     }
 }
 
+// A remote picture read whose code is a write is cut like a remote write: its frames
+// carry the bytes the request brought, and a request without bytes frames nothing (no
+// zeros the client never gave, no chunk cut past the end of what is there).
+TEST_F(ProtoAnalyze3rdTest, aRemoteWriteCodedPictureReadCarriesTheRequestBytes)
+{
+    const std::string content = pattern(600, 4);
+    auto carrying = makeRequest(1, 0x5000, content.size(), content);
+    ASSERT_EQ(split(carrying, REQUEST_TYPE_READ_IMAGE, 256, false, {}, false), PROTO_ANALYZE_OK);
+    std::string carried;
+    std::vector<std::uint32_t> lengths;
+    for (const auto& f : frames) {
+        lengths.push_back(ProtoFrame::readLe16(*f.data, 16));
+        carried += f.data->substr(18, f.data->size() - 20);
+    }
+    EXPECT_EQ(lengths, (std::vector<std::uint32_t>{256, 256, 88}));
+    EXPECT_EQ(carried, content);
+
+    for (const std::uint64_t validLength : {std::uint64_t(4), std::uint64_t(600)}) {
+        auto empty = makeRequest(1, 0x5000, validLength);
+        EXPECT_EQ(split(empty, REQUEST_TYPE_READ_IMAGE, 256, false, {}, false), PROTO_ANALYZE_NOTHING_DONE)
+            << validLength;
+        EXPECT_TRUE(frames.empty()) << validLength;
+    }
+}
+
 TEST_F(ProtoAnalyze3rdTest, refusedRequestLeavesNoEarlierReplyBehind)
 {
     auto request = makeRequest(0, 0, 4);
