@@ -342,6 +342,34 @@ TEST_F(ProtoAnalyze3rdTest, eachChunkOfASplitRequestIsLoggedByItsKind)
     PemoSpdLog::getLoger().setLineObserver(nullptr);
 }
 
+// A file write and a picture write each name their total in their own words.
+TEST_F(ProtoAnalyze3rdTest, fileAndPictureWritesLogTheirTotalByKind)
+{
+    const struct Case
+    {
+        em_RequestType kind;
+        const char* own;
+        const char* other;
+    } cases[] = {
+        {REQUEST_TYPE_WRITE_FILE, "nStreamOffSet(file totalsize):[300]", "file size(file totalsize)"},
+        {REQUEST_TYPE_WRITE_IMAGE, "file size(file totalsize):[300]", "nStreamOffSet(file totalsize)"},
+    };
+    std::vector<std::string> lines;
+    PemoSpdLog::getLoger().setLineObserver([&](int, const std::string&, int, const std::string& text) {
+        if (text.find("registerbase[") != std::string::npos)
+            lines.push_back(text);
+    });
+    for (const auto& c : cases) {
+        lines.clear();
+        auto request = makeRequest(1, 0x1000, 300, pattern(300));
+        EXPECT_EQ(split(request, c.kind, 256, false, {}, false), PROTO_ANALYZE_OK) << c.kind;
+        ASSERT_EQ(lines.size(), 1u) << c.kind;
+        EXPECT_NE(lines[0].find(c.own), std::string::npos) << lines[0];
+        EXPECT_EQ(lines[0].find(c.other), std::string::npos) << lines[0];
+    }
+    PemoSpdLog::getLoger().setLineObserver(nullptr);
+}
+
 // A file or picture goes to consecutive addresses whatever the self-increase flag says:
 // frames at one address would each overwrite the one before.
 TEST_F(ProtoAnalyze3rdTest, filesAndPicturesGoToConsecutiveAddresses)
