@@ -10,9 +10,11 @@
 // - the keys that act on the buses: LAYER 02 and BOTTOM, MATCH refused and then accepted,
 //   and LAYER 01 of the next layer page, each sending its records once, in order;
 // - the console settings panel in the pop-up against a console unit that records what it
-//   is handed: lamps, backlight, clock and a port's address, the device receiving nothing.
+//   is handed: lamps, backlight, clock and a port's address, the device receiving nothing;
+// - the pop-up's SWAP and PGM EDIT refused, then taken, and the keypad's TAKE with SWAP on
+//   and off.
 // Discovery needs a network of the test's own (root). Pictures go to
-// <build>/test-output/vantrel/refusals/, .../mute/, .../program/ and .../panel/.
+// <build>/test-output/vantrel/refusals/, .../mute/, .../program/, .../panel/ and .../function/.
 #include "emulateddemoinstall.h"
 #include "testoutput.h"
 
@@ -30,6 +32,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <tuple>
 
 namespace {
 
@@ -123,6 +126,16 @@ struct Sent
     const char* step;
     const char* sent;
 };
+
+// Each step's changes as `sent` says, and no change repeated within a step.
+template <size_t N>
+void expectSentOnce(const KeypadRun& run, const Sent (&steps)[N])
+{
+    for (const Sent& s : steps) {
+        EXPECT_EQ(changesOf(run, s.step), s.sent) << s.step;
+        EXPECT_TRUE(emu::repeats(emu::actionNamed(run.actions, QLatin1String(s.step)).records).isEmpty()) << s.step;
+    }
+}
 
 void expectShown(const KeypadRun& run, const QString& line)
 {
@@ -327,9 +340,10 @@ TEST(VantrelRefusal, keysOnAMuteDeviceSendOnceAndTellTheUser)
 }
 
 // The console settings panel in the pop-up, driven as a user does, against a console unit
-// that records what it is handed: the lamps, the backlight, the clock and an address of
-// the first port reach it once each, in order, the settings file keeps them, the status
-// view and the main window's clock follow, and the device receives nothing.
+// that records what it is handed: the lamps, the backlight, the clock (the time shown, later
+// one turned on the tumblers) and an address of each port reach it once each, in order, the
+// settings file keeps them, the status view and the main window's clock follow, and the
+// device receives nothing.
 TEST(VantrelPanel, theSettingsPanelHandsTheConsoleUnitWhatTheUserSets)
 {
     const KeypadRun run = runKeypad("panel", {});
@@ -379,8 +393,8 @@ TEST(VantrelPanel, theSettingsPanelHandsTheConsoleUnitWhatTheUserSets)
     // Apply in the 12-hour form: the time in 24 hours and today's date, then the box; the
     // main window's clock turns to the 12-hour form only then.
     expectShown(run, QStringLiteral("clock-before=24-hour"));
-    expectShown(run, QStringLiteral("clock=12-hour"));
-    const QStringList time = run.report.filter(QRegularExpression(QStringLiteral("^time: ")));
+    expectShown(run, QStringLiteral("time: clock=12-hour"));
+    const QStringList time = run.report.filter(QRegularExpression(QStringLiteral("^time: unit=")));
     ASSERT_EQ(time.size(), 1) << all(run.report);
     const QRegularExpressionMatch sent = QRegularExpression(
         QStringLiteral(R"(^time: unit=setTime\((\d{1,2}):(\d{1,2}):(\d{1,2})\)\|setDate\((\d{4}-\d{2}-\d{2})\) )"
@@ -393,9 +407,51 @@ TEST(VantrelPanel, theSettingsPanelHandsTheConsoleUnitWhatTheUserSets)
                 || sent.captured(4) == now.date().addDays(-1).toString(Qt::ISODate))
         << time.first().toStdString();
 
+    // A time turned on the tumblers, 7 PM and 45 minutes, goes in 24 hours, as 19; back in
+    // the 24-hour form the tumblers keep the hour of day, and the main window's clock
+    // follows once the time is applied.
+    for (const auto& [step, form, clock] : {std::tuple<const char*, int, const char*>{"time-chosen", 1, "12-hour"},
+                                            {"time-24", 0, "24-hour"}}) {
+        expectShown(run, QStringLiteral("%1: clock=%2").arg(QLatin1String(step), QLatin1String(clock)));
+        const QString line = QStringLiteral("%1: unit=setTime(19:45:0)|setDate(%2) settings=false,true,false,5,,15,%3,"
+                                            "192.168.20.40,255.255.255.0,192.168.20.1 "
+                                            "view=gooseneck:false,logo:false,eth1:192.168.10.30 "
+                                            "told=The time setting was successful.")
+                                 .arg(QLatin1String(step));
+        const QDate today = QDate::currentDate();
+        EXPECT_TRUE(run.report.contains(line.arg(today.toString(Qt::ISODate)).arg(form))
+                    || run.report.contains(line.arg(today.addDays(-1).toString(Qt::ISODate)).arg(form)))
+            << step << "\n" << all(run.report);
+    }
+
+    // ETH2 shows its own address; applied, the status view shows it. An address in ETH1's
+    // network is refused with a box before anything is handed over.
+    const QString eth2 = QStringLiteral("192.168.20.40,255.255.255.0,192.168.20.1");
+    const struct
+    {
+        const char* step;
+        QString unit;
+        QString settings;
+        const char* shown;
+        const char* told;
+    } ports[] = {
+        {"eth2", "", "false,true,false,5,,15,1," + address,
+         "eth2=192.168.20.20 fields=192.168.20.20/255.255.255.0/192.168.20.1", ""},
+        {"eth2-address",
+         "setEthMode(eth2,0)|ip link set eth2 down|setCurrentDeviceIp(eth2," + eth2 + ")|ip link set eth2 up",
+         "false,true,false,5,,15,1," + eth2, "eth2=192.168.20.40 fields=192.168.20.40/255.255.255.0/192.168.20.1", ""},
+        {"eth2-segment", "", "false,true,false,5,,15,1," + eth2,
+         "eth2=192.168.20.40 fields=192.168.10.40/255.255.255.0/192.168.10.1", "Fail to set network information."},
+    };
+    for (const auto& p : ports) {
+        expectShown(run, QStringLiteral("%1: unit=%2 settings=%3 view=gooseneck:false,logo:false,eth1:192.168.10.30 told=%4")
+                             .arg(QLatin1String(p.step), p.unit, p.settings, QLatin1String(p.told)));
+        expectShown(run, QStringLiteral("%1: %2").arg(QLatin1String(p.step), QLatin1String(p.shown)));
+    }
+
     // The panel reaches the console unit only: after the window made the device ready, the
     // device receives nothing.
-    ASSERT_EQ(run.actions.size(), int(std::size(steps)) + 2) << all(run.report);
+    ASSERT_EQ(run.actions.size(), int(std::size(steps)) + int(std::size(ports)) + 4) << all(run.report);
     for (const emu::Action& action : run.actions.mid(1)) {
         EXPECT_TRUE(emu::changes(action.records).isEmpty()) << action.name.toStdString() << ": "
                                                              << all(emu::describeAll(emu::changes(action.records)));
@@ -440,10 +496,7 @@ TEST(VantrelProgram, bottomMatchAndALayerPageReachTheDeviceOnceInOrder)
          "Update Model::Layer 5 {48} accepted | Update Model::Input 0 {26} accepted"},
     };
     ASSERT_EQ(run.actions.size(), int(std::size(steps)) + 1) << all(run.report);
-    for (const auto& s : steps) {
-        EXPECT_EQ(changesOf(run, s.step), s.sent) << s.step;
-        EXPECT_TRUE(emu::repeats(emu::actionNamed(run.actions, QLatin1String(s.step)).records).isEmpty()) << s.step;
-    }
+    expectSentOnce(run, steps);
     const struct
     {
         const char* step;
@@ -481,4 +534,68 @@ TEST(VantrelProgram, bottomMatchAndALayerPageReachTheDeviceOnceInOrder)
     for (const char* picture : {"match", "layer-page"}) {
         EXPECT_FALSE(QImage(run.out + QStringLiteral("/%1.png").arg(QLatin1String(picture))).isNull()) << picture;
     }
+}
+
+// The function page's SWAP and PGM EDIT in the pop-up, clicked as a user does: refused, each
+// sends its one update and the page keeps what the device holds, and the user is told;
+// taken, each update once with its value and the key lit as the device holds it. With SWAP
+// on the keypad's TAKE exchanges PVW and PGM; SWAP off again, TAKE copies PVW to PGM.
+TEST(VantrelFunction, swapAndPgmEditReachTheDeviceOnceAndARefusalKeepsWhatItHolds)
+{
+    const KeypadRun run = runKeypad("function", {});
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    ASSERT_TRUE(ranThrough(run));
+
+    const Sent steps[] = {
+        {"before", ""},
+        {"swap-refusing", ""},
+        {"swap-refused", "Update Model::Device 0 {18} refused"},
+        {"pgm-edit-refusing", ""},
+        {"pgm-edit-refused", "Update Model::Screen 0 {44} refused"},
+        {"accepting", ""},
+        {"swap", "Update Model::Device 0 {18} accepted"},
+        {"pgm-edit", "Update Model::Screen 0 {44} accepted"},
+        {"pgm-edit-off", "Update Model::Screen 0 {44} accepted"},
+        // TAKE with SWAP on: PVW's layers leave their keys for PGM, and PGM's layer, now on
+        // PVW, takes the first free one.
+        {"take-swapped", "Batch Model::Screen 0 {6} accepted | Update Model::Layer 1 {48,49} accepted | "
+                         "Update Model::Layer 2 {48,49} accepted | Update Model::Layer 3 {46,48} accepted"},
+        {"swap-off", "Update Model::Device 0 {18} accepted"},
+        {"take", "Batch Model::Screen 0 {6} accepted"},
+    };
+    ASSERT_EQ(run.actions.size(), int(std::size(steps)) + 1) << all(run.report);
+    expectSentOnce(run, steps);
+    const struct
+    {
+        const char* step;
+        const char* key;
+        const char* value;
+    } values[] = {
+        {"swap-refused", "18", "true"}, {"pgm-edit-refused", "44", "true"}, {"swap", "18", "true"},
+        {"pgm-edit", "44", "true"},     {"pgm-edit-off", "44", "false"},    {"swap-off", "18", "false"},
+        {"take-swapped", "46", R"({"fields":[0,24],"type":"pair"})"},
+    };
+    for (const auto& v : values) {
+        EXPECT_EQ(valueOf(run, v.step, v.key), v.value) << v.step << " key " << v.key;
+    }
+
+    // A refusal leaves the flag and its key as the device holds them; SWAP's is told.
+    expectShown(run, QStringLiteral("swap-refused: swap=0 pgmEdit=0 lamps=icon_white,plain "
+                                    "told=Change on the device, failure reason: Refused 9000;"));
+    EXPECT_TRUE(std::any_of(run.report.begin(), run.report.end(), [](const QString& line) {
+        return line.startsWith("pgm-edit-refused: swap=0 pgmEdit=0 lamps=icon_white,icon_white told=");
+    })) << all(run.report);
+    expectShown(run, QStringLiteral("swap: swap=1 pgmEdit=0 lamps=icon_green,icon_white told=;"));
+    expectShown(run, QStringLiteral("pgm-edit: swap=1 pgmEdit=1 lamps=icon_green,icon_green told=;"));
+    expectShown(run, QStringLiteral("pgm-edit-off: swap=1 pgmEdit=0 lamps=icon_green,icon_white told=;"));
+    expectShown(run, QStringLiteral("swap-off: swap=0 pgmEdit=0 lamps=icon_white,icon_white told=;"));
+    // TAKE with SWAP on: PGM's layer comes to PVW and PVW's two go to PGM; with SWAP off
+    // PGM takes a copy of PVW.
+    expectShown(run, QStringLiteral("take-swapped: model=Screen 1,Screen 2/Screen 1 pvw=Layer 1:0 pgm=2 "
+                                    "presets=1@0:40:3,2@0:39:3"));
+    expectShown(run, QStringLiteral("take: model=Screen 1,Screen 2/Screen 1 pvw=Layer 1:0 pgm=1 "
+                                    "presets=1@0:40:3,2@0:39:3"));
+    EXPECT_FALSE(QImage(run.out + "/function.png").isNull());
+    EXPECT_FALSE(QImage(run.out + "/take.png").isNull());
 }

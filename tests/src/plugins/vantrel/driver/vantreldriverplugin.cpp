@@ -11,9 +11,12 @@
 // (LAYER 02 and BOTTOM, MATCH refused and accepted, the next layer page's LAYER 01), each
 // key followed by what the device received, what the user was told, the keys' lamps, the
 // model and the strip (for "program" the PVW layers' order too); or "panel" (the console
-// settings panel in the pop-up: lamps, backlight, clock and a port's address, handed to a
-// recording console unit), each step followed by what the unit was handed, the panel's
-// settings file and the status view.
+// settings panel in the pop-up: lamps, backlight, the clock (also a time turned on its
+// tumblers) and the two ports' addresses, handed to a recording console unit), each step followed
+// by what the unit was handed, the panel's settings file and the status view; or "function" (the pop-up's SWAP and PGM EDIT refused,
+// then taken and PGM EDIT off again, TAKE with SWAP on, SWAP off in the pop-up opened again
+// and TAKE), each key followed by the device's records, the flags, the two keys' lamps and
+// what the user was told.
 #include <demodevice.h>
 #include <driverplugin.h>
 
@@ -37,6 +40,7 @@
 #include <korvowidgets/zelkslidereditwidget.h>
 #include <zelkwidgets/iplineedit.h>
 #include <korvowidgets/textticker.h>
+#include <korvowidgets/tumbler.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -50,10 +54,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScrollArea>
+#include <QWheelEvent>
 #include <QStatusBar>
 
 #include <algorithm>
 #include <csignal>
+#include <functional>
 
 // The console unit as the settings panel meets it: every command line and call it is
 // handed, in order (the ports' link and ping checks of the panel's supervision, which
@@ -170,13 +176,16 @@ private:
         report(QStringLiteral("keys=%1").arg(keys));
         savePicture(window, QStringLiteral("tiven-console.png"));
         const QString steps = qEnvironmentVariable("TIVEN_VANTREL_STEPS");
-        if (steps == QLatin1String("refusals") || steps == QLatin1String("mute") || steps == QLatin1String("program")) {
+        if (steps == QLatin1String("refusals") || steps == QLatin1String("mute") || steps == QLatin1String("program")
+            || steps == QLatin1String("function")) {
             m_window = window;
             watchStatusBar(window);
             if (steps == QLatin1String("refusals"))
                 refusalSteps(device);
             else if (steps == QLatin1String("program"))
                 programSteps(device);
+            else if (steps == QLatin1String("function"))
+                functionSteps(device);
             else
                 muteSteps(device);
             finish(window);
@@ -455,6 +464,15 @@ private:
         reportRecords(QStringLiteral("preset-clear-all"));
     }
 
+    static Vantrel::Internal::SupplementFunctionMode* shownFunctionPage(QWidget* popup)
+    {
+        Vantrel::Internal::SupplementFunctionMode* page = nullptr;
+        for (auto* p : popup->findChildren<Vantrel::Internal::SupplementFunctionMode*>())
+            if (p->isVisible())
+                page = p;
+        return page;
+    }
+
     template <typename T>
     static int visibleCount(QWidget* popup)
     {
@@ -494,10 +512,7 @@ private:
     // The pop-up is modal: the keys that refuse to act under a modal window stay still.
     void functionKeys(QWidget* popup)
     {
-        Vantrel::Internal::SupplementFunctionMode* page = nullptr;
-        for (auto* p : popup->findChildren<Vantrel::Internal::SupplementFunctionMode*>())
-            if (p->isVisible())
-                page = p;
+        Vantrel::Internal::SupplementFunctionMode* page = shownFunctionPage(popup);
         auto* hub = Model::object_brige::instance();
         const auto device = hub->activeDevice();
         const auto screen = hub->activeScreen();
@@ -575,9 +590,10 @@ private:
 
     // The picture a key's look names ("icon_green", "bg_bigkey_lightred"), "plain" when its
     // look is the style sheet's.
-    static QString lampOf(Vantrel::Internal::keypad* pad, int key)
+    static QString lampOf(Vantrel::Internal::keypad* pad, int key) { return lampOf(pad->buttonOfKey(key)); }
+
+    static QString lampOf(QWidget* button)
     {
-        QWidget* button = pad->buttonOfKey(key);
         const QString sheet = button ? button->styleSheet() : QString();
         const int at = sheet.indexOf(QLatin1String("darkstyle/"));
         return at < 0 ? QStringLiteral("plain") : sheet.mid(at + 10).section(QLatin1Char('.'), 0, 0);
@@ -787,6 +803,93 @@ private:
         savePicture(m_window, QStringLiteral("layer-page.png"));
     }
 
+    // Ctrl+Q pressed on the window as a user does; `look` runs from the pop-up's own event
+    // loop with its function page, then the pop-up is closed, and this returns once it is.
+    void inPopup(const std::function<void(Vantrel::Internal::SupplementFunctionMode*)>& look)
+    {
+        m_popupLooked = false;
+        tiventest::callWhen(this, &popupReady, [this, look] {
+            m_popupLooked = true;
+            QWidget* popup = Core::PropertyPopupPlaceHolder::getInstance();
+            if (Vantrel::Internal::SupplementFunctionMode* page = shownFunctionPage(popup))
+                look(page);
+            else
+                report(QStringLiteral("noFunctionPage"));
+            popup->close();
+        });
+        if (!tiventest::pressShortcut(m_window, "Korvo.PropertyPopup"))
+            report(QStringLiteral("noPopupKeys"));
+        if (!tiventest::waitUntil([this] {
+                QWidget* popup = Core::PropertyPopupPlaceHolder::getInstance();
+                return m_popupLooked && !(popup && popup->isVisible());
+            }, 20000))
+            report(QStringLiteral("noPopupClosed"));
+    }
+
+    // A function page key clicked where it is drawn, then, once `done` holds (the device's
+    // answer shown, or the refusal told), "<step>: swap=<0|1> pgmEdit=<0|1>
+    // lamps=SWAP:<picture>,PGM EDIT:<picture> told=<status bar messages>;<boxes>".
+    template <typename Done>
+    void pressFunctionKey(const QString& step, Vantrel::Internal::SupplementFunctionMode* page, int key,
+                          const std::shared_ptr<Model::Device>& device, const std::shared_ptr<Model::Screen>& screen,
+                          const Done& done)
+    {
+        QWidget* button = page->buttonOfKey(key);
+        if (!button || !button->isEnabled()) {
+            report(QStringLiteral("noKey=%1").arg(key));
+            return;
+        }
+        clickInView(button);
+        if (!tiventest::waitUntil(done, 20000))
+            report(QStringLiteral("unsettled=%1").arg(step));
+        reportRecords(step);
+        report(QStringLiteral("%1: swap=%2 pgmEdit=%3 lamps=%4,%5 told=%6;%7")
+                   .arg(step)
+                   .arg(int(device->isSwapPgmPvw()))
+                   .arg(int(screen->getPGMEditEnable()))
+                   .arg(lampOf(page->buttonOfKey(128)), lampOf(page->buttonOfKey(121)), m_told.join(QLatin1Char('/')),
+                        boxesSinceLast()));
+        m_told.clear();
+    }
+
+    // The function page's SWAP and PGM EDIT in the pop-up, on a device that refuses each,
+    // then on one that takes them; with SWAP on, the keypad's TAKE exchanges PVW and PGM;
+    // SWAP off again, and TAKE copies PVW to PGM.
+    void functionSteps(const std::shared_ptr<Model::Device>& device)
+    {
+        Vantrel::Internal::keypad* pad = startKeySteps(device);
+        const auto screen = Model::object_brige::instance()->activeScreen();
+        if (!pad || !screen)
+            return;
+        const auto told = [this] { return !m_told.isEmpty(); };
+        const auto swap = [&device](bool on) { return [&device, on] { return device->isSwapPgmPvw() == on; }; };
+        const auto pgmEdit = [&screen](bool on) { return [&screen, on] { return screen->getPGMEditEnable() == on; }; };
+        inPopup([&](Vantrel::Internal::SupplementFunctionMode* page) {
+            deviceRefuses({QStringLiteral("Update:Model::Device")});
+            reportRecords(QStringLiteral("swap-refusing"));
+            pressFunctionKey(QStringLiteral("swap-refused"), page, 128, device, screen, told);
+            deviceRefuses({QStringLiteral("Update:Model::Screen")});
+            reportRecords(QStringLiteral("pgm-edit-refusing"));
+            // The key shows what the screen holds once the device answered.
+            pressFunctionKey(QStringLiteral("pgm-edit-refused"), page, 121, device, screen,
+                             [page] { return lampOf(page->buttonOfKey(121)) == QLatin1String("icon_white"); });
+            deviceRefuses({});
+            reportRecords(QStringLiteral("accepting"));
+            pressFunctionKey(QStringLiteral("swap"), page, 128, device, screen, swap(true));
+            pressFunctionKey(QStringLiteral("pgm-edit"), page, 121, device, screen, pgmEdit(true));
+            pressFunctionKey(QStringLiteral("pgm-edit-off"), page, 121, device, screen, pgmEdit(false));
+            savePicture(Core::PropertyPopupPlaceHolder::getInstance(), QStringLiteral("function.png"));
+        });
+        pressKey(pad, 99);
+        reportKeys(QStringLiteral("take-swapped"), pad, device, m_watched);
+        inPopup([&](Vantrel::Internal::SupplementFunctionMode* page) {
+            pressFunctionKey(QStringLiteral("swap-off"), page, 128, device, screen, swap(false));
+        });
+        pressKey(pad, 99);
+        reportKeys(QStringLiteral("take"), pad, device, m_watched);
+        savePicture(m_window, QStringLiteral("take.png"));
+    }
+
     // Keys on a device that answers nothing any more: LAYER 03, TAKE and PRESET 01, each
     // followed by whether the window still counts the device synchronised and what modal
     // window is left up.
@@ -868,6 +971,37 @@ private:
                         boxesSinceLast()));
     }
 
+    // The tumbler turned by `notches` wheel notches at its middle (up, towards its first
+    // entry, for a positive count), scrolled into view first.
+    static void turn(QWidget* tumbler, int notches)
+    {
+        for (QWidget* w = tumbler->parentWidget(); w; w = w->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(w))
+                area->ensureWidgetVisible(tumbler);
+        const QPoint at = tumbler->rect().center();
+        for (int i = 0; i < qAbs(notches); ++i) {
+            QWheelEvent wheel(at, tumbler->mapToGlobal(at), QPoint(), QPoint(0, notches > 0 ? 120 : -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(tumbler, &wheel);
+        }
+    }
+
+    // The time's Apply clicked; once the box tells the result (it comes back from a pool
+    // thread), "<step>: clock=<form of the main window's clock>" and the panel's report.
+    void applyTime(const QString& step, QWidget* apply, QWidget* view)
+    {
+        const auto told = [this] {
+            QFile file(picturePath(QStringLiteral("report.txt")));
+            return file.open(QIODevice::ReadOnly) ? file.readAll().count("box=The time setting") : 0;
+        };
+        const int before = told();
+        clickInView(apply);
+        if (!tiventest::waitUntil([&] { return told() > before; }))
+            report(QStringLiteral("noTimeBox=%1").arg(step));
+        report(QStringLiteral("%1: clock=%2").arg(step, clockForm()));
+        reportPanel(step, view);
+    }
+
     // Ctrl+Q opens the pop-up; from its own event loop the panel's lamps, backlight, clock
     // and a port's address are set as a user does.
     void panelSteps(QWidget* window)
@@ -933,15 +1067,7 @@ private:
         clickInView(child("pushButton_12"));
         report(QStringLiteral("clock-before=%1").arg(clockForm()));
         reportPanel(QStringLiteral("twelve"), view);
-        clickInView(child("pushButton_time"));
-        // The result comes back from a pool thread and is told in a box.
-        if (!tiventest::waitUntil([this] {
-                QFile file(picturePath(QStringLiteral("report.txt")));
-                return file.open(QIODevice::ReadOnly) && file.readAll().contains("box=The time setting");
-            }))
-            report(QStringLiteral("noTimeBox"));
-        report(QStringLiteral("clock=%1").arg(clockForm()));
-        reportPanel(QStringLiteral("time"), view);
+        applyTime(QStringLiteral("time"), child("pushButton_time"), view);
 
         // ETH1: its address shows; its last octet typed over and applied.
         clickInView(child("pushButton_gigabit"));
@@ -956,6 +1082,39 @@ private:
         typeOctet(address("lineEdit_gateWay"), 2, QStringLiteral("99"));
         clickInView(child("pushButton_apply"));
         reportPanel(QStringLiteral("gateway"), view);
+
+        // ETH2: its own address shows; its last octet typed over and applied. Then an address
+        // and gateway in ETH1's network: refused before anything is set.
+        QLabel* eth2 = view->findChild<QLabel*>(QStringLiteral("label_2"));
+        const auto eth2Step = [&](const QString& step) {
+            reportPanel(step, view);
+            report(QStringLiteral("%1: eth2=%2 fields=%3/%4/%5")
+                       .arg(step, eth2 ? eth2->text() : QStringLiteral("none"), address("lineEdit_IP")->text(),
+                            address("lineEdit_mask")->text(), address("lineEdit_gateWay")->text()));
+        };
+        clickInView(child("pushButton_hundred"));
+        eth2Step(QStringLiteral("eth2"));
+        typeOctet(address("lineEdit_IP"), 3, QStringLiteral("40"));
+        clickInView(child("pushButton_apply"));
+        eth2Step(QStringLiteral("eth2-address"));
+        typeOctet(address("lineEdit_IP"), 2, QStringLiteral("10"));
+        typeOctet(address("lineEdit_gateWay"), 2, QStringLiteral("10"));
+        clickInView(child("pushButton_apply"));
+        eth2Step(QStringLiteral("eth2-segment"));
+
+        // A time turned on the tumblers, a wheel notch at a time: the hour to 7, PM, the
+        // minutes to 45 and the seconds to 0 (each first turned to its column's top).
+        const auto columns = panel->findChild<QWidget*>(QStringLiteral("timeWidget"))->findChildren<Korvo::Widgets::Tumbler*>();
+        if (columns.size() == 4) {
+            for (const auto& [column, notches] : {std::pair<int, int>{0, 12}, {0, -7}, {3, -1}, {1, 60}, {1, -45}, {2, 60}})
+                turn(columns[column], notches);
+        } else {
+            report(QStringLiteral("noTumblers"));
+        }
+        applyTime(QStringLiteral("time-chosen"), child("pushButton_time"), view);
+        // 24 Hours keeps the hour of day: 7 PM is 19.
+        clickInView(child("pushButton_24"));
+        applyTime(QStringLiteral("time-24"), child("pushButton_time"), view);
         savePicture(popup, QStringLiteral("panel.png"));
         popup->close();
     }
