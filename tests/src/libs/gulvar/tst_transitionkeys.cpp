@@ -156,3 +156,32 @@ TEST_F(ConsoleKeys, ATakeOrCutWithoutAnAuxScreenLeavesTheAuxLayersAlone)
         }
     });
 }
+
+// The match key asks the device once to match PVW to PGM on the active screen, with the
+// screen in its match state while the request goes out and idle afterwards, and marks PVW
+// for the next page update; without an active screen it sends nothing.
+TEST_F(ConsoleKeys, MatchKeyMatchesTheActiveScreensPvwOnce)
+{
+    inFreshProcess([] {
+        Rig rig;
+        Rig::clearCalls();
+        Rig::click(120);
+        EXPECT_TRUE(Rig::callsWith(control::Api::Update, "Model::Screen", Screen::MatchPGM).empty()) << "no screen";
+
+        const auto screen = rig.device->getScreens().front();
+        Rig::hub()->setActivedScreen(screen);
+        QCoreApplication::processEvents();
+        Rig::hub()->notifyUpdateLayerWidget({}); // clears the pending bits
+        std::vector<int> statesWhileSent;
+        control::testing::Script script;
+        script.when(control::testing::Match().hasKey(Screen::MatchPGM)).run([&](control::CallRecord&) {
+            statesWhileSent.push_back(int(screen->getState()));
+        });
+        Rig::clearCalls();
+        Rig::click(120);
+        EXPECT_EQ(Rig::callsWith(control::Api::Update, "Model::Screen", Screen::MatchPGM).size(), 1u);
+        EXPECT_EQ(statesWhileSent, std::vector<int>{int(Screen::Match)});
+        EXPECT_EQ(screen->getState(), Screen::Idle);
+        EXPECT_TRUE(Rig::hub()->updateType() & Model::object_brige::PVW);
+    });
+}

@@ -72,6 +72,50 @@ TEST(ColourPanel, VisibilitySettersHonourTheirArgument)
     EXPECT_EQ(panel.getMaxLabel(), fm.horizontalAdvance("Blue") + 10);
 }
 
+// The RGB switch takes the three channels and the button along, never the common level or
+// the opacity; shown, the common level's and red's titles count towards the widest title,
+// which then sizes the panel title and every editor title.
+TEST(ColourPanel, RgbSwitchAndTitleWidths)
+{
+    SupplememtColorWidget panel;
+    panel.setRGBWidgetISEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{panel.redSlider(), panel.greenSlider(), panel.blueSlider(),
+                                                      panel.button()}) {
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    }
+    EXPECT_TRUE(panel.allSlider()->isEnabled());
+    EXPECT_TRUE(panel.opacitySlider()->isEnabled());
+    panel.setRGBWidgetISEnabled(true);
+    EXPECT_TRUE(panel.redSlider()->isEnabled());
+    EXPECT_TRUE(panel.button()->isEnabled());
+
+    panel.setOpacityLableName("Op");
+    panel.setGLableName("G");
+    panel.setBLableName("B");
+    const QFontMetrics fm = panel.redSlider()->fontMetrics();
+    const struct
+    {
+        const char* all;
+        const char* red;
+        const char* widest;
+    } cases[] = {{"All channels together", "R", "All channels together"},
+                 {"All", "A very wide red title", "A very wide red title"}};
+    for (const auto& c : cases) {
+        panel.setAllLableName(c.all);
+        panel.setRLableName(c.red);
+        EXPECT_EQ(panel.getMaxLabel(), fm.horizontalAdvance(c.widest) + 10) << c.widest;
+    }
+    panel.setNameLabelLength();
+    const int widest = fm.horizontalAdvance("A very wide red title") + 10;
+    EXPECT_EQ(panel.titleLabel()->width(), widest);
+    EXPECT_EQ(panel.titleLabel()->minimumWidth(), widest);
+    for (ZelkSliderLineEditWidget* s : {panel.allSlider(), panel.redSlider(), panel.opacitySlider()}) {
+        EXPECT_EQ(s->getTitleLable()->width(), widest) << s->objectName().toStdString();
+    }
+    panel.setButtonVisible(false);
+    EXPECT_TRUE(panel.button()->parentWidget()->isHidden());
+}
+
 TEST(CropPanel, AssociatedRangesAndLock)
 {
     SupplememtInterceptWidget panel;
