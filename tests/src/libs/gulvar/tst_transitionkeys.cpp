@@ -185,3 +185,49 @@ TEST_F(ConsoleKeys, MatchKeyMatchesTheActiveScreensPvwOnce)
         EXPECT_TRUE(Rig::hub()->updateType() & Model::object_brige::PVW);
     });
 }
+
+// A screen in a T-bar move is not cut from the console: the cut finds no eligible screen,
+// and the device is not marked as taking.
+TEST_F(ConsoleKeys, CutLeavesAScreenInATBarMoveAlone)
+{
+    inFreshProcess([] {
+        Rig rig;
+        const auto screen = rig.device->getScreens().front();
+        Rig::hub()->setActivedScreen(screen);
+        Rig::hub()->appendSelectedScreen(screen);
+        QCoreApplication::processEvents();
+        screen->setState(Screen::TBar);
+        Model::testing::MessageCapture log;
+        Rig::click(100);
+        EXPECT_EQ(log.count(QtCriticalMsg, "CUT operator ERROR:No eligible screen."), 1);
+        EXPECT_FALSE(rig.device->isTaking());
+        EXPECT_EQ(screen->getState(), Screen::TBar);
+    });
+}
+
+// A key that did nothing answers false: fade to black and PGM freeze without a selected
+// screen, the effect time without an active screen, and a take the device refused.
+TEST_F(ConsoleKeys, KeysThatDidNothingAnswerFalse)
+{
+    inFreshProcess([] {
+        Rig rig;
+        ASSERT_TRUE(Rig::hub()->selectedScreen().empty());
+        ASSERT_EQ(Rig::hub()->activeScreen(), nullptr);
+        for (const unsigned key : {94u, 117u, 110u}) {
+            Rig::clearCalls();
+            EXPECT_FALSE(layers()->keyPressed(key, 0)) << key;
+            layers()->keyReleased(key, 0);
+            EXPECT_TRUE(Rig::callsWith(control::Api::BatchUpdate, "Model::Screen", Screen::FadeToBlack).empty()) << key;
+            EXPECT_TRUE(Rig::callsWith(control::Api::BatchUpdate, "Model::Screen", Screen::PGMFrozen).empty()) << key;
+        }
+        const auto screen = rig.device->getScreens().front();
+        Rig::hub()->setActivedScreen(screen);
+        Rig::hub()->appendSelectedScreen(screen);
+        QCoreApplication::processEvents();
+        control::testing::Script script;
+        script.when(control::testing::Match().hasKey(Screen::SwitchEffect)).refuse("take refused");
+        EXPECT_FALSE(layers()->keyPressed(99, 0)) << "refused take";
+        layers()->keyReleased(99, 0);
+        EXPECT_FALSE(rig.device->isTaking());
+    });
+}
