@@ -532,19 +532,25 @@ TEST_F(EdidEditorForm, ThePickerOpensOnTheLoadedTiming)
     EXPECT_FALSE(unknown.dialog()->isVisible());
 }
 
-// An output editor takes the connector's output limits, not its input ones, and shows the
-// selected output's timing on a model refresh.
-TEST_F(EdidEditorForm, AnOutputUsesItsOwnLimitsAndTiming)
+// A connector whose input and output limits differ.
+void registerSplitLimits(Model::CardType card, Model::ConnectorType type)
 {
     Model::s_ConnectorInfo info;
-    info.cardType = Model::CardOutput;
-    info.connectorType = Model::CT_HDMI20_4K;
+    info.cardType = card;
+    info.connectorType = type;
     info.inputMinSize = QSize(800, 600);
     info.inputMaxSize = QSize(1920, 1200);
     info.outputMinSize = QSize(640, 480);
     info.outputMaxSize = QSize(3840, 2160);
     info.maxBand = 600000000;
     Model::ConnectorConfig::instance()->registerConnectorInfo(info);
+}
+
+// An output editor takes the connector's output limits, not its input ones, and shows the
+// selected output's timing on a model refresh.
+TEST_F(EdidEditorForm, AnOutputUsesItsOwnLimitsAndTiming)
+{
+    registerSplitLimits(Model::CardOutput, Model::CT_HDMI20_4K);
     auto output = device->findOutput(0);
     output->getConnectors().first()->setType(Model::CT_HDMI20_4K);
     Model::object_brige::instance()->appendSelectedOutput(output);
@@ -562,6 +568,21 @@ TEST_F(EdidEditorForm, AnOutputUsesItsOwnLimitsAndTiming)
     EXPECT_EQ(editor.widthEditor()->getCurValue(), 320);
     EXPECT_EQ(editor.heightEditor()->getCurValue(), 1440);
     EXPECT_EQ(editor.refreshButton()->text(), QString("59.94"));
+}
+
+// An input editor takes the connector's input limits, not its output ones.
+TEST_F(EdidEditorForm, AnInputUsesItsOwnLimits)
+{
+    registerSplitLimits(Model::CardInput, Model::CT_HDMI14);
+    selectInput(0, Model::CT_HDMI14);
+
+    EdidSupplement editor(Model::CardInput);
+    editor.updateInputDefaultResolution();
+    ASSERT_EQ(editor.widthStep(), 2);
+    EXPECT_EQ(editor.widthEditor()->minmun(), 400);
+    EXPECT_EQ(editor.widthEditor()->maximum(), 960);
+    EXPECT_EQ(editor.heightEditor()->minmun(), 600);
+    EXPECT_EQ(editor.heightEditor()->maximum(), 1200);
 }
 
 // A rate picked in the popup shows on the button and is what Apply reports; hiding the
