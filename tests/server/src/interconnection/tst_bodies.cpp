@@ -164,11 +164,14 @@ TEST(InterconnectionArchive, RefusesBadHeadersAndNewerLibraries)
     newer.replace(26, 2, "16");
     std::string badSignature = text;
     badSignature[5] = 'X';
-    for (const std::string& input : {newer, badSignature, std::string()}) {
+    // The signature's length stands before a blank, not any other character.
+    std::string badSeparator = text;
+    badSeparator[2] = '_';
+    for (const std::string& input : {newer, badSignature, badSeparator, std::string()}) {
         PemoDeviceData read;
         EXPECT_EQ(packer.unserialize_DeviceListData(input, read), UdpProtoAnalyze::kArchiveError) << input.substr(0, 30);
     }
-    EXPECT_EQ(log.count("error,unserialize_ServerInfo, errorMsg:", 3), 3);
+    EXPECT_EQ(log.count("error,unserialize_ServerInfo, errorMsg:", 3), 4);
 
     // A newer class version of the record reads as this system's own.
     std::string classVersion = text;
