@@ -321,6 +321,9 @@ TEST(RpcReplies, aCallbackServerGoneWhileIdleFailsTheNextReply)
     EXPECT_LT(threadsProcessorMs("rpc-reply") - before, 50.0);
     handler.update(reply<INTER_ST::ProtolData_Response>("A", 2));
     EXPECT_TRUE(log.waitFor("send_ProtoData_Response TTransportException error: "));
+    // The writer watches the socket for the owed answer, so the end is seen at once, not
+    // the receive time-out.
+    EXPECT_EQ(log.count("THRIFT_EAGAIN (timed out)"), 0u);
     EXPECT_EQ(log.count("---end! send_ProtoData_Response to client proxy end....  ProxyLabelNo : 2 "), 0u);
     // Still the client's connection: a logout removes it.
     handler.update(reply<INTER_ST::UNRegister_Response>("A", 3));
