@@ -320,6 +320,8 @@ TEST_F(Resources, presetFitsWithTheScreensItLeavesAlone)
     EXPECT_FALSE(CheckPresetOperationResources({s1, nullptr}, {{s1, windows(1)}}));
     // Checks of a layer or screen that is gone refuse.
     EXPECT_FALSE(CheckOperationResources(s1, QRectF(a), std::weak_ptr<Layer>(), Layer::PVWScene));
+    EXPECT_FALSE(CheckOperationResources(std::weak_ptr<Screen>(), rig.output(0), QRectF(a), Layer::MixLayer, SL,
+                                         std::weak_ptr<Layer>(), false, false, Layer::PVWScene));
     LayerAdditions none;
     EXPECT_FALSE(CheckOperationResources(std::weak_ptr<Screen>(), none, Layer::PVWScene, true));
 }
