@@ -199,6 +199,36 @@ TEST_F(AdvancePageTest, fusionEditsStillGoOutAfterARefusalAndAfterAReset)
     EXPECT_DOUBLE_EQ(sentFusion(updatesWith(27).back())[0].getGamma(), 2.5);
 }
 
+// A refused gamma edit on an edge shows the gamma the device still holds there as picking
+// the edge shows it: one outside 1 to 5 as stored, not as the default.
+TEST_F(AdvancePageTest, aRefusedGammaEditShowsTheEdgesStoredGammaAsPicked)
+{
+    const struct { double gamma; int shown; const char* picture; } cases[] = {
+        {0.5, 50, "page-advance-refused-gamma-low.png"}, {5.5, 550, "page-advance-refused-gamma-high.png"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gamma);
+        Fusion list = DestinationSupplementAdvance::defaultBorderFuseList();
+        list[2].setEnable(true);
+        list[2].setGamma(c.gamma);
+        output(1)->setBorderFuse(list);
+        auto page = enter(1);
+        page->edgeButton(2)->click();
+        ASSERT_EQ(page->mixGammaEditor()->getCurValue(), c.shown);
+        clearCalls();
+        {
+            control::testing::Script script;
+            script.when(control::testing::Match().modelClass(QStringLiteral("Model::Output")))
+                .refuse(QStringLiteral("busy"));
+            page->mixGammaEditor()->setCurValue(300);
+            settle();
+        }
+        EXPECT_EQ(updatesWith(27).size(), 1u);
+        EXPECT_EQ(page->mixGammaEditor()->getCurValue(), c.shown);
+        EXPECT_EQ(output(1)->getBorderFuseList(), list);
+        savePicture(page.get(), QString::fromLatin1(c.picture));
+    }
+}
+
 // A fusion list that arrives from elsewhere shows its top gamma the way entering the page
 // does: out of the editor's 1 to 5 as the default, and nothing written back.
 TEST_F(AdvancePageTest, aGammaFromElsewhereOutOfRangeShowsTheDefault)
