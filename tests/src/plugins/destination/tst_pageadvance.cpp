@@ -332,6 +332,16 @@ TEST_F(AdvancePageTest, withoutASelectionAndAfterLeavingNothingIsWritten)
     EXPECT_FALSE(page->locateWidthEditor()->isEnabled());
     EXPECT_FALSE(page->edgeButton(3)->isEnabled());
     EXPECT_TRUE(page->applyButton()->isEnabled());
+    // A value an editor still reports once the selection went (a typed one left on losing
+    // the focus) sends neither the output nor the screen's mosaic.
+    clearCalls();
+    page->locateWidthEditor()->setCurValue(33);
+    page->locateHeightEditor()->setCurValue(44);
+    page->mixGammaEditor()->setCurValue(300);
+    page->mixWidthEditor()->setCurValue(5);
+    page->mixEnableBox()->setChecked(!page->mixEnableBox()->isChecked());
+    settle();
+    EXPECT_TRUE(updates().empty());
 
     select(m_device->findOutput(0));
     page->leaveWindow();
