@@ -300,6 +300,22 @@ TEST_F(DestinationFixture, mosaicChangeRedrawsTheScreenThatChanged)
     EXPECT_EQ(active->rect(), activeRect);
 }
 
+// Once no device is active the page has no screen items: a mosaic change of the last
+// device's screen writes no rectangle to it.
+TEST_F(DestinationFixture, withoutAnActiveDeviceAMosaicChangeWritesNoScreen)
+{
+    enterScreenMode();
+    const auto aux = m_device->getAuxScreens().front();
+    const QRect rect = aux->rect();
+    Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
+    settle();
+    control::CallRecorder::instance()->clear();
+    aux->setScreenMosaicRect(QRect(0, 0, 1925, 1089));
+    settle();
+    EXPECT_EQ(aux->rect(), rect);
+    EXPECT_TRUE(control::CallRecorder::instance()->calls().empty());
+}
+
 TEST_F(DestinationFixture, bringingToFrontTopsTheHighestZ)
 {
     enterScreenMode();
