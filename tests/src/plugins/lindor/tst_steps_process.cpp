@@ -107,15 +107,18 @@ std::vector<int> dragged(const StepsRun& run, const char* step, const char* key,
     return values;
 }
 
-std::string input0(const char* key, const char* json, const char* verdict)
+std::string inputAt(int input, const char* key, const char* json, const char* verdict)
 {
-    return std::string("Update Model::Input 0 {") + key + "} {" + json + "} " + verdict;
+    return "Update Model::Input " + std::to_string(input) + " {" + key + "} {" + json + "} " + verdict;
 }
 
-std::string rgb(const char* key, int all, const char* verdict)
+std::string input0(const char* key, const char* json, const char* verdict) { return inputAt(0, key, json, verdict); }
+
+std::string rgb(const char* key, int all, const char* verdict, int input = 0)
 {
-    return input0(key, (std::string("\"") + key + "\":{\"fields\":[50,50,50," + std::to_string(all) + "],\"type\":\"s_RGBAll\"}").c_str(),
-                  verdict);
+    return inputAt(input, key,
+                   (std::string("\"") + key + "\":{\"fields\":[50,50,50," + std::to_string(all) + "],\"type\":\"s_RGBAll\"}").c_str(),
+                   verdict);
 }
 
 // The colour page: contrast/brightness/gamma/hue/saturation on the page, the gamma's box,
@@ -162,6 +165,26 @@ void expectConnectorReads(const StepsRun& run, const char* step)
     EXPECT_LE(reads, 4) << step;
     EXPECT_EQ(reads + emu::changes(records).size(), records.size()) << step;
 }
+
+// Another input chosen in the pop-up's table, then its colour, crop and timing edited: each
+// edit reaches that input once, in the operator's order; a refusing device keeps what it
+// holds and the page shows it.
+struct RowsCase
+{
+    const char* folder;
+    QStringList options;
+    std::vector<Step> steps;
+};
+
+std::string cropAt(const char* crop, const char* model) { return std::string("input=1 crop=") + crop + " model=" + model + " status= told="; }
+
+std::string timingAt(const char* page, const char* model)
+{
+    return std::string("input=1 page=") + page + " model=" + model + " status= told=";
+}
+
+// 1280 x 720 at 50 Hz, not in the DMT table: the CVT formula's reduced-blanking timing.
+const char* const kCvt50 = R"("5":{"fields":[148.5,1440,80,0,1280,0,48,32,0,737,9,0,720,0,3,5,0,50],"type":"s_DMTSchemaData"})";
 
 std::string matting(int threshold) { return QString::fromLatin1(kMatting).arg(threshold).toStdString(); }
 
@@ -473,6 +496,56 @@ TEST(LindorSteps, aColourKeyPickedCancelledAndResetReachesTheDeviceOnceInOrder)
         EXPECT_EQ(emu::count(emu::actionNamed(run.actions, QLatin1String(step)).records, QString::fromStdString(query)), 0) << step;
     }
     EXPECT_TRUE(drawn(run, "keying-matting"));
+}
+
+TEST(LindorSteps, anotherInputChosenInThePopupGetsItsColourCropAndTimingOnce)
+{
+    const std::string held = colour(50, 50, 100, 0, 50, "1.00", 1);
+    const std::string cropOff = cropAt("0/0,0,64x64", "0/0,0,0x0");
+    const std::vector<RowsCase> cases{
+        {"rows",
+         {},
+         {{"rowChosen", "", held},
+          {"gammaPlus", inputAt(1, "19", R"("19":1.01)", "accepted"), colour(50, 50, 101, 0, 50, "1.01", 1)},
+          {"contrastTyped", rgb("22", 70, "accepted", 1), colour(70, 50, 101, 0, 50, "1.01", 1)},
+          {"cropShown", "", cropOff},
+          {"cropOn", inputAt(1, "15", R"("15":true)", "accepted"), cropAt("1/0,0,64x64", "1/0,0,0x0")},
+          {"cropX", "Update Model::Input 1 {13,14} {\"13\":{\"rect\":[100,0,64,64]},\"14\":{\"rect\":[521,0,333,593]}} accepted",
+           cropAt("1/100,0,64x64", "1/100,0,64x64")},
+          {"cropY", "Update Model::Input 1 {13,14} {\"13\":{\"rect\":[100,40,64,64]},\"14\":{\"rect\":[521,370,333,593]}} accepted",
+           cropAt("1/100,40,64x64", "1/100,40,64x64")},
+          {"cropReset", "Update Model::Input 1 {13,14} {\"13\":{\"rect\":[0,0,1920,1080]},\"14\":{\"rect\":[0,0,10000,10000]}} accepted",
+           cropAt("1/0,0,1920x1080", "1/0,0,1920x1080")},
+          {"cropOff", inputAt(1, "15", R"("15":false)", "accepted"), cropAt("0/0,0,1920x1080", "0/0,0,1920x1080")},
+          {"timingShown", "", timingAt("1920x1080@60", "1920x1080@60")},
+          {"rateChosen", "", timingAt("1280x720@50", "1920x1080@60")},
+          {"rateApplied", inputAt(1, "5", kCvt50, "accepted"), timingAt("1280x720@50", "1280x720@50")}}},
+        {"rows-refused",
+         {"--refuse", "Update:Model::Input"},
+         {{"rowChosen", "", held},
+          {"gammaPlus", inputAt(1, "19", R"("19":1.01)", "refused"), held},
+          {"contrastTyped", rgb("22", 70, "refused", 1), held},
+          {"cropShown", "", cropOff},
+          // Crop stays off: its editor and Reset stay disabled, so they send nothing.
+          {"cropOn", inputAt(1, "15", R"("15":true)", "refused"), cropOff},
+          {"cropX", "", cropOff},
+          {"cropReset", "", cropOff},
+          {"cropOff", inputAt(1, "15", R"("15":true)", "refused"), cropOff},
+          {"timingShown", "", timingAt("1920x1080@60", "1920x1080@60")},
+          {"rateApplied", inputAt(1, "5", kCvt50, "refused"), timingAt("1920x1080@60", "1920x1080@60")}}},
+    };
+    for (const RowsCase& c : cases) {
+        const StepsRun run = runSteps("rows", c.options, c.folder);
+        if (!run.skip.isEmpty())
+            GTEST_SKIP() << run.skip.toStdString();
+        ASSERT_TRUE(run.report.contains("done")) << c.folder << ": " << all(run.report) << run.err;
+        for (const QString& line : run.report) {
+            EXPECT_FALSE(line.startsWith("no") || line.startsWith("timeout")) << c.folder << ": " << all(run.report);
+        }
+        SCOPED_TRACE(c.folder);
+        expectSteps(run, c.steps);
+        expectConnectorReads(run, "rateApplied");
+    }
 }
 
 } // namespace

@@ -675,6 +675,10 @@ private:
     // "keying": on the Matting tab matting on and the colour cutout, Pickup, a click on the
     // thumbnail and Apply; Pickup again, an X and a Y typed with Enter and Cancel; then the colour's
     // Reset, and the background and foreground thresholds typed.
+    // "rows": the second input's row clicked in the pop-up's table; on its Color tab the
+    // gamma's plus and a contrast typed; on its General tab crop on by its caption, an X and
+    // a Y typed, the crop's Reset and crop off; on its EDID tab a custom size typed, 50 Hz
+    // picked from the refresh button's list, and Apply.
     void driveSteps(QWidget* window, Lindor::Internal::LindorCenterWidget* page)
     {
         if (QStatusBar* bar = Core::ICore::statusBar())
@@ -740,6 +744,8 @@ private:
                     driveMute(popupHost());
                 else if (m_steps == QLatin1String("keying"))
                     driveKeying(popupHost());
+                else if (m_steps == QLatin1String("rows"))
+                    driveRows(popupHost());
                 else
                     drivePages(popupHost());
                 popup->close();
@@ -898,17 +904,7 @@ private:
         clickPage(host, 1);
         auto* edid = qobject_cast<Lindor::Internal::InputSupplementEdit*>(host->page(InputSupplementWidget::EdidPage));
         if (Korvo::Widgets::EdidSupplement* timing = edid ? edid->resolutionEditor() : nullptr) {
-            const auto timingShown = [timing] {
-                const auto input = firstInput();
-                const auto t = input ? input->getFrameTiming() : Zelk::VESA::s_DMTSchemaData();
-                return QStringLiteral("page=%1x%2@%3 model=%4x%5@%6")
-                    .arg(timing->widthEditor()->getCurValue() * timing->widthStep())
-                    .arg(timing->heightEditor()->getCurValue())
-                    .arg(timing->refreshButton()->text())
-                    .arg(t.hActive)
-                    .arg(t.vActive)
-                    .arg(t.refreshRate);
-            };
+            const auto timingShown = [timing] { return timingState(timing); };
             step(QStringLiteral("timingShown"), timingShown());
             typeText(timing->widthEditor()->getSpinBox(), QStringLiteral("1024"));
             typeText(timing->heightEditor()->getSpinBox(), QStringLiteral("768"));
@@ -1085,6 +1081,95 @@ private:
                 QCoreApplication::processEvents();
                 return;
             }
+    }
+
+    // The EDID tab's size and rate, then the selected input's timing in the model.
+    static QString timingState(Korvo::Widgets::EdidSupplement* timing)
+    {
+        const auto input = firstInput();
+        const auto t = input ? input->getFrameTiming() : Zelk::VESA::s_DMTSchemaData();
+        return QStringLiteral("page=%1x%2@%3 model=%4x%5@%6")
+            .arg(timing->widthEditor()->getCurValue() * timing->widthStep())
+            .arg(timing->heightEditor()->getCurValue())
+            .arg(timing->refreshButton()->text())
+            .arg(t.hActive)
+            .arg(t.vActive)
+            .arg(t.refreshRate);
+    }
+
+    // The General page's crop as the page and the model show it, for the selected input.
+    static QString cropState(Korvo::Widgets::SupplememtInterceptWidget* editor, QCheckBox* crop)
+    {
+        const auto input = firstInput();
+        const QRect r = input ? input->getIntercept() : QRect();
+        return QStringLiteral("input=%1 crop=%2/%3 model=%4/%5,%6,%7x%8")
+            .arg(selectedKey())
+            .arg(crop->isChecked())
+            .arg(tiventest::cropShown(editor))
+            .arg(input && input->getInterceptEnable())
+            .arg(r.x())
+            .arg(r.y())
+            .arg(r.width())
+            .arg(r.height());
+    }
+
+    void driveRows(Lindor::Internal::InputSupplementWidget* host)
+    {
+        using Lindor::Internal::InputSupplementWidget;
+        auto* colour = colourPage(host);
+        if (!colour)
+            return;
+        const auto shown = [colour] { return colourShown(colour); };
+        clickRow(host, 1);
+        step(QStringLiteral("rowChosen"), shown());
+        tiventest::clickAt(colour->gammaEditor()->plusButton());
+        step(QStringLiteral("gammaPlus"), shown());
+        typeText(allOf(colour->contrastEditor())->getSpinBox(), QStringLiteral("70"));
+        step(QStringLiteral("contrastTyped"), shown());
+
+        clickPage(host, 0);
+        QWidget* general = host->page(InputSupplementWidget::GeneralPage);
+        auto* crop = general ? general->findChild<QCheckBox*>(QStringLiteral("checkBox_crop")) : nullptr;
+        auto* caption = general ? general->findChild<QPushButton*>(QStringLiteral("enabledButton")) : nullptr;
+        auto* reset = general ? general->findChild<QPushButton*>(QStringLiteral("pushButton")) : nullptr;
+        auto* editor = general ? general->findChild<Korvo::Widgets::SupplememtInterceptWidget*>() : nullptr;
+        if (!crop || !caption || !reset || !editor) {
+            report(QStringLiteral("noGeneral"));
+            return;
+        }
+        const auto cropNow = [editor, crop] { return cropState(editor, crop); };
+        step(QStringLiteral("cropShown"), cropNow());
+        tiventest::clickAt(caption);
+        step(QStringLiteral("cropOn"), cropNow());
+        typeText(editor->xSlider()->getSpinBox(), QStringLiteral("100"));
+        step(QStringLiteral("cropX"), cropNow());
+        typeText(editor->ySlider()->getSpinBox(), QStringLiteral("40"));
+        step(QStringLiteral("cropY"), cropNow());
+        tiventest::clickAt(reset);
+        step(QStringLiteral("cropReset"), cropNow());
+        tiventest::clickAt(caption);
+        step(QStringLiteral("cropOff"), cropNow());
+
+        clickPage(host, 1);
+        auto* edid = qobject_cast<Lindor::Internal::InputSupplementEdit*>(host->page(InputSupplementWidget::EdidPage));
+        Korvo::Widgets::EdidSupplement* timing = edid && edid->isVisible() ? edid->resolutionEditor() : nullptr;
+        if (!timing) {
+            report(QStringLiteral("noTiming"));
+            return;
+        }
+        const auto timingShown = [timing] { return QStringLiteral("input=%1 ").arg(selectedKey()) + timingState(timing); };
+        step(QStringLiteral("timingShown"), timingShown());
+        typeText(timing->widthEditor()->getSpinBox(), QStringLiteral("1280"));
+        typeText(timing->heightEditor()->getSpinBox(), QStringLiteral("720"));
+        tiventest::clickAt(timing->refreshButton());
+        Korvo::Widgets::FreshRateSelectedWidget* rates = timing->refreshPopup();
+        if (QAbstractButton* rate = rates ? tiventest::shownChoice(rates, rates->buttonGroup(), QStringLiteral("50")) : nullptr)
+            tiventest::clickAt(rate);
+        else
+            report(QStringLiteral("noRate=50"));
+        step(QStringLiteral("rateChosen"), timingShown());
+        applied(edid, timing->applyButton(), "rateApplied", timingShown);
+        savePicture(Core::PropertyPopupPlaceHolder::getInstance(), QStringLiteral("rows-edid.png"));
     }
 
     void driveMute(Lindor::Internal::InputSupplementWidget* host)
