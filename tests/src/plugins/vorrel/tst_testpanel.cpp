@@ -222,6 +222,23 @@ TEST_F(TestPanelTest, aClickWithoutAnActiveDeviceDoesNothing)
     EXPECT_EQ(connector(1, 2)->getStatus(), before);
 }
 
+// Entering without an active device asks nothing, keeps the other modes open and sends
+// nothing; the question still comes on the first entry with a device.
+TEST_F(TestPanelTest, entryWithoutAnActiveDeviceAsksAndSendsNothing)
+{
+    Model::object_brige::instance()->setActiveDevice(std::shared_ptr<Model::Device>());
+    QSignalSpy enabled(panel.get(), &TestPanelWidget::signal_enabledMode);
+    panel->enterWindow();
+    EXPECT_TRUE(boxTexts().isEmpty());
+    EXPECT_TRUE(enabled.isEmpty());
+    EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
+
+    Model::object_brige::instance()->setActiveDevice(device);
+    panel->enterWindow();
+    EXPECT_EQ(boxTexts().size(), 1);
+    EXPECT_EQ(enabled.size(), 1);
+}
+
 // A click on a slot the device does not have (the panel may still draw a card the model
 // has lost) marks nothing, sends nothing and leaves the walk where it was.
 TEST_F(TestPanelTest, aClickOnASlotTheDeviceLacksDoesNothing)
