@@ -150,6 +150,21 @@ TEST_F(GeometryTest, layersThatMayNotBeEditedShowTheirGeometryDisabled)
     }
 }
 
+// When the device goes, the size editors of the selected layer are closed and cleared.
+TEST_F(GeometryTest, theSizeEditorsCloseWhenTheDeviceGoes)
+{
+    const auto layer = addPVW(QRect(0, 0, 960, 540));
+    select({layer});
+    ASSERT_TRUE(ui()->widthWidget->isEnabled());
+    Model::object_brige::instance()->setActiveDevice({});
+    settle();
+    for (auto* e : {ui()->widthWidget, ui()->heightWidget}) {
+        EXPECT_FALSE(e->isEnabled()) << e->objectName().toStdString();
+        EXPECT_EQ(e->getCurValue(), 0) << e->objectName().toStdString();
+    }
+    savePicture(QStringLiteral("geometry-device-gone.png"));
+}
+
 TEST_F(GeometryTest, typedValuesMoveAndResizeOnceKeepingTheOtherEdges)
 {
     const auto layer = addPVW(QRect(0, 0, 1920, 1080));

@@ -422,6 +422,11 @@ TEST_F(StripTest, aRefreshDuringABlockingOperationWaitsForItsEnd)
     // The postponed refresh ran once the last operation ended.
     EXPECT_TRUE(first.isNull());
     EXPECT_EQ(page()->screenButtons().size(), 2);
+    // A later operation without a device change refreshes nothing.
+    const QPointer<QToolButton> rebuilt = page()->screenButtons().front();
+    page()->beginBusy();
+    page()->endBusy();
+    EXPECT_FALSE(rebuilt.isNull());
 }
 
 TEST_F(StripTest, redrawFlagsRebuildTheirCanvases)
