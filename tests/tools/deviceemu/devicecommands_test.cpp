@@ -245,12 +245,17 @@ TEST(CommandRecord, verdictsAndDocumentsAreCheckedBeforeTheyAreTrusted)
     EXPECT_EQ(reason, std::string(199, 'x'));
     EXPECT_FALSE(decodeVerdict(std::string(kVerdictSize, '\0'), verdict, sequence, reason));
 
-    for (const char* good : {"{}", " {\"a\": [1, -2.5e3, true, null, \"\\u00e9\"], \"b\": {}} "})
+    for (const char* good : {"{}", " {\"a\": [1, -2.5e3, true, null, \"\\u00e9\"], \"b\": {}} ",
+                             "{\"a\": \"\\u00ff\\u00FF\\uD83D\\uDE00\"}"})
         EXPECT_TRUE(isJsonObject(good)) << good;
     for (const char* bad : {"", "[]", "{", "{\"a\":}", "{\"a\":1,}", "{} {}", "{\"a\":01}", "{\"a\":\"\x01\"}",
-                            "{\"a\":tru}"})
+                            "{\"a\":tru}", "{\"a\",1}"})
         EXPECT_FALSE(isJsonObject(bad)) << bad;
     EXPECT_FALSE(isJsonObject(std::string(100, '[') + "1" + std::string(100, ']')));
+    // A zero byte is no white space: neither padding after the object nor inside it.
+    for (const std::string& bad : {std::string("{}\0", 3), std::string("{\0}", 3), std::string("\0{}", 3),
+                                   std::string("{\"a\":\0 1}", 9)})
+        EXPECT_FALSE(isJsonObject(bad)) << bad.size();
     EXPECT_EQ(crc32("123456789"), 0xCBF43926u);
 }
 
@@ -912,9 +917,16 @@ TEST(HeldState, aStateInFileIsCheckedBeforeAnyOfItIsHeld)
                                    "selfTest": {"deviceId": 0, "mainControl": [{"slotId": 0, "modelId": 1,
                                                 "sections": [{"code": 4, "value": "V\u00e9", "state": 0}]}],
                                                 "ARMControl": [], "inputCard": [], "outputCard": [],
-                                                "otherInfo": []}})",
+                                                "otherInfo": []},
+                                   "genlock": {"enabled": true, "value": 1, "syncInput": 3}})",
                                state, error))
         << error;
+    // A genlock without its state holds the desktop's own keys: switched on, genlock, input.
+    const HeldFields& device = state.objects[heldDeviceRef()];
+    ASSERT_EQ(device.size(), 3u);
+    EXPECT_TRUE(device.at(7).boolean);
+    EXPECT_EQ(device.at(8).integer, 1);
+    EXPECT_EQ(device.at(9).integer, 3);
     ASSERT_EQ(state.powers.count(1), 1u);
     EXPECT_EQ(state.powers[1].items[2].boolean, false);
     ASSERT_TRUE(state.hasSelfTest);
@@ -930,6 +942,9 @@ TEST(HeldState, aStateInFileIsCheckedBeforeAnyOfItIsHeld)
         {R"({"connector": []})", "no member \"connector\""},
         {R"({"connectors": [{"slot": 256, "connector": 0}]})", "\"slot\""},
         {R"({"connectors": [{"slot": 0, "connector": 0, "size": [1]}]})", "\"size\""},
+        {R"({"connectors": [{"slot": 0, "connector": 0, "size": [1280.5, 720]}]})", "\"size\""},
+        {R"({"connectors": [{"slot": 0, "connector": 0, "size": [-1, 720]}]})", "\"size\""},
+        {R"({"connectors": [{"slot": 0, "connector": 0, "size": [1280, 65536]}]})", "\"size\""},
         {R"({"connectors": [{"slot": 0, "connector": 0, "signal": 1}]})", "wrong type"},
         {R"({"genlock": {"value": 2}})", "\"value\""},
         {R"({"powers": [{"position": 0}]})", "lacks \"present\""},
@@ -937,6 +952,7 @@ TEST(HeldState, aStateInFileIsCheckedBeforeAnyOfItIsHeld)
          "lacks \"code\""},
         {R"({"selfTest": {"deviceId": 1.5}})", "whole number"},
         {"{\"a\": \"\\ud800\"}", "surrogate"},
+        {"{\"a\": \"\\udfff\"}", "surrogate"},
     };
     for (const auto& c : bad) {
         EXPECT_FALSE(parseHeldState(c.json, state, error)) << c.json;

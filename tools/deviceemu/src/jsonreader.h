@@ -61,7 +61,8 @@ private:
     char peek() const { return m_at < m_text.size() ? m_text[m_at] : '\0'; }
     void space()
     {
-        while (m_at < m_text.size() && std::strchr(" \t\r\n", m_text[m_at]))
+        // A zero byte is no white space (strchr would match the terminator of its set).
+        while (m_at < m_text.size() && std::memchr(" \t\r\n", m_text[m_at], 4))
             ++m_at;
     }
     bool literal(const char* word)
