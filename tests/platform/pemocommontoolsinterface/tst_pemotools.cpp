@@ -7,13 +7,17 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <sstream>
 #include <set>
 #include <thread>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
+#include <linux/if_tun.h>
 #include <net/if.h>
+#include <net/route.h>
 #include <netinet/in.h>
 #include <sched.h>
 #include <sys/ioctl.h>
@@ -224,6 +228,96 @@ TEST(PemoTools, aCardNamesTheGatewayOfItsDefaultRouteOnly)
     EXPECT_TRUE(named) << "no card names the default gateway";
 }
 
+// Runs body in a child process with a network namespace of its own and answers its exit
+// code: 77 or 78 when the namespace or its set-up is not allowed here, -1 when it did not end.
+int inOwnNetwork(const std::function<int()>& body)
+{
+    const pid_t child = ::fork();
+    if (child < 0)
+        return -1;
+    if (child == 0) {
+        if (::unshare(CLONE_NEWNET) != 0 && ::unshare(CLONE_NEWUSER | CLONE_NEWNET) != 0)
+            ::_exit(77);
+        ::_exit(body());
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+// Raises an interface; false when that is not allowed.
+bool raiseCard(int control, const char* name)
+{
+    ifreq request {};
+    std::strncpy(request.ifr_name, name, IFNAMSIZ - 1);
+    if (::ioctl(control, SIOCGIFFLAGS, &request) != 0)
+        return false;
+    request.ifr_flags |= IFF_UP;
+    return ::ioctl(control, SIOCSIFFLAGS, &request) == 0;
+}
+
+sockaddr ipv4(const char* text)
+{
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    ::inet_pton(AF_INET, text, &address.sin_addr);
+    sockaddr out {};
+    std::memcpy(&out, &address, sizeof address);
+    return out;
+}
+
+bool addRoute(int control, const char* destination, const char* mask, const char* gateway)
+{
+    rtentry route {};
+    route.rt_dst = ipv4(destination);
+    route.rt_genmask = ipv4(mask);
+    route.rt_gateway = ipv4(gateway);
+    route.rt_flags = RTF_UP | RTF_GATEWAY;
+    return ::ioctl(control, SIOCADDRT, &route) == 0;
+}
+
+// On a card of a namespace of its own, a route to another network through a router is no
+// default route: the card names no gateway until a default route through another router
+// is added, and then that one.
+TEST(PemoTools, aRouteToAnotherNetworkNamesNoGateway)
+{
+    const int code = inOwnNetwork([] {
+        const int tun = ::open("/dev/net/tun", O_RDWR | O_CLOEXEC);
+        ifreq card {};
+        card.ifr_flags = IFF_TUN | IFF_NO_PI;
+        std::strncpy(card.ifr_name, "pemo0", IFNAMSIZ - 1);
+        const int control = ::socket(AF_INET, SOCK_DGRAM, 0);
+        if (tun < 0 || ::ioctl(tun, TUNSETIFF, &card) != 0 || control < 0)
+            return 78;
+        card.ifr_addr = ipv4("10.7.0.2");
+        if (::ioctl(control, SIOCSIFADDR, &card) != 0)
+            return 78;
+        card.ifr_netmask = ipv4("255.255.255.0");
+        if (::ioctl(control, SIOCSIFNETMASK, &card) != 0 || !raiseCard(control, "pemo0")
+            || !addRoute(control, "10.8.0.0", "255.255.0.0", "10.7.0.1"))
+            return 78;
+        const auto gatewayOfCard = [] {
+            std::string host;
+            Strings addresses;
+            std::vector<LocalNetCardInfo> cards;
+            PEMO_TOOLS::getLocalPCInfo(host, addresses, cards);
+            return cards.size() == 1 && cards[0].localIP == "10.7.0.2" ? cards[0].localIPGateway : "?";
+        };
+        int result = gatewayOfCard().empty() ? 0 : 1;
+        if (!addRoute(control, "0.0.0.0", "0.0.0.0", "10.7.0.254"))
+            return 78;
+        if (gatewayOfCard() != "10.7.0.254")
+            result |= 2;
+        return result;
+    });
+    ASSERT_GE(code, 0);
+    if (code == 77 || code == 78)
+        GTEST_SKIP() << "no network namespace or tunnel card of our own here";
+    EXPECT_FALSE(code & 1) << "the router of a route to another network was named the gateway";
+    EXPECT_FALSE(code & 2) << "the default route's router was not named the gateway";
+}
+
 TEST(PemoTools, pingRefusesAnythingButDottedIpv4)
 {
     for (const char* text : {"", "localhost", "127.0.0.1; touch /tmp/x", "-c 1 127.0.0.1", "1.2.3.256"})
@@ -242,33 +336,21 @@ TEST(PemoTools, pingAnswersOnLoopback)
     EXPECT_TRUE(PEMO_TOOLS::pingIpAddr("127.0.0.1", 2));
 }
 
-// In a network namespace of its own (a child process), loopback starts down: nothing
-// answers; once it is up the echo comes back, on the raw socket where datagram ICMP is off.
+// In a network namespace of its own, loopback starts down: nothing answers; once it is up
+// the echo comes back, on the raw socket where datagram ICMP is off.
 TEST(PemoTools, pingTellsAnAnswerFromSilence)
 {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (::unshare(CLONE_NEWNET) != 0 && ::unshare(CLONE_NEWUSER | CLONE_NEWNET) != 0)
-            ::_exit(77);
+    const int code = inOwnNetwork([] {
         int result = PEMO_TOOLS::pingIpAddr("127.0.0.1", 2) ? 1 : 0;
         const int control = ::socket(AF_INET, SOCK_DGRAM, 0);
-        ifreq request {};
-        std::strncpy(request.ifr_name, "lo", IFNAMSIZ - 1);
-        if (control < 0 || ::ioctl(control, SIOCGIFFLAGS, &request) != 0)
-            ::_exit(78);
-        request.ifr_flags |= IFF_UP;
-        if (::ioctl(control, SIOCSIFFLAGS, &request) != 0)
-            ::_exit(78);
+        if (control < 0 || !raiseCard(control, "lo"))
+            return 78;
         ::close(control);
         if (!PEMO_TOOLS::pingIpAddr("127.0.0.1", 2))
             result |= 2;
-        ::_exit(result);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    const int code = WEXITSTATUS(status);
+        return result;
+    });
+    ASSERT_GE(code, 0);
     if (code == 77 || code == 78)
         GTEST_SKIP() << "no network namespace of our own here";
     EXPECT_FALSE(code & 1) << "an answer while loopback was down";
