@@ -37,6 +37,10 @@ TEST_F(SendThreadGapsTest, noRequestNoLinkOrAStoppedPortIsRefusedAndNothingIsQue
     std::weak_ptr<DeviceBase> gone = std::make_shared<ScriptedLink>(kPort, kDevice);
     EXPECT_EQ(add(nullptr, m_link), MsgSendThread::kRefused);
     EXPECT_EQ(add(dataRequest("clientA", 1, kDevice, 0, 4, 3000), gone), MsgSendThread::kRefused);
+    // The manager finds no port for a link that is gone.
+    EXPECT_EQ(manager()->addMsgSendThreadList(MSG_PROTOL_DATA_REQUEST, dataRequest("clientA", 1, kDevice, 0, 4, 3000), gone,
+                                              MSG_PRIORITY_COMMON),
+              MsgSendThread::kNoMessageOrLink);
     EXPECT_EQ(thread()->queueSize(), 0u);
 
     const std::shared_ptr<MsgSendThread> stopped = thread();
