@@ -363,8 +363,14 @@ TEST_F(CoreBehaviour, deviceToolBarListsTheDevicesAndTheSaveButtonFollowsTheActi
     EXPECT_EQ(body->deviceMenuButton()->text(), devices[0]->getDeviceInfo() + "      ");
     EXPECT_FALSE(body->saveButton()->isHidden());
 
+    // Choosing the device that is active already announces no device change (every page
+    // would read it again); choosing another one announces it once.
+    QSignalSpy changed(Model::object_brige::instance(), &Model::object_brige::signal_deviceChanged);
+    checked->trigger();
+    EXPECT_EQ(changed.count(), 0);
     // Choosing the offline device makes it active and hides the save button.
     body->deviceActionGroup()->actions().at(1)->trigger();
+    EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(Model::object_brige::instance()->activeDevice(), devices[1]);
     EXPECT_TRUE(body->saveButton()->isHidden());
     EXPECT_FALSE(body->deviceMenuButton()->property("isOnLineDeviceMenu").toBool());

@@ -1083,8 +1083,13 @@ TEST_F(ThemeFolders, listOrderChoiceChainAndPlaceholders)
     ZW::testing::setAutoAnswer([](const ZW::testing::BoxInfo&) { return int(QMessageBox::Ok); });
     ZW::testing::clearRecordedBoxes();
     user.setValue("Core/TivenTheme", "light");
+    // A user theme with the id of an installed one: the chooser selects the installed entry,
+    // the one the theme builder takes.
+    write(mine + "/light.tiventheme", "My Light");
     tiventest::useShippedTheme();
     ThemeChooser chooser;
+    EXPECT_EQ(chooser.comboBox()->currentIndex(), 1);
+    EXPECT_EQ(chooser.comboBox()->currentText(), "Light");
     chooser.show();
     EXPECT_TRUE(chooser.grab().save(tiventest::testOutputFile("coreplugin", "themechooser.png")));
     chooser.apply();
