@@ -49,6 +49,7 @@ TEST(EchoStreamParser, FramesHeadersAndGarbage)
         return header + QByteArray(headerAndLine - header.size() - 2, 'p') + "\r\nabc";
     };
     const QByteArray unended = "Content-Length: 5" + QByteArray(1024 - 17, ' ');
+    const QByteArray largest(kMaxStreamFrame, 'm');
     const Row rows[] = {
         {"two frames in one chunk give the second", {frame("first") + frame("second")}, {"second"}, 0, 0},
         {"a split header is completed later", {"Content-Le", "ngth: 5\r", "\n\r\nHEL", "LO"}, {"", "", "", "HELLO"}, 0, 0},
@@ -60,6 +61,7 @@ TEST(EchoStreamParser, FramesHeadersAndGarbage)
         {"length -1 refused", {frame("abc", "-1") + frame("good")}, {"good"}, 1, 0},
         {"length 0 refused", {frame("", "0") + frame("good")}, {"good"}, 1, 0},
         {"length above the frame buffer refused", {frame("abc", "6220802") + frame("good")}, {"good"}, 1, 0},
+        {"a body as long as the frame buffer taken", {frame(largest)}, {largest}, 0, 0},
         {"no number refused", {"Content-Length: x\r\n\r\n" + frame("good")}, {"good"}, 1, 0},
         {"no colon refused", {"Content-LengthX 3\r\n\r\nabc" + frame("good")}, {"good"}, 1, 0},
         {"a leading zero is still decimal", {"Content-Length: 010\r\n\r\n0123456789"}, {"0123456789"}, 0, 0},
