@@ -132,6 +132,7 @@ TEST(FlickrFrame, itsButtonsPageAndAStripThatFitsIsAtBothEnds)
         strip.frame.removeItem(strip.frame.items().last());
     ASSERT_TRUE(QTest::qWaitFor([&] { return bar->maximum() == 0; }, 2000));
     EXPECT_EQ(strip.ends(), std::make_pair(true, true));
+    EXPECT_EQ(strip.frame.items().first()->x(), 0) << "tiles that fit stand at the strip's head";
 }
 
 TEST(FlickrFrame, ownsItsTilesOnceAndDeletesWhatItRemoves)
