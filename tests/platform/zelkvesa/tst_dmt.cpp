@@ -196,6 +196,13 @@ TEST(DmtManager, timingListsOfferOnlyRecordsThatNameAnEntryExactly)
     ASSERT_TRUE(writeFile(dir.filePath("x.json"), R"({"id": 82})"));
     EXPECT_FALSE(dmt->readDMTFromDir(dir.path(), error));
     EXPECT_EQ(error, QStringLiteral("x.json: not a list of timings"));
+
+    // A list with several wrong records names the first.
+    ASSERT_TRUE(QFile::remove(dir.filePath("x.json")));
+    ASSERT_TRUE(writeFile(dir.filePath("y.json"), R"([{"id": 17, "width": 1024, "height": 768, "rate": 60},
+                                                     {"id": 18, "width": 1024, "height": 768, "rate": 60}])"));
+    EXPECT_FALSE(dmt->readDMTFromDir(dir.path(), error));
+    EXPECT_EQ(error, QStringLiteral("y.json: timing 17 is not in the DMT table"));
 }
 
 TEST(DmtSchemaData, equalityIgnoresOnlyThePixelClock)
