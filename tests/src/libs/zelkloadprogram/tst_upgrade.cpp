@@ -48,6 +48,13 @@ TEST(Upgrade, runsGroupsFilesAndDevicesInOrder)
     // Every write carries the file's plaintext: the engine deciphered it.
     EXPECT_EQ(run.proxy.writes().at(1).data + run.proxy.writes().at(2).data, patternBytes(300));
     EXPECT_EQ(run.proxy.writes().at(6).data, patternBytes(10));
+    // The progress of each chunk names its file and whether it went to all devices at once.
+    QStringList progress;
+    for (const QList<QVariant> &record : qAsConst(run.percent)) {
+        const auto p = record.at(0).value<Zelk::WexaDEFINE::ST_DATAPROCESS>();
+        progress << QStringLiteral("%1 %2").arg(p.currentFileIndex).arg(p.broadcast ? "broadcast" : "single");
+    }
+    EXPECT_EQ(progress, QStringList({"0 single", "0 single", "0 single", "0 single", "1 broadcast"}));
     // No plain copy beside the program files or in the private folder.
     EXPECT_EQ(run.folder.entries(), QStringList({"a.bin", "b.bin", "Config.xml"}));
     EXPECT_EQ(run.plainCopiesLeft(), 0);

@@ -18,6 +18,21 @@ void processFor(int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
+// Starts the run and destroys the upgrade from the event loop once a step began its delay.
+bool destroyedAtTheFirstDelay(UpgradeRun &run)
+{
+    auto destroyed = std::make_shared<bool>(false);
+    QObject::connect(run.upgrade.get(), &Zelk::Load::NLoadprogram::signal_delayBegin, [&run, destroyed] {
+        QTimer::singleShot(0, [&run, destroyed] {
+            run.upgrade.reset();
+            *destroyed = true;
+        });
+    });
+    if (run.upgrade->update(run.folder.path()) != Zelk::Update_Started)
+        return false;
+    return QTest::qWaitFor([destroyed] { return *destroyed; }, 10000);
+}
+
 } // namespace
 
 TEST(UpgradeFailure, stepFailuresEndTheRunWithFalse)
@@ -143,17 +158,27 @@ TEST(UpgradeFailure, anUpgradeDestroyedDuringTheHandshakeDelaySendsNoReconnect)
                                  {{QStringLiteral("SenderRestart")},
                                   {QStringLiteral("SoftWareHandshake"), {}, 0, 5000, 100, 2}}}});
     run.upgrade->setUpdataDevList({device(QStringLiteral("dev-1"))});
-    bool destroyed = false;
-    QObject::connect(run.upgrade.get(), &Zelk::Load::NLoadprogram::signal_delayBegin, [&] {
-        QTimer::singleShot(0, [&] {
-            run.upgrade.reset();
-            destroyed = true;
-        });
-    });
-    ASSERT_EQ(run.upgrade->update(run.folder.path()), Zelk::Update_Started);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return destroyed; }, 10000));
+    ASSERT_TRUE(destroyedAtTheFirstDelay(run));
     EXPECT_EQ(run.proxy.writes().size(), 1);
     EXPECT_EQ(run.proxy.connectCalls(), 0);
+}
+
+// The same during the pause after the device entered its special mode: the released step
+// sends nothing after its wait.
+TEST(UpgradeFailure, anUpgradeDestroyedDuringTheSpecialStartDelaySendsNothingMore)
+{
+    UpgradeRun run;
+    run.folder.addProgram(QStringLiteral("f.bin"), patternBytes(20));
+    run.folder.writeDescriptor({{QStringLiteral("f.bin"), QStringLiteral("FPGA"),
+                                 {{QStringLiteral("SenderRestart")},
+                                  {QStringLiteral("StartSpecialPack"), {}, 0, 5000},
+                                  {QStringLiteral("SendFileCount")}}}});
+    run.upgrade->setUpdataDevList({device(QStringLiteral("dev-1"))});
+    ASSERT_TRUE(destroyedAtTheFirstDelay(run));
+    QStringList kinds;
+    for (const SentPackage &p : run.proxy.sent())
+        kinds << p.kind;
+    EXPECT_EQ(kinds, QStringList({"write", "start"}));
 }
 
 TEST(UpgradeFailure, reconnectRetriesUntilTheDeviceIsBack)
@@ -205,6 +230,38 @@ TEST(UpgradeFailure, unreadableProgramFilesEndWithFalse)
             EXPECT_TRUE(run.proxy.writes().isEmpty());
             EXPECT_EQ(run.plainCopiesLeft(), 0);
         }
+    }
+}
+
+// The deciphered copy gone from the private folder before the file's length or data step
+// (removed while the file count was sent): the step ends the run with false, and nothing of
+// the file goes out.
+TEST(UpgradeFailure, aPlainCopyGoneBeforeItsStepEndsTheRunWithFalse)
+{
+    for (const char *step : {"SendFileLength", "SendFileData"}) {
+        SCOPED_TRACE(step);
+        UpgradeRun run;
+        const QString tmp = run.tmp.path();
+        run.proxy.respond = [tmp](const SentPackage &p) {
+            if (p.tag == QLatin1String("SendFileCount_Tag")) {
+                for (const QString &d : QDir(tmp).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+                    QDir work(tmp + QLatin1Char('/') + d);
+                    for (const QString &f : work.entryList(QDir::Files))
+                        work.remove(f);
+                }
+            }
+            return Outcome{};
+        };
+        run.folder.addProgram(QStringLiteral("f.bin"), patternBytes(300));
+        run.folder.writeDescriptor({{QStringLiteral("f.bin"), QStringLiteral("FPGA"),
+                                     {{QStringLiteral("SendFileCount")}, {QString::fromLatin1(step)}}}});
+        run.upgrade->setUpdataDevList({device(QStringLiteral("dev-1"))});
+        ASSERT_EQ(run.upgrade->update(run.folder.path()), Zelk::Update_Started);
+        ASSERT_TRUE(run.waitResult());
+        EXPECT_EQ(run.result.size(), 1);
+        EXPECT_FALSE(run.lastResult());
+        ASSERT_EQ(run.proxy.writes().size(), 1);
+        EXPECT_EQ(run.proxy.writes().first().tag, QStringLiteral("SendFileCount_Tag"));
     }
 }
 
