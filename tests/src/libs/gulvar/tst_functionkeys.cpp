@@ -278,6 +278,14 @@ TEST_F(ConsoleKeys, InputKeyLeavesPgmLayersAloneUnlessPgmEditingIsOn)
         Rig::click(43); // input 2
         EXPECT_EQ(pvw->getLayerSource().second, 2);
         EXPECT_EQ(pgm->getLayerSource().second, 2);
+
+        // With no PVW layer among the selected ones the key binds nothing, PGM editing or not.
+        Rig::hub()->removeSelectedLayer(pvw, screen);
+        QCoreApplication::processEvents();
+        Rig::clearCalls();
+        Rig::click(44); // input 3
+        EXPECT_EQ(pgm->getLayerSource().second, 2);
+        EXPECT_TRUE(Rig::callsWith(Api::Update, "Layer", Layer::SourceInput).empty());
     });
 }
 
@@ -324,10 +332,31 @@ TEST_F(ConsoleKeys, InputKeyDoesNothingWithoutAnActiveScreenOrWhileKeysAreBlocke
         // A key bound to no input answers false like every other press.
         ASSERT_TRUE(inputCommand->findInput(16, 1).isNull());
         EXPECT_FALSE(inputCommand->keyPressed(16, 1));
+        EXPECT_FALSE(inputCommand->keyReleased(44, 0));
         EXPECT_EQ(layer->getLayerSource(), source);
         // Unblocked, the input key binds input 3.
         EXPECT_FALSE(inputCommand->keyPressed(44, 0));
         EXPECT_EQ(layer->getLayerSource().second, 3);
+    });
+}
+
+// A screen made active after the device went, with one input layer selected: the input
+// keys turn no page and light nothing, as there is no device to find the input in.
+TEST_F(ConsoleKeys, AnInputLayerSelectedWithoutAnActiveDeviceTurnsNoInputPage)
+{
+    inFreshProcess([] {
+        Rig rig;
+        const auto screen = rig.device->getScreens().back();
+        const auto layer = screen->getPVWLayers().front();
+        ASSERT_EQ(layer->getLayerSource().first, Layer::InputSource);
+        Rig::hub()->setActiveDevice(std::weak_ptr<Model::Device>());
+        QCoreApplication::processEvents();
+        Rig::clearCalls();
+        Rig::hub()->setActivedScreen(screen);
+        Rig::hub()->appendSelectedLayer(layer, screen);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Rig::manager()->page(QStringLiteral("InputCommand")), 0);
+        EXPECT_TRUE(control::CallRecorder::instance()->calls().empty());
     });
 }
 
