@@ -218,13 +218,15 @@ TEST(SelvaneWindow, outputModeAndPopupOfTheRealWindow)
         {"otherBrighter", {QStringLiteral("Update Model::Output %1 {23}").arg(other)}},
         {"backToFirst", {}},
     };
-    for (const auto& step : listSteps)
+    for (const auto& step : listSteps) {
         EXPECT_EQ(emu::describeAll(emu::actionNamed(actions, step.first).records), step.second) << step.first;
+    }
     EXPECT_EQ(emu::keysOf(emu::actionNamed(actions, "listPicked").records.first().toObject()),
               QJsonObject({{"0", "Wall Centre"}}));
     EXPECT_EQ(emu::keysOf(emu::actionNamed(actions, "otherBrighter").records.first().toObject()),
               QJsonObject({{"23", rgbAll(51)}}));
-    for (const char* line : {"otherShown=100/0/50/50", "otherBrighter=100/0/50/51", "backToFirst=6/Wall Centre 99/-30/51/70"})
+    for (const char* line : {"otherShown=100/0/50/50", "otherBrighter=100/0/50/51", "backToFirst=6/Wall Centre 99/-30/51/70"}) {
         EXPECT_TRUE(run.report.contains(QLatin1String(line))) << line << " " << report;
+    }
     EXPECT_FALSE(QImage(out + "/popup-other-output.png").isNull());
 }
