@@ -253,8 +253,13 @@ TEST_F(DwMediaServerDecoderTest, aServerHoldsNoMoreThanTheProgramLimit)
     apply();
     ASSERT_TRUE(decode(discoveryReply(QStringLiteral("host")), 18960));
     const auto s = server(18960);
-    for (unsigned id = 1; id <= 5; ++id)
-        decode(programReply(129, 5, id, id - 1, QStringLiteral("p%1").arg(id)), 18960);
+    {
+        // A host that floods the list is told once, not once per refused program.
+        Model::testing::MessageCapture log;
+        for (unsigned id = 1; id <= 5; ++id)
+            decode(programReply(129, 5, id, id - 1, QStringLiteral("p%1").arg(id)), 18960);
+        EXPECT_EQ(log.countContaining(QtWarningMsg, QStringLiteral("programs; the others are not added")), 1);
+    }
     EXPECT_EQ(programIds(s), (QList<unsigned>{1, 2, 3}));
     // Indexes stay consecutive, and a removal makes room again.
     QList<unsigned> indexes;

@@ -2,6 +2,8 @@
 
 #include <QElapsedTimer>
 
+#include <atomic>
+
 using namespace Oskan;
 using namespace oskantest;
 
@@ -87,4 +89,44 @@ TEST_F(DwMediaServerProberTest, stopEndsTheWaitAtOnce)
     prober->stop();
     EXPECT_FALSE(prober->isRunning());
     EXPECT_LT(timer.elapsed(), 5000);
+}
+
+// A stop that comes while a discovery is being sent ends the thread without waiting for
+// the next cycle: closing the plug-in must not hang for a probe period.
+TEST_F(DwMediaServerProberTest, aStopDuringTheSendEndsTheThreadWithoutAnotherWait)
+{
+    settings.probeIntervalMs = 600000;
+    settings.discoveryPorts = {18960};
+    std::atomic<int> sends{0};
+    settings.addressEntries = [&sends] {
+        // The stop flag is set from the prober's own thread, between the send and the wait.
+        if (sends++ == 0)
+            DwMediaServerProber::instance()->stop();
+        return QList<QNetworkAddressEntry>();
+    };
+    apply();
+    auto prober = DwMediaServerProber::instance();
+    prober->start();
+    const bool ended = waitUntil([&] { return prober->isFinished(); });
+    prober->stop();
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(sends.load(), 1);
+}
+
+// A receiver of the offline notice may take servers out of the list while the check walks it.
+TEST_F(DwMediaServerProberTest, serversRemovedDuringTheOfflineCheckAreSkipped)
+{
+    ASSERT_TRUE(decode(discoveryReply(QStringLiteral("a")), 18960));
+    ASSERT_TRUE(decode(discoveryReply(QStringLiteral("b")), 18959));
+    auto* list = MediaServerList::instance();
+    const auto first = server(18960);
+    const QDateTime late = server(18959)->lastSeenTime().addMSecs(60000);
+    const auto connection = QObject::connect(
+        list, &MediaServerList::signalMediaServerOnlineStatusChanged, list,
+        [list](std::weak_ptr<MediaServer> s) { list->removeMediaServer(s); }, Qt::DirectConnection);
+    DwMediaServerProber::instance()->checkOfflineServers(late);
+    QObject::disconnect(connection);
+    EXPECT_FALSE(first->onlineStatus());
+    ASSERT_EQ(list->mediaServerCount(), 1);
+    EXPECT_EQ(list->mediaServerAt(0)->softPort(), 18959);
 }

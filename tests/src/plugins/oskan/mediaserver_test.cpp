@@ -2,6 +2,7 @@
 // changed.
 #include "oskantestsupport.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QSignalSpy>
 
@@ -92,4 +93,16 @@ TEST_F(MediaServerTest, keysMissingFromAStoredServerReadAsAnEmptyOfflineRecord)
     EXPECT_EQ(s->softPort(), 0);
     EXPECT_FALSE(s->onlineStatus());
     EXPECT_TRUE(s->mediaProgramList().isEmpty());
+
+    // So does a stored program: a program without its flag is not an empty one.
+    s->fromJson(QJsonObject{{QStringLiteral("programList"),
+                             QJsonArray{QJsonObject{{QStringLiteral("progId"), QStringLiteral("3")}}}}});
+    ASSERT_EQ(s->mediaProgramList().size(), 1);
+    const auto p = s->mediaProgramList().at(0);
+    EXPECT_EQ(p->progId(), 3u);
+    EXPECT_EQ(p->progIndex(), 0u);
+    EXPECT_TRUE(p->progName().isEmpty());
+    EXPECT_FALSE(p->isEmpty());
+    EXPECT_EQ(p->serverPort(), 0);
+    EXPECT_TRUE(s->emptyMediaProgramList().isEmpty());
 }

@@ -149,6 +149,11 @@ TEST_F(MediaServerListTest, programUpdateSignalsOnlyANewName)
     p.update(QStringLiteral("b"), 2u, 3, false);
     EXPECT_EQ(renamed.count(), 1);
     EXPECT_EQ(p.getOledText(), QStringLiteral("b"));
+    // A rename by hand shows the new name and signals nothing.
+    p.setProgName(QStringLiteral("c"));
+    EXPECT_EQ(p.progName(), QStringLiteral("c"));
+    EXPECT_EQ(p.getOledText(), QStringLiteral("c"));
+    EXPECT_EQ(renamed.count(), 1);
 }
 
 TEST_F(MediaServerListTest, serversAreStoredOfflineAndReadBackWithTheirPrograms)
