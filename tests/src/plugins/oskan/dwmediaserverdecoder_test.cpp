@@ -272,3 +272,43 @@ TEST_F(DwMediaServerDecoderTest, aServerHoldsNoMoreThanTheProgramLimit)
     EXPECT_FALSE(s->addMediaProgram(std::make_shared<MediaProgram>(QStringLiteral("p8"), 8, 0, false)));
     EXPECT_EQ(DwTransportSettings().maxProgramsPerServer, 4096);
 }
+
+// Replies longer than their record are read by the record alone: the bytes behind it and
+// the head's and item's length fields change nothing.
+TEST_F(DwMediaServerDecoderTest, longRepliesAreReadByTheirRecordsAlone)
+{
+    const auto lying = [](QByteArray bytes, quint16 headLength, quint16 itemLength) {
+        DwWire::writeU16(bytes.data() + 10, headLength);
+        DwWire::writeU16(bytes.data() + 14, itemLength);
+        return bytes;
+    };
+    const QByteArray junk(300, char(0xFF));
+    ASSERT_TRUE(decode(lying(discoveryReply(QStringLiteral("long")) + junk, 0, 0), 18960));
+    const auto s = server(18960);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->hostName(), QStringLiteral("long"));
+    EXPECT_EQ(s->softVersion(), QStringLiteral("1.0"));
+
+    // The largest datagram UDP carries.
+    QByteArray largest = discoveryReply(QStringLiteral("largest"));
+    largest += QByteArray(65507 - largest.size(), 'x');
+    ASSERT_TRUE(decode(lying(largest, 0xFFFF, 0xFFFF), 18959));
+    ASSERT_TRUE(server(18959));
+    EXPECT_EQ(server(18959)->hostName(), QStringLiteral("largest"));
+
+    ASSERT_TRUE(decode(lying(programReply(129, 2, 1, 0, QStringLiteral("one"), true) + junk, 4, 1), 18960));
+    ASSERT_TRUE(decode(programReply(5, 2, 2, 1, QStringLiteral("two")) + junk, 18960));
+    const auto one = s->findMediaProgram(1).lock();
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->progName(), QStringLiteral("one"));
+    EXPECT_TRUE(one->isEmpty());
+    EXPECT_EQ(s->programCount(), 2);
+
+    ASSERT_TRUE(decode(programReply(3, 99, 1, 0, QStringLiteral("renamed")) + junk, 18960));
+    EXPECT_EQ(one->progName(), QStringLiteral("renamed"));
+    EXPECT_EQ(s->programCount(), 2);
+
+    ASSERT_TRUE(decode(DwWire::buildReply(1, Constants::eDwProgramRemoved, QByteArray::fromHex("02000000") + junk),
+                       18960));
+    EXPECT_EQ(programIds(s), (QList<unsigned>{1}));
+}
