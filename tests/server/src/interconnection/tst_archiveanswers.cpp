@@ -93,3 +93,34 @@ TEST(InterconnectionArchiveAnswers, AnOnlineArchiveUnderTheOwnKeyGetsNoDevicesOn
                                           std::chrono::milliseconds(200));
     EXPECT_TRUE(archiveCommands(echoed).empty());
 }
+
+// Text archives on the wildcard socket under the key of a server registered at another
+// address are refused: they neither take nor drop that server's devices.
+TEST(InterconnectionArchiveAnswers, ArchivesUnderARegisteredKeyFromAnotherAddressChangeNothing)
+{
+    const std::uint16_t port = freePort();
+    TestServer a("srvA", {"127.0.0.2"}, port);
+    ASSERT_TRUE(a.start());
+    RawPeer peer("127.0.0.9", port);
+    RawPeer stranger("127.0.0.10", port);
+    const auto deviceOf = [](const std::string& key) {
+        INTER_ST::DevicePortData device = deviceRecord("", key, "127.0.0.9");
+        device.serverInfo = serverRecord("peer9", {"127.0.0.9"}, "");
+        return DeviceDataMap{{key, device}};
+    };
+    peer.send(archiveOf("peer9", "127.0.0.9", server_updateData, deviceOf("first")));
+    ASSERT_TRUE(eventually([&] { return a.adapter.calls(1).size() == 1; }));
+
+    stranger.send(archiveOf("peer9", "127.0.0.10", server_updateData, deviceOf("forged")));
+    stranger.send(archiveOf("peer9", "127.0.0.10", server_offLine));
+    // The wildcard socket handles datagrams in order: the real server's next list comes last.
+    peer.send(archiveOf("peer9", "127.0.0.9", server_updateData, deviceOf("last")));
+    ASSERT_TRUE(a.adapter.waitFor([](const RecordingAdapter::Call& c) { return c.slot == 1 && c.devices.count("last"); }));
+    const auto lists = a.adapter.calls(1);
+    ASSERT_EQ(lists.size(), 2u);
+    EXPECT_EQ(lists[1].text, "127.0.0.9");
+    EXPECT_TRUE(a.adapter.calls(6).empty());
+    INTER_ST::PemoServerInfo known;
+    ASSERT_TRUE(a.registry.findRemoteServerinfo("peer9", known));
+    EXPECT_EQ(known.strLocalIp, "127.0.0.9");
+}

@@ -235,3 +235,21 @@ TEST_F(HandlerFixture, AServerOfflineTakesTheDevicesOfTheSenderOnly)
     // The registry keeps the record; only the expiry check removes it.
     EXPECT_EQ(registered("peer").strLocalIp, "127.0.0.9");
 }
+
+// A server's key is held by its address for as long as the expiry keeps its record
+// (a silence of exactly the interval still counts as heard); one millisecond later
+// another address of the server may take it.
+TEST_F(HandlerFixture, AnotherAddressTakesAKeyOnlyOnceItsRecordCouldHaveExpired)
+{
+    const PemoServerInfo record = serverRecord("peer", {"127.0.0.9", "127.0.0.10"}, "");
+    ASSERT_EQ(announce(record, "127.0.0.9"), 0);
+    const std::uint64_t heard = now;
+    now = heard + server.facade->environment().expiryIntervalMs();
+    EXPECT_NE(announce(record, "127.0.0.10"), 0);
+    EXPECT_EQ(registered("peer").strLocalIp, "127.0.0.9");
+    EXPECT_EQ(registered("peer").nReserved, heard);
+    ++now;
+    EXPECT_EQ(announce(record, "127.0.0.10"), 0);
+    EXPECT_EQ(registered("peer").strLocalIp, "127.0.0.10");
+    EXPECT_EQ(registered("peer").nReserved, now);
+}
