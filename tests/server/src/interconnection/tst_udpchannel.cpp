@@ -71,4 +71,21 @@ TEST(UdpChannel, aSignalDuringTheWaitIsATimeOutNotAFailure)
     EXPECT_TRUE(got == UdpChannel::Received::TimedOut) << static_cast<int>(got);
 }
 
+// Only a channel opened for broadcasting reaches a broadcast address: the wildcard
+// socket, which answers the source of a datagram, never floods a subnet with an answer.
+TEST(UdpChannel, onlyABroadcastChannelSendsToABroadcastAddress)
+{
+    const udp::endpoint everyone(boost::asio::ip::make_address_v4("127.255.255.255"), 9);
+    for (const bool broadcast : {false, true}) {
+        SCOPED_TRACE(broadcast);
+        UdpChannel channel;
+        std::string error;
+        ASSERT_TRUE(channel.open(anyLoopbackPort(), broadcast, error)) << error;
+        boost::system::error_code ec;
+        const std::size_t sent = channel.send("x", everyone, ec);
+        EXPECT_EQ(!ec, broadcast) << ec.message();
+        EXPECT_EQ(sent, broadcast ? 1u : 0u);
+    }
+}
+
 } // namespace
