@@ -82,10 +82,11 @@ TEST(AppOptions, processIdNeedsABase10Number)
 
 TEST(AppOptions, optionMapAndUsageText)
 {
-    const QMap<QString, bool> options = applicationOptions();
-    EXPECT_EQ(options.size(), 8);
-    EXPECT_TRUE(options.value("-pid"));
-    EXPECT_FALSE(options.value("-block"));
+    // Only -pid takes a value: a help or version request on its own must parse.
+    const QMap<QString, bool> expected = {{"-h", false},       {"-help", false},   {"/h", false},
+                                          {"--help", false},   {"-version", false}, {"-client", false},
+                                          {"-pid", true},      {"-block", false}};
+    EXPECT_EQ(applicationOptions(), expected);
     const QString usage = usageText("/opt/x/Tiven.bin.exe");
     EXPECT_TRUE(usage.startsWith("Usage: Tiven [OPTION]... [FILE]...\nOptions:\n    -help    "));
     EXPECT_TRUE(usage.contains("    -pluginpath <path>            Add a custom search path for plugins\n"));

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -313,13 +314,33 @@ TEST_F(AuxLayerTest, sourceBindingAndDeviceCalls)
     EXPECT_EQ(aux->getPVWLayers().front(), layer) << "the device calls leave the model alone";
     EXPECT_FALSE(AuxLayerControl(nullptr).sendCreatLayer2Device());
     EXPECT_FALSE(AuxLayerControl(std::make_shared<AuxLayer>()).updateLayerData({{AuxLayer::Name, any(QString())}}, true));
+
+    // A layer outside any AUX screen sends nothing and reports failure.
+    const auto orphan = std::make_shared<AuxLayer>();
+    const std::vector<std::pair<const char*, std::function<bool(AuxLayerControl&)>>> deviceCalls = {
+        {"create", [](AuxLayerControl& c) { return c.sendCreatLayer2Device(); }},
+        {"delete", [](AuxLayerControl& c) { return c.sendDeleteLayer2Device(); }},
+        {"bind", [](AuxLayerControl& c) { return c.bindLayerSource(0, AuxLayer::InputSource); }},
+    };
+    for (const auto& [name, call] : deviceCalls) {
+        clearCalls();
+        AuxLayerControl orphanControl(orphan);
+        EXPECT_FALSE(call(orphanControl)) << name;
+        EXPECT_TRUE(calls().empty()) << name;
+    }
 }
 
 TEST_F(AuxLayerTest, copySyncChangesTheModelAndStillAnswersFalse)
 {
-    Model::object_brige::instance()->setActiveDevice(device);
     auto layer = aux->getPVWLayers().front();
     auto other = aux->getPGMLayers().front();
+    const QString ownName = layer->getName();
+    ASSERT_NE(ownName, other->getName());
+    Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Device>());
+    EXPECT_FALSE(AuxLayerControl(layer).copySync(other, true)) << "no active device";
+    EXPECT_EQ(layer->getName(), ownName) << "without an active device the layer is left as it was";
+
+    Model::object_brige::instance()->setActiveDevice(device);
     clearCalls();
     EXPECT_FALSE(AuxLayerControl(layer).copySync(other, true));
     EXPECT_EQ(layer->getName(), other->getName());
