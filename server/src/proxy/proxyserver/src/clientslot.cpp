@@ -138,6 +138,9 @@ void ClientSlot::stop()
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = true;
         m_tasks.clear();
+        // A wait for the slot to go idle ends with the stop, not at its deadline.
+        if (m_idleWaiters > 0)
+            m_idle.notify_all();
     }
     wakeWriter();
     if (!m_thread.joinable())

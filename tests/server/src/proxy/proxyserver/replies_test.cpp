@@ -12,9 +12,12 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <condition_variable>
 #include <fstream>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -235,6 +238,53 @@ TEST(RpcReplies, theHandlerTellsOnceEveryReplyHandedOverHasBeenSent)
     gated->open();
     EXPECT_TRUE(handler.waitUntilRepliesSent(std::chrono::steady_clock::now() + std::chrono::seconds(20)));
     EXPECT_EQ(gated->calls().size(), 2u);
+}
+
+namespace {
+
+// Waits (bounded) until the thread of this process with that id sleeps.
+bool threadSleeps(pid_t thread)
+{
+    const auto end = std::chrono::steady_clock::now() + kWait;
+    const std::string path = "/proc/self/task/" + std::to_string(thread) + "/stat";
+    do {
+        std::ifstream statFile(path);
+        std::string stat;
+        std::getline(statFile, stat);
+        const std::size_t close = stat.rfind(')');
+        if (close != std::string::npos && close + 2 < stat.size() && stat[close + 2] == 'S')
+            return true;
+        std::this_thread::yield();
+    } while (std::chrono::steady_clock::now() < end);
+    return false;
+}
+
+} // namespace
+
+// A client removed while the stop waits for its replies ends that wait at once, though
+// its call is still under way; the wait does not run on to its deadline.
+TEST(RpcReplies, removingAClientEndsTheWaitForItsReplies)
+{
+    GatedServer slowServer;
+    const auto& gated = slowServer.callbacks;
+    TamsuProxyServerResponseHandler handler;
+    ASSERT_TRUE(handler.createClient("127.0.0.1", slowServer.port(), "slow"));
+    handler.update(reply<INTER_ST::ProtolData_Response>("slow", 1));
+    ASSERT_TRUE(gated->waitEntered());
+
+    std::promise<pid_t> waiterId;
+    auto waited = std::async(std::launch::async, [&] {
+        waiterId.set_value(static_cast<pid_t>(::syscall(SYS_gettid)));
+        return handler.waitUntilRepliesSent(std::chrono::steady_clock::now() + std::chrono::seconds(30));
+    });
+    ASSERT_TRUE(threadSleeps(waiterId.get_future().get())) << "the waiter never waited";
+    // The removal itself waits for the call under way, so it runs beside the check.
+    auto removed = std::async(std::launch::async, [&] { handler.removeClient("slow"); });
+    const bool ended = waited.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    gated->open();
+    removed.wait();
+    ASSERT_TRUE(ended) << "the wait ran on after the client was removed";
+    EXPECT_FALSE(waited.get()) << "the call under way was not answered";
 }
 
 // A data reply whose answer does not come within the connection's receive time-out ends
