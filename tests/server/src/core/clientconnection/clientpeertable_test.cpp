@@ -40,6 +40,7 @@ TEST(ClientPeerTable, peerAddressDecides)
         {"IPv6 card of this host with zone", "fe80::1234%eth0", true},
         {"remote peer claiming a local key", "203.0.113.5", false},
         {"remote IPv4-mapped peer", "::ffff:10.1.2.3", false},
+        {"remote IPv6 peer ending like the loopback", "2001:db8::1", false},
         {"empty peer", "", false},
         {"not an address", "localhost", false},
     };
@@ -63,7 +64,10 @@ TEST(ClientPeerTable, addressTest)
     EXPECT_FALSE(isLocalPeerAddress("128.0.0.1", {}));
     EXPECT_TRUE(isLocalPeerAddress("::ffff:192.168.10.7", kHostCards));
     EXPECT_FALSE(isLocalPeerAddress("192.168.10.8", kHostCards));
+    // An unparsable peer matches no host address, not even the all-zero one.
+    EXPECT_FALSE(isLocalPeerAddress("localhost", {"::"}));
     // Every address of this host's own cards counts as local.
-    for (const std::string& own : hostNetworkAddresses())
+    for (const std::string& own : hostNetworkAddresses()) {
         EXPECT_TRUE(isLocalPeerAddress(own, hostNetworkAddresses())) << own;
+    }
 }
