@@ -46,6 +46,12 @@ TEST(ListenerRetry, retriesOnceASecondUntilAPortIsFree)
             ServerConnection connection(static_cast<std::uint16_t>(run.base() + 9));
             connection.client.ping();
         }
+        // Once the listener runs, a further attempt starts nothing.
+        const auto attempts = [&] { return log.count("RPC server listens on port") + log.count(failure); };
+        const std::size_t before = attempts();
+        CheckThriftConnection::instance()->initThriftListen();
+        EXPECT_EQ(attempts(), before);
+        EXPECT_EQ(log.count(" init thrift ok!"), 1u);
         CheckThriftConnection::instance()->unInit();
         EXPECT_EQ(log.count("CheckThriftConnection Thread runningStatus:1 "), 1u);
         TCPConnectionClient::instance()->unInit();
