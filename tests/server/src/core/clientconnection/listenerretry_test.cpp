@@ -15,6 +15,13 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
 using namespace RpcTest;
 
 TEST(ListenerRetry, retriesOnceASecondUntilAPortIsFree)
@@ -71,5 +78,37 @@ TEST(ListenerRetry, unInitStopsARetryingThreadAtOnce)
         EXPECT_EQ(log.count("CheckThriftConnection thread exit!"), 1u);
         EXPECT_EQ(log.count(" init thrift ok!"), 0u);
         TCPConnectionClient::instance()->unInit();
+    });
+}
+
+// A process that ends while the listener is still being retried ends: the retrying
+// thread is stopped and joined on the way out, not left waiting for a free port.
+TEST(ListenerRetry, processExitStopsARetryingThread)
+{
+    TivenTest::inFreshProcess([] {
+        int ended[2] = {-1, -1};
+        ASSERT_EQ(::pipe(ended), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // The write end stays open until this process is gone.
+            ::close(ended[0]);
+            LogCapture log;
+            PortRun run(10);
+            TCPConnectionClient::instance()->setListenPort(run.base());
+            CheckThriftConnection::instance()->init();
+            const bool retrying = run.valid() && log.waitFor("failed to bind on server socket");
+            std::exit(retrying ? 0 : 2);
+        }
+        ::close(ended[1]);
+        pollfd gone = {ended[0], POLLIN, 0};
+        const bool exited = ::poll(&gone, 1, static_cast<int>(std::chrono::milliseconds(kWait).count())) == 1;
+        if (!exited)
+            ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ::close(ended[0]);
+        EXPECT_TRUE(exited) << "the process hung in its exit";
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
     });
 }
