@@ -80,7 +80,10 @@ TEST(PressGesture, anotherMouseButtonWhileTheLeftIsHeldEndsNothing)
     Key key;
     QTest::mousePress(&key.button, Qt::LeftButton, {}, on);
     QTest::mouseClick(&key.button, Qt::RightButton, {}, on);
+    QCoreApplication::processEvents();
     EXPECT_EQ(key.calls, "P");
+    key.drag(off);
+    EXPECT_EQ(key.calls, "P") << "the left button is still held";
     QTest::mouseRelease(&key.button, Qt::LeftButton, {}, on);
     EXPECT_EQ(key.calls, "PR");
 }
@@ -140,6 +143,20 @@ TEST(PressGesture, aKeyPressedAgainBeforeItsHiddenReleaseIsMadeIsReleasedOnceEac
     QCoreApplication::processEvents();
     EXPECT_EQ(key.calls, "PRP") << "the new use was ended by the old one's release";
     QTest::mouseRelease(&key.button, Qt::LeftButton, {}, on);
+    EXPECT_EQ(key.calls, "PRPR");
+}
+
+// Disabled while held and enabled again before the mouse release came back: the next use
+// by the space key is still released.
+TEST(PressGesture, aKeyDisabledWhileHeldIsUsedByTheSpaceKeyAfterwards)
+{
+    Key key;
+    QTest::mousePress(&key.button, Qt::LeftButton, {}, on);
+    key.button.setEnabled(false);
+    QCoreApplication::processEvents();
+    key.button.setEnabled(true);
+    key.button.setFocus();
+    QTest::keyClick(&key.button, Qt::Key_Space);
     EXPECT_EQ(key.calls, "PRPR");
 }
 

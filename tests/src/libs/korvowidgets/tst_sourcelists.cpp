@@ -485,6 +485,29 @@ TEST_F(ScreenLists, ADragNeedsAHeldEntryOfAnExistingScreen)
     }
 }
 
+// An entry whose screen was removed, or with no active device, keeps what it showed.
+TEST_F(ScreenLists, AnEntryWithoutItsScreenKeepsItsLabelsAndPicture)
+{
+    const uchar key = device->getScreens().front()->getKeyNo();
+    ScreenDetailListWidgetItem item(key, Model::ScreenBase::TargetPGM);
+    item.updateUIFromData();
+    const QString name = item.nameLabel()->fullText();
+    const QString format = item.formatLabel()->text();
+    ASSERT_TRUE(name.endsWith("-PGM"));
+    ASSERT_FALSE(item.picture().isNull());
+    const qint64 picture = item.picture().cacheKey();
+    device->removeScreen(device->findScreen(key));
+    for (bool withDevice : {true, false}) {
+        if (!withDevice) {
+            Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
+        }
+        item.updateUIFromData();
+        EXPECT_EQ(item.nameLabel()->fullText(), name) << withDevice;
+        EXPECT_EQ(item.formatLabel()->text(), format) << withDevice;
+        EXPECT_EQ(item.picture().cacheKey(), picture) << withDevice;
+    }
+}
+
 class AuxHeaders : public widgettest::WidgetFixture
 {
 protected:

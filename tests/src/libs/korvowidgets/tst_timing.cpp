@@ -563,6 +563,11 @@ TEST_F(TimingEditors, PresetPopupMarksFirstMatchInOrder)
     dialog.setCurSelResolution(timing(800, 600, 75.0f));
     EXPECT_TRUE(dialog.buttons().at(3)->isFlat());
     EXPECT_FALSE(dialog.buttons().at(0)->isFlat());
+    // A match needs the size and the rate: 1280x720 at the 1920x1080 presets' rate is none.
+    dialog.setCurSelResolution(timing(1280, 720, 60.0f));
+    for (QPushButton* button : dialog.buttons()) {
+        EXPECT_FALSE(button->isFlat()) << button->text().toStdString();
+    }
 
     dialog.show();
     QSignalSpy clicked(&dialog, &PresetResolutionDialog::sig_buttonClicked);
