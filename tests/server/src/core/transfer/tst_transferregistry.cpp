@@ -1,5 +1,7 @@
-// The device key and port registry, find requests, queue ids
-// and the data-folder rule of local file requests.
+// The device key and port registry, the link table, find requests, queue ids,
+// the default environment's data folder and the data-folder rule of local file requests.
+
+#include "transfertestsupport.h"
 
 #include <pemoservertransfer/finddevicerequestdata.h>
 #include <pemoservertransfer/linkportdevicekeymanager.h>
@@ -8,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -37,6 +41,94 @@ TEST(LinkPortDeviceKeyManager, reverseLookUpTakesTheFirstKeyInOrder)
     EXPECT_EQ(keys.getDeviceKey("COM4@srv"), "");
     keys.clear();
     EXPECT_EQ(keys.getDeviceKey("COM3@srv"), "");
+}
+
+TEST(DeviceLinkTable, linksAreFoundByPortAndKeyUntilTheirPortIsRemoved)
+{
+    using TransferTest::ScriptedLink;
+    DeviceLinkTable table;
+    table.addDevice(nullptr);
+    const auto first = std::make_shared<ScriptedLink>("10.0.0.1:5200@srv", "dev1");
+    const auto second = std::make_shared<ScriptedLink>("10.0.0.2:5200@srv", "dev2");
+    table.addDevice(first);
+    table.addDevice(second);
+
+    EXPECT_EQ(table.findDeviceObj("10.0.0.1:5200@srv"), first);
+    EXPECT_EQ(table.getPortNameByDeviceKey("dev2"), "10.0.0.2:5200@srv");
+    EXPECT_EQ(table.getDeviceKeyByPortName("10.0.0.1:5200@srv"), "dev1");
+    EXPECT_EQ(table.getDeviceKeyByPortName("10.0.0.9:5200@srv"), "");
+    EXPECT_EQ(table.getPortNameByDeviceKey("dev9"), "");
+    EXPECT_EQ(table.setIsCheckDeviceConnection("10.0.0.9:5200@srv", false), 1);
+    EXPECT_EQ(table.setIsCheckDeviceConnection("10.0.0.2:5200@srv", false), 0);
+    EXPECT_FALSE(second->isCheckDeviceConnetion());
+
+    // An unknown port changes nothing; a known one takes its key with it.
+    table.removeDevice("10.0.0.9:5200@srv");
+    table.removeDevice("10.0.0.1:5200@srv");
+    EXPECT_EQ(table.findDeviceObj("10.0.0.1:5200@srv"), nullptr);
+    EXPECT_EQ(table.getPortNameByDeviceKey("dev1"), "");
+    EXPECT_EQ(table.getDeviceKeyByPortName("10.0.0.1:5200@srv"), "");
+    EXPECT_EQ(table.findDeviceObj("10.0.0.2:5200@srv"), second);
+}
+
+TEST(DeviceLinkTable, removalRequestsAreRecordedAndHandedToTheObserver)
+{
+    DeviceLinkTable table;
+    table.requestPortRemoval("COM1@srv", 1);
+    std::vector<std::pair<std::string, int>> observed;
+    table.setRemovalObserver([&](const std::string& port, int linkType) { observed.emplace_back(port, linkType); });
+    table.requestPortRemoval("10.0.0.1:5200@srv", 2);
+    EXPECT_EQ(table.removalRequests(), (std::vector<std::string>{"COM1@srv", "10.0.0.1:5200@srv"}));
+    EXPECT_EQ(observed, (std::vector<std::pair<std::string, int>>{{"10.0.0.1:5200@srv", 2}}));
+}
+
+// Sets an environment variable (or unsets it for nullopt) for the scope.
+class ScopedEnv
+{
+public:
+    ScopedEnv(const char* name, std::optional<std::string> value)
+        : m_name(name)
+    {
+        if (const char* old = std::getenv(name))
+            m_old = old;
+        if (value)
+            ::setenv(name, value->c_str(), 1);
+        else
+            ::unsetenv(name);
+    }
+    ~ScopedEnv()
+    {
+        if (m_old)
+            ::setenv(m_name, m_old->c_str(), 1);
+        else
+            ::unsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+TEST(TransferEnvironment, defaultDataFolderLiesInTheUsersDataHome)
+{
+    const struct {
+        std::optional<std::string> xdgDataHome;
+        std::optional<std::string> home;
+        std::string dataHome;
+    } cases[] = {
+        {std::string("/srv/xdg-data"), std::string("/home/op"), "/srv/xdg-data"},
+        {std::string(""), std::string("/home/op"), "/home/op/.local/share"},
+        {std::nullopt, std::string("/home/op"), "/home/op/.local/share"},
+        {std::nullopt, std::string(""), "./.local/share"},
+        {std::nullopt, std::nullopt, "./.local/share"},
+    };
+    for (const auto& c : cases) {
+        const ScopedEnv xdg("XDG_DATA_HOME", c.xdgDataHome);
+        const ScopedEnv home("HOME", c.home);
+        const std::string folder = TransferEnvironment::makeDefault()->dataFolder;
+        EXPECT_EQ(folder.rfind(c.dataHome + "/", 0), 0u) << folder;
+        EXPECT_EQ(fs::path(folder).filename(), "data") << folder;
+    }
 }
 
 TEST(FindDeviceRequestData, defaultsAndEqualityIgnoreThePort)
