@@ -206,4 +206,10 @@ TEST(DataFolderPath, onlyPathsInsideTheFolderAreAccepted)
     }
     std::string resolved;
     EXPECT_FALSE(resolveDataFolderPath("", "file.bin", resolved));
+    // A data folder that cannot be resolved (a link that leads to itself) accepts nothing,
+    // not even a path relative to the working folder.
+    fs::remove(folder / "loop", ignored);
+    fs::create_directory_symlink(folder / "loop", folder / "loop", ignored);
+    EXPECT_FALSE(resolveDataFolderPath((folder / "loop" / "data").string(), "file.bin", resolved));
+    EXPECT_TRUE(resolved.empty());
 }
