@@ -16,6 +16,9 @@
 
 #include <pthread.h>
 #include <sched.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 
 #include <thread>
 
@@ -90,6 +93,26 @@ TEST_F(GuardThreadTest, restartsAKilledCompanion)
     ProcessUtils().terminateProcess(first);
     EXPECT_TRUE(waitForOneCopyOtherThan(first));
     guard.stopGuard();
+}
+
+// Under a first process that does not reap (a container's), an ended copy stays a
+// zombie: it runs no more, so the guard starts a fresh one.
+TEST_F(GuardThreadTest, aStartedCopyLeftAsAZombieIsReplaced)
+{
+    // The detached copies become children of this process, which leaves them unreaped.
+    ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    GorthServerGuardThread guard(m_serverCopy, kShortPassMs);
+    guard.start();
+    ASSERT_TRUE(waitUntil([&] { return processesAt(m_serverCopy).size() == 1; }));
+    const qint64 first = processesAt(m_serverCopy).first();
+    ::kill(static_cast<pid_t>(first), SIGKILL);
+    siginfo_t info{};
+    EXPECT_EQ(::waitid(P_PID, static_cast<id_t>(first), &info, WEXITED | WNOWAIT), 0);
+    EXPECT_TRUE(waitForOneCopyOtherThan(first));
+    guard.stopGuard();
+    while (::waitpid(-1, nullptr, WNOHANG) > 0) {
+    }
+    ::prctl(PR_SET_CHILD_SUBREAPER, 0);
 }
 
 TEST_F(GuardThreadTest, aStaleCopyIsReplacedAtStart)
