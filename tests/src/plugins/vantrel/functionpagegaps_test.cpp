@@ -15,6 +15,7 @@
 #include <korvowidgets/tbar.h>
 #include <korvowidgets/textticker.h>
 #include <model/screen.h>
+#include <tarvik/screencontrol.h>
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -265,6 +266,48 @@ TEST_F(FunctionPageGapsTest, SwapAndPgmEditLampsFollowTheConsoleAndTheDesktop)
         emit console->signal_qzPGMEditEnableChanged(false);
         EXPECT_EQ(edit->styleSheet(), lamp("white"));
         EXPECT_EQ(swap->styleSheet(), lamp("green"));
+    });
+}
+
+// PGM EDIT keeps its plain look until the console tells a state; then it follows the
+// selected screens as the console layer reckons them: green while every selected screen
+// edits its PGM, unlit while one does not or none is selected.
+TEST_F(FunctionPageGapsTest, PgmEditLampFollowsTheSelectedScreens)
+{
+    tiventest::useShippedTheme();
+    inFreshProcess([] {
+        Rig rig;
+        auto screens = rig.device->getScreens();
+        ASSERT_GE(screens.size(), 2u);
+        Tarvik::ScreenControl(screens.front()).updateModelData({{Model::Screen::PGMEditEnable, any(true)}}, true);
+        SupplementFunctionMode page;
+        page.resize(800, 800);
+        page.show();
+        QCoreApplication::processEvents();
+        QWidget* edit = page.buttonOfKey(keypad::FUNC_PGM_EDIT);
+        ASSERT_TRUE(edit);
+        EXPECT_TRUE(edit->styleSheet().isEmpty());
+
+        Rig::hub()->appendSelectedScreen(screens.front());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(edit->styleSheet(), lamp("green"));
+        const QImage lit = edit->grab().toImage();
+        page.grab().save(tiventest::testOutputFile(QStringLiteral("vantrel"), QStringLiteral("function-pgm-edit-on.png")));
+
+        Rig::hub()->appendSelectedScreen(screens.back());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(edit->styleSheet(), lamp("white")) << "one selected screen does not edit its PGM";
+        EXPECT_NE(edit->grab().toImage(), lit);
+
+        // The programming page switched the second screen's editing on.
+        Tarvik::ScreenControl(screens.back()).updateModelData({{Model::Screen::PGMEditEnable, any(true)}}, true);
+        emit QzObject::instance()->signal_softwarePGMEditEnableChanged();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(edit->styleSheet(), lamp("green"));
+
+        Rig::hub()->clearScreenList(true);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(edit->styleSheet(), lamp("white")) << "no screen selected";
     });
 }
 
