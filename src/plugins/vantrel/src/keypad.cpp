@@ -138,21 +138,25 @@ keypad::keypad(QWidget* parent)
     ui->frame_3->addButton()->hide();
     ui->frame_3->prevButton()->hide();
     ui->frame_3->nextButton()->hide();
-    for (QWidget* w : {ui->label_2, ui->label_4, ui->label_6, ui->label_8})
-        w->setProperty("tabLabel", true);
-    for (QWidget* w : {ui->label_3, ui->label_5, ui->label_7, ui->label_9})
-        w->setProperty("emptyLabel", true);
-    ui->prevToolButton->setProperty("leftArrow", true);
-    ui->nextToolButton->setProperty("rightArrow", true);
-    for (QWidget* w : {ui->toolButton_331, ui->toolButton_243, ui->toolButton_268, ui->toolButton_464, ui->toolButton_481})
-        w->setProperty("NoBackground", true);
-    for (QWidget* w : {ui->toolButton_313, ui->toolButton_314})
-        w->setProperty("yellowImage", true);
-    for (QWidget* w : {ui->toolButton_223, ui->toolButton_225})
-        w->setProperty("redImage", true);
-    for (QWidget* w : {ui->toolButton_224, ui->toolButton_226})
-        w->setProperty("greenImage", true);
-    ui->scrollAreaWidgetContents->setProperty("background", true);
+    // Setting the sheet has already polished the form's widgets, so each widget whose look
+    // the sheet keys on a property is polished again once it carries the property.
+    const auto mark = [](std::initializer_list<QWidget*> widgets, const char* property) {
+        for (QWidget* w : widgets) {
+            w->setProperty(property, true);
+            w->style()->unpolish(w);
+            w->style()->polish(w);
+        }
+    };
+    mark({ui->label_2, ui->label_4, ui->label_6, ui->label_8}, "tabLabel");
+    mark({ui->label_3, ui->label_5, ui->label_7, ui->label_9}, "emptyLabel");
+    mark({ui->prevToolButton}, "leftArrow");
+    mark({ui->nextToolButton}, "rightArrow");
+    mark({ui->toolButton_331, ui->toolButton_243, ui->toolButton_268, ui->toolButton_464, ui->toolButton_481},
+         "NoBackground");
+    mark({ui->toolButton_313, ui->toolButton_314}, "yellowImage");
+    mark({ui->toolButton_223, ui->toolButton_225}, "redImage");
+    mark({ui->toolButton_224, ui->toolButton_226}, "greenImage");
+    mark({ui->scrollAreaWidgetContents}, "background");
 
     for (QFrame* f : {ui->frame_24, ui->frame_18, ui->frame_20, ui->frame_22})
         f->installEventFilter(this);

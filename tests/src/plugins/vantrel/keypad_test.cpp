@@ -158,6 +158,48 @@ TEST_F(KeypadTest, TheFormRegistersItsKeysAndLabels)
     });
 }
 
+// A keypad as built, before the console lights anything, shows the looks its widgets are
+// marked for: the big program keys stand 135 wide in their own colours (FREEZE red,
+// MATCH PGM and FTB green, CUT and TAKE yellow), the other keys stay 58 wide, the band
+// titles are tabs and the end cells carry no key picture.
+TEST_F(KeypadTest, TheBigKeysShowTheirOwnLookAsBuilt)
+{
+    tiventest::useShippedTheme();
+    inFreshProcess([] {
+        Rig rig;
+        keypad pad;
+        pad.resize(1770, 1082);
+        pad.show();
+        QCoreApplication::processEvents();
+        pad.grab().save(tiventest::testOutputFile(QStringLiteral("vantrel"), QStringLiteral("keypad-as-built.png")));
+        enum Tint { Red, Green, Yellow };
+        const std::pair<keypad::key_e, Tint> big[] = {{keypad::FREEZE_PGM, Red}, {keypad::FREEZE_PVW, Red},
+                                                      {keypad::MATCH_PGM, Green}, {keypad::FTB, Green},
+                                                      {keypad::CUT, Yellow},      {keypad::TAKE, Yellow}};
+        for (const auto& key : big) {
+            QWidget* button = pad.buttonOfKey(key.first);
+            ASSERT_TRUE(button) << key.first;
+            EXPECT_EQ(button->width(), 135 + 4) << key.first;
+            const QImage drawn = button->grab().toImage();
+            const QColor c(drawn.pixel(drawn.width() / 7, drawn.height() / 2));
+            const int hue = c.saturation() > 80 ? c.hue() : -1;
+            const bool red = hue >= 0 && (hue < 20 || hue > 340);
+            const bool yellow = hue >= 35 && hue <= 65;
+            const bool green = hue >= 80 && hue <= 160;
+            EXPECT_TRUE(key.second == Red ? red : key.second == Green ? green : yellow)
+                << key.first << " drawn " << c.name().toStdString();
+        }
+        EXPECT_EQ(pad.buttonOfKey(keypad::SCREEN_01)->width(), 58 + 4);
+
+        // The band titles are grey tabs, not OLED fields; the end cells draw no key.
+        QWidget* title = child(pad, "label_2");
+        const QImage tab = title->grab().toImage();
+        EXPECT_EQ(QColor(tab.pixel(tab.width() / 8, tab.height() / 2)), QColor(48, 50, 56));
+        const QImage end = child(pad, "toolButton_331")->grab().toImage();
+        EXPECT_LT(QColor(end.pixel(end.width() / 2, end.height() - 8)).lightness(), 80) << "no white key picture";
+    });
+}
+
 TEST_F(KeypadTest, KeysSendPressAndReleaseFromTheReplica)
 {
     inFreshProcess([] {
