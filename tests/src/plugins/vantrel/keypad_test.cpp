@@ -259,6 +259,9 @@ TEST_F(KeypadTest, AReleaseOnABandRowSelectsIt)
         EXPECT_FALSE(input->property("checked").toBool());
         EXPECT_TRUE(child(pad, "label_6")->isEnabled());
         EXPECT_TRUE(screen->property("checked").toBool());
+        clickFrame(screen);
+        EXPECT_TRUE(screen->property("checked").toBool()) << "a second release keeps the band selected";
+        EXPECT_FALSE(child(pad, "label_2")->isEnabled());
     });
 }
 
