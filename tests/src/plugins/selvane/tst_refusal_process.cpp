@@ -3,7 +3,8 @@
 // A free output is given a standard resolution and renamed in the bar; in its property
 // pop-up the colour space, the sample rate, the test mode and a pattern are chosen and the
 // output is renamed on the General tab, a custom timing is applied, a standard one is
-// chosen and a front porch step is applied in the advanced editor on the Timing tab, and the colour values are stepped and typed on the Color tab.
+// chosen and a front porch step is applied in the advanced editor on the Timing tab, and the
+// colour values are stepped, typed and reset on the Color tab.
 // Each edit sends its one record and nothing follows it (no retry, nothing when the editor
 // loses the focus); the device holds nothing new, the user is told once where the page
 // tells, and the page, the model and the tile show what the device last confirmed. Needs a network of its own (root).
@@ -69,7 +70,7 @@ TEST_P(SelvaneRefusal, outputEditsTheDeviceDoesNotTakeLeaveWhatItConfirmed)
                                         "model=Output 2-3/1920x1080 status=")
                             + b.status;
     const std::string general = "page=Output 2-3/RGB/4:4:4/0/0 model=Output 2-3/0/0/off told=";
-    const std::string colour = "page=100/0/50/50 model=100/0/50/50 told=";
+    const std::string colour = "page=100/0/50/50/50 model=100/0/50/50/50 told=";
     const Step steps[] = {
         // After the standard resolution the bar and the tile keep the device's; the status
         // bar tells.
@@ -106,6 +107,14 @@ TEST_P(SelvaneRefusal, outputEditsTheDeviceDoesNotTakeLeaveWhatItConfirmed)
         {"gammaTyped", update(R"({21} {"21":1.5})"), colour},
         // The gamma's box losing the focus sends nothing again.
         {"gammaLeft", "", colour},
+        {"saturationPlus", update(R"({22} {"22":51})"), colour},
+        {"contrastPlus", update(R"({24} {"24":{"fields":[50,50,50,51],"type":"s_RGBAll"}})"), colour},
+        // Each Reset sends its defaults once, in order, whatever the device made of the one
+        // before; the page still shows what the device holds.
+        {"colourReset", update(R"({21} {"21":1})") + " | " + update(R"({20} {"20":0})") + " | " + update(R"({22} {"22":50})"),
+         colour},
+        {"brightnessReset", update(R"({23} {"23":{"fields":[50,50,50,50],"type":"s_RGBAll"}})"), colour},
+        {"contrastReset", update(R"({24} {"24":{"fields":[50,50,50,50],"type":"s_RGBAll"}})"), colour},
     };
     // The standard resolution from the bar's dialog, once.
     EXPECT_EQ(sent("resolution"),

@@ -1,8 +1,8 @@
 // The real Tiven of the build with the output plug-in and one emulated demo device that
 // the real server finds: Configuration -> Output, the centre page, the Ctrl+Q pop-up's
 // tabs, the VPU setting page, a standard resolution given to a free output from the bar,
-// and that output's General, Timing and Color tabs worked with the mouse and keys, then
-// another output picked in the pop-up's own list.
+// its name changed there, and that output's General, Timing and Color tabs worked with
+// the mouse and keys, then another output picked in the pop-up's own list.
 // Discovery needs a network of the test's own (root).
 // Pictures go to <build>/test-output/selvane/window/.
 #include <emulateddemoinstall.h>
@@ -47,7 +47,7 @@ TEST(SelvaneWindow, outputModeAndPopupOfTheRealWindow)
           "popup-advanced.png"})
         EXPECT_FALSE(QImage(out + "/" + name).isNull()) << name;
     namespace emu = tiventest::emulator;
-    ASSERT_EQ(actions.size(), 40) << run.report.join('|').toStdString();
+    ASSERT_EQ(actions.size(), 46) << run.report.join('|').toStdString();
     // Picking the output changes nothing; a standard resolution from the bar's dialog gives
     // the device that output's new timing, once: 1280 x 720 at 60 Hz.
     EXPECT_TRUE(run.report.contains("free=Output 2-3")) << report;
@@ -64,9 +64,25 @@ TEST(SelvaneWindow, outputModeAndPopupOfTheRealWindow)
     const QJsonArray changes = tiventest::emulator::changes(tiventest::emulator::actionNamed(actions, "viewed").records);
     EXPECT_TRUE(changes.isEmpty()) << tiventest::emulator::describeAll(changes).join(" | ").toStdString();
 
+    // The same output renamed in the bar with Enter: the name goes to it once and its tile
+    // shows it. Another output's name is refused in a box before anything is sent, the bar
+    // shows the output's own name again, and the focus leaving the bar sends nothing.
+    const QList<std::pair<const char*, std::string>> barSteps{
+        {"barRenamed", R"(Update Model::Output 6 {0} {"0":"Wall Bar"} accepted)"},
+        {"barTaken", ""},
+        {"barLeft", ""},
+    };
+    for (const auto& step : barSteps) {
+        EXPECT_EQ(emu::changesWithVerdicts(actions, step.first), step.second) << step.first;
+    }
+    EXPECT_EQ(emu::reportedAt(run.report, "barRenamed"), "bar=Wall Bar tile=Wall Bar model=Wall Bar told=");
+    EXPECT_EQ(emu::reportedAt(run.report, "barTaken"),
+              "bar=Wall Bar tile=Wall Bar model=Wall Bar told=The Output name [Output 1-1] already exists!");
+    EXPECT_EQ(emu::reportedAt(run.report, "barLeft"), "bar=Wall Bar tile=Wall Bar model=Wall Bar told=");
+
     // The same output's General tab, opened from the bar's property button: each click or
     // name sends that output its change once, the values the page gives them.
-    EXPECT_TRUE(run.report.contains("general=Output 2-3")) << report;
+    EXPECT_TRUE(run.report.contains("general=Wall Bar")) << report;
     struct Step
     {
         const char* action;
@@ -88,6 +104,11 @@ TEST(SelvaneWindow, outputModeAndPopupOfTheRealWindow)
         {"patternBrighter", "{1,4,5,6}", {{"1", 2}, {"4", 0}, {"5", 0}, {"6", 1}}},
         {"checkerboard", "{1,4,5,6}", {{"1", 6}, {"4", 0}, {"5", 0}, {"6", 1}}},
         {"gridTyped", "{1,4,5,6}", {{"1", 6}, {"4", 3}, {"5", 0}, {"6", 1}}},
+        // Its speed one step up and down again sends the pattern each time with that speed;
+        // a minus step at the lowest speed sends nothing.
+        {"speedPlus", "{1,4,5,6}", {{"1", 6}, {"4", 3}, {"5", 1}, {"6", 1}}},
+        {"speedMinus", "{1,4,5,6}", {{"1", 6}, {"4", 3}, {"5", 0}, {"6", 1}}},
+        {"speedLowest", {}, {}},
         {"testOff", "{1,4,5,6}", {{"1", 0xFFFF}, {"4", 4}, {"5", 2}, {"6", 2}}},
         {"renamed", "{0}", {{"0", "Wall Left"}}},
     };
@@ -107,7 +128,7 @@ TEST(SelvaneWindow, outputModeAndPopupOfTheRealWindow)
     // YCbCr offers 4:2:2, RGB takes it away again; the test mode's box enables the picker.
     for (const char* line : {"chose=YCbCr|1|1", "chose=4:2:2|1|1", "chose=RGB|1|0", "testMode=1|1", "testMode=0|0",
                              "outputName=Wall Left", "patternBrighter=1/1/2", "checkerboard=1/1/2 grid=1",
-                             "gridTyped=4/1/2"})
+                             "gridTyped=4/1/2", "speedPlus=4/2/2", "speedMinus=4/1/2", "speedLowest=4/1/2"})
         EXPECT_TRUE(run.report.contains(QLatin1String(line))) << line << " " << report;
 
     // Its Timing tab: a custom 1024 x 768 typed and applied is the table's timing, sent once;

@@ -3,13 +3,14 @@
 // server lists and for the window to make it ready, opens Configuration -> Output, writes
 // the centre page, the Ctrl+Q pop-up's three tabs and the VPU setting page (the demo model
 // marked as VPU capable) as pictures and a report, gives a free output a standard
-// resolution from the bar, works that output's General tab with the mouse and keys (colour
-// space, sample rate, test mode, a pattern and its levels, a new name), its Timing tab (a
-// custom size, then one above the connector's bandwidth, then a front porch step applied
-// in the advanced editor, then a standard resolution from its Default list) and its Color
-// tab (plus steps, the Resets, the contrast's too, typed values), then picks another output
-// in the pop-up's own list (a name left typed without Enter before) and steps its
-// brightness, and closes the window.
+// resolution from the bar and renames it there (a new name, then one another output
+// holds), works that output's General tab with the mouse and keys (colour space, sample
+// rate, test mode, a pattern and its levels, its speed stepped, a new name), its Timing
+// tab (a custom size, then one above the connector's bandwidth, then a front porch step
+// applied in the advanced editor, then a standard resolution from its Default list) and
+// its Color tab (plus steps, the Resets, the contrast's too, typed values), then picks
+// another output in the pop-up's own list (a name left typed without Enter before) and
+// steps its brightness, and closes the window.
 // With TIVEN_SELVANE_REFUSAL set as well (the device refuses output updates, or stops
 // answering them) it makes the edits of the refusal list instead and reports after each
 // "<step>: <what the page, the model and the tile show> told=<the boxes the step showed>".
@@ -116,6 +117,7 @@ private:
         openVpuPage(window);
         reportRecords(QStringLiteral("viewed"));
         chooseResolution(window, QStringLiteral("1280x720"));
+        driveBarName(window);
         // The pop-up again, from the bar's property button, now for the output picked: its
         // General tab.
         if (!lookWhileOpen([] { return popupShown() && popupTabs(); }, [this] { driveGeneral(); },
@@ -179,6 +181,52 @@ private:
         tiventest::clickNow(dialog->okButton());
         report(QStringLiteral("resolution=%1").arg(centre->resolutionLabel()->text()));
         reportRecords(QStringLiteral("resolution"));
+    }
+
+    // The shown tile of the output; null when it has none.
+    static Selvane::Internal::OutputItemPushButton* tileOf(Selvane::Internal::SelvaneCenterWidget* centre,
+                                                            const Model::Output* output)
+    {
+        for (Selvane::Internal::OutputItemPushButton* t : centre->tiles())
+            if (output && t->isVisible() && t->keyNo() == output->getKeyNo())
+                return t;
+        return nullptr;
+    }
+
+    // A click into the field, its text selected and `text` typed over it, then Enter.
+    static void typeLine(QLineEdit* edit, const QString& text)
+    {
+        tiventest::clickAt(edit);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+
+    // The picked output renamed in the bar: a new name with Enter, then the name of
+    // another output with Enter, then a click on its tile, which takes the focus out of
+    // the bar. After each "<step>: bar=<field> tile=<tile's name> model=<name> told=<boxes>".
+    void driveBarName(QWidget* window)
+    {
+        Selvane::Internal::SelvaneCenterWidget* centre = centrePage(window);
+        Model::Output* output = firstOutput();
+        Selvane::Internal::OutputItemPushButton* tile = centre ? tileOf(centre, output) : nullptr;
+        if (!tile) {
+            report(QStringLiteral("noFreeOutput"));
+            return;
+        }
+        boxesSinceLast();
+        const auto bar = [centre, tile, output] {
+            return QStringLiteral("bar=%1 tile=%2 model=%3")
+                .arg(centre->nameEdit()->text(), tile->titleLabel()->text(), output->getName());
+        };
+        typeLine(centre->nameEdit(), QStringLiteral("Wall Bar"));
+        tiventest::waitUntil([tile] { return tile->titleLabel()->text() == QLatin1String("Wall Bar"); });
+        reportShown(QStringLiteral("barRenamed"), bar());
+        typeLine(centre->nameEdit(), QStringLiteral("Output 1-1"));
+        reportShown(QStringLiteral("barTaken"), bar());
+        tiventest::clickNow(tile);
+        reportShown(QStringLiteral("barLeft"), bar());
     }
 
     static QAbstractButton* shownButton(QButtonGroup* group, const QString& text)
@@ -446,6 +494,16 @@ private:
             tiventest::typeInto(picker->gridEditor(), 4);
         report(QStringLiteral("gridTyped=%1").arg(levels()));
         reportRecords(QStringLiteral("gridTyped"));
+        // Its speed one step up, one down, and one more down at its lowest.
+        Korvo::Widgets::ZelkSliderLineEditWidget* speed = picker->speedEditor();
+        const std::pair<QAbstractButton*, const char*> speedSteps[] = {
+            {speed->plusButton(), "speedPlus"}, {speed->minusButton(), "speedMinus"}, {speed->minusButton(), "speedLowest"}};
+        for (const auto& step : speedSteps) {
+            if (speed->isVisible())
+                tiventest::clickAt(step.first);
+            report(QStringLiteral("%1=%2").arg(QLatin1String(step.second), levels()));
+            reportRecords(QLatin1String(step.second));
+        }
     }
 
     // On the Timing tab: a custom 1024 x 768 (its Apply), then a custom 1920 x 1080 at 75 Hz
@@ -588,10 +646,7 @@ private:
         }
         chooseResolution(window, QStringLiteral("1280x720"));
         Model::Output* output = firstOutput();
-        Selvane::Internal::OutputItemPushButton* tile = nullptr;
-        for (Selvane::Internal::OutputItemPushButton* t : centre->tiles())
-            if (output && t->isVisible() && t->keyNo() == output->getKeyNo())
-                tile = t;
+        Selvane::Internal::OutputItemPushButton* tile = tileOf(centre, output);
         if (!output || !tile) {
             report(QStringLiteral("noFreeOutput"));
             return;
@@ -606,12 +661,7 @@ private:
                 .arg(status ? status->currentMessage() : QStringLiteral("none"));
         };
         reportShown(QStringLiteral("barResolution"), bar());
-        Korvo::Widgets::FixedBitLineEditEx* edit = centre->nameEdit();
-        tiventest::clickAt(edit);
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(edit, QStringLiteral("Wall Left"));
-        QTest::keyClick(edit, Qt::Key_Return);
-        QCoreApplication::processEvents();
+        typeLine(centre->nameEdit(), QStringLiteral("Wall Left"));
         reportShown(QStringLiteral("barRenamed"), bar());
         // A click on the tile takes the focus out of the bar.
         tiventest::clickNow(tile);
@@ -715,15 +765,17 @@ private:
         }
         const auto values = [colour, o] {
             const auto& c = o->getColorProperty();
-            return QStringLiteral("page=%1/%2/%3/%4 model=%5/%6/%7/%8")
+            return QStringLiteral("page=%1/%2/%3/%4/%5 model=%6/%7/%8/%9/%10")
                 .arg(colour->gammaSlider()->getCurValue())
                 .arg(colour->hueSlider()->getCurValue())
                 .arg(colour->saturationSlider()->getCurValue())
                 .arg(colour->brightnessEditor()->allSlider()->getCurValue())
+                .arg(colour->contrastEditor()->allSlider()->getCurValue())
                 .arg(qRound(c.getGamma() * 100))
                 .arg(c.getTone())
                 .arg(c.getSaturation())
-                .arg(o->getBrightnessRGB().m4);
+                .arg(o->getBrightnessRGB().m4)
+                .arg(o->getContrastRGB().m4);
         };
         reportShown(QStringLiteral("colourShown"), values());
         tiventest::clickAt(colour->hueSlider()->plusButton());
@@ -740,6 +792,18 @@ private:
         // The focus leaves the gamma's box for the saturation's.
         tiventest::clickAt(colour->saturationSlider()->getSpinBox());
         reportShown(QStringLiteral("gammaLeft"), values());
+        // The saturation's and the contrast's plus steps, then the three Resets (gamma, hue
+        // and saturation; brightness; contrast), each clicked once.
+        tiventest::clickAt(colour->saturationSlider()->plusButton());
+        reportShown(QStringLiteral("saturationPlus"), values());
+        tiventest::clickAt(colour->contrastEditor()->allSlider()->plusButton());
+        reportShown(QStringLiteral("contrastPlus"), values());
+        tiventest::clickAt(colour->resetButton());
+        reportShown(QStringLiteral("colourReset"), values());
+        tiventest::clickAt(colour->brightnessEditor()->button());
+        reportShown(QStringLiteral("brightnessReset"), values());
+        tiventest::clickAt(colour->contrastEditor()->button());
+        reportShown(QStringLiteral("contrastReset"), values());
         savePicture(popup, QStringLiteral("refusal-colour.png"));
         popup->close();
     }
