@@ -1,10 +1,10 @@
 // The real Tiven of the build with the preset plug-in, the real server and one emulated
 // demo device, on the Preset tab, driven as a user does (the mordane driver's step lists):
 // - a device that takes everything: the grid's bottom buttons (a cover and a clear declined
-//   first), a key's cover button, names
-//   the page refuses, a double click, keys, the scroll buttons, the touch pop-up, the take
-//   pane's Swap, All Take and All Cut, the previews after a change of the selection, and
-//   Clear All;
+//   first, then a preset of the PGM on an empty key), a key's cover button, names the page
+//   refuses, a double click, keys, the scroll buttons, the touch pop-up, the take pane's
+//   Swap, All Take and All Cut, the previews after a change of the selection, and Clear
+//   All;
 // - a device that refuses what the pane and the removals send;
 // - a device that stops answering at the first take.
 // Each step sends its records once, in order, and nothing else; the tab shows what the
@@ -170,6 +170,16 @@ TEST(MordaneOperationsWindow, eachGridAndPaneOperationSendsItsRecordsOnce)
          {"Remove Model::Preset 4 {} accepted", "Update Model::Preset 4 {10} accepted"},
          {"current=-1 clear=0 clearall=1 key4=Preset 4||empty"},
          kClear},
+        // Save PGM on the empty key makes a preset of the PGM at once, without the cover
+        // question; Clear removes it again.
+        {"pgm-saved",
+         {"Create Model::Preset 4 {12,5,6} accepted", "Update Model::Preset 4 {7,9} accepted"},
+         {"current=4 clear=1 clearall=1 key4=Preset 4|PGM|held"},
+         ""},
+        {"pgm-cleared",
+         {"Remove Model::Preset 4 {} accepted", "Update Model::Preset 4 {10} accepted"},
+         {"current=-1 clear=0 clearall=1 key4=Preset 4||empty"},
+         kClear},
         // Key 1 recalls its preset of Screen 1 to PVW: Screen 1 alone is the selection,
         // and both previews show it (PGM too).
         {"recalled", {"Update Model::Preset 1 {3} accepted"}, {"current=1", "PGM=1/", "PVW=1/", "model=1/"}, ""},
@@ -218,6 +228,7 @@ TEST(MordaneOperationsWindow, eachGridAndPaneOperationSendsItsRecordsOnce)
     // pop-up's from PVW, the recalls to PVW and to PGM, the swap on and off, a fade for
     // the take and a cut for the cut.
     EXPECT_EQ(firstKeys(run.actions, "button-covered").value("5").toInt(), 1);
+    EXPECT_EQ(firstKeys(run.actions, "pgm-saved").value("5").toInt(), 1);
     EXPECT_EQ(firstKeys(run.actions, "cover-button").value("5").toInt(), 0);
     EXPECT_EQ(firstKeys(run.actions, "touch-saved").value("5").toInt(), 0);
     EXPECT_EQ(firstKeys(run.actions, "recalled").value("3").toInt(), 1);
@@ -233,7 +244,7 @@ TEST(MordaneOperationsWindow, eachGridAndPaneOperationSendsItsRecordsOnce)
     // The busy dialog showed for the new presets and the removals; the pop-up offered
     // Clear only on a key holding a preset; the scroll buttons moved by one step and back.
     const QStringList afterStart = report.mid(report.indexOf(QRegularExpression(QStringLiteral("before: .*"))));
-    EXPECT_EQ(afterStart.count("wait=Syncing device data , please wait."), 5) << all(afterStart);
+    EXPECT_EQ(afterStart.count("wait=Syncing device data , please wait."), 7) << all(afterStart);
     EXPECT_TRUE(report.contains("popup=Save PVW")) << all(report);
     EXPECT_TRUE(report.contains("popup=Save PVW,Clear")) << all(report);
     EXPECT_TRUE(report.contains("scrolled-down: bar=200 up=1 down=1")) << all(report);

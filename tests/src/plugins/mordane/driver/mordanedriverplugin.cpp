@@ -9,7 +9,7 @@
 // after each step the keys, the device's presets and the screens are reported.
 // TIVEN_MORDANE_STEPS=operations, for a device that takes everything: an empty key
 // clicked, the bottom buttons Save PVW, Save PGM and Clear on it (Save PGM and Clear
-// answered No first, then Yes), a click on key 1, its
+// answered No first, then Yes), then Save PGM and Clear on it empty, a click on key 1, its
 // cover button, a name another preset holds and one of blanks, Return, Enter and Space,
 // the scroll buttons, a finger held on key 5 (its pop-up's Save PVW, then its Clear), the
 // pane's Swap on and off, All Take twice in a row, All Cut, a double click on key 2,
@@ -557,6 +557,16 @@ private:
         clickPage(page->clearButton());
         waitShown(QStringLiteral("button-cleared"), [key4] { return !key4->getHasPreset(); });
         reportStep(window, page, QStringLiteral("button-cleared"), {4});
+        // The empty key again: Save PGM makes a preset of the PGM without a question, and
+        // Clear removes it.
+        clickKey(key4);
+        waitShown(QStringLiteral("pgm-selected"), [page] { return page->currentKey() == 4; });
+        clickPage(page->savePGMButton());
+        waitShown(QStringLiteral("pgm-saved"), [key4] { return key4->getHasPreset(); });
+        reportStep(window, page, QStringLiteral("pgm-saved"), {4});
+        clickPage(page->clearButton());
+        waitShown(QStringLiteral("pgm-cleared"), [key4] { return !key4->getHasPreset(); });
+        reportStep(window, page, QStringLiteral("pgm-cleared"), {4});
 
         // A click on key 1 recalls its preset (of Screen 1 alone) to PVW: Screen 1 becomes
         // the selection, and both previews show it alone.
