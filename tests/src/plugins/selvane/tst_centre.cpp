@@ -362,6 +362,35 @@ TEST_F(SelvaneFixture, aDeviceChangeInAnotherWindowModeLeavesTheTiles)
     settle();
 }
 
+// A card going on or off line rebuilds the tiles while the page shows; a card already
+// gone, or any card while another window mode shows, rebuilds nothing.
+TEST_F(SelvaneFixture, aCardsOnlineChangeRebuildsOnlyWhileThePageShows)
+{
+    enterOutputMode();
+    settle();
+    auto* hub = Model::object_brige::instance();
+    const auto slot = m_device->getSlots().front();
+    ASSERT_TRUE(slot);
+    int before = centre()->refreshCount();
+    emit hub->signal_SlotOnlineStateChanged(slot);
+    settle();
+    EXPECT_EQ(centre()->refreshCount(), before + 1);
+    before = centre()->refreshCount();
+    emit hub->signal_SlotOnlineStateChanged(std::weak_ptr<Model::Slot>());
+    settle();
+    EXPECT_EQ(centre()->refreshCount(), before);
+
+    const tiventest::OtherMainMode other;
+    settle();
+    ASSERT_EQ(Core::ModeManager::currentMode(), Zelk::Utils::Id("Other"));
+    before = centre()->refreshCount();
+    emit hub->signal_SlotOnlineStateChanged(slot);
+    settle();
+    EXPECT_EQ(centre()->refreshCount(), before);
+    Core::ModeManager::activateMode("Configuration");
+    settle();
+}
+
 // The VPU button is there for a device whose model has VPUs, and goes with the device.
 TEST_F(SelvaneFixture, theVpuButtonFollowsTheActiveDevicesModel)
 {
