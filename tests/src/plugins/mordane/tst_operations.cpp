@@ -195,16 +195,38 @@ TEST_F(MordaneFixture, aPresetRemovedWhileThePageWasAwayIsNotRecalled)
     EXPECT_TRUE(calls(control::Api::Update, "Model::Preset").empty());
 }
 
+// A screen in a take, a T-bar move or a cut blocks Save PVW, Save PGM and loads; one whose
+// resources ran out or that matches does not.
 TEST_F(MordaneFixture, busyScreensBlockStoresAndLoads)
 {
     enterPresetMode();
-    m_device->getScreens().front()->setState(1);
-    page()->slot_ItemPresetSelect(9);
-    page()->slot_ButtonSavePVW();
-    page()->slot_ItemButtonClicked(1);
-    EXPECT_FALSE(m_device->findPreset(9));
-    EXPECT_TRUE(control::CallRecorder::instance()->calls().empty());
-    m_device->getScreens().front()->setState(0);
+    const struct
+    {
+        Model::Screen::state state;
+        bool blocks;
+    } cases[] = {{Model::Screen::Take, true},         {Model::Screen::TBar, true},  {Model::Screen::Cut, true},
+                 {Model::Screen::ResourceOut, false}, {Model::Screen::Match, false}};
+    for (const auto& c : cases) {
+        clearCalls();
+        m_device->getScreens().front()->setState(c.state);
+        page()->slot_ItemPresetSelect(9);
+        page()->slot_ButtonSavePVW();
+        page()->slot_ItemPresetSelect(10);
+        page()->slot_ButtonSavePGM();
+        page()->slot_ItemButtonClicked(1);
+        m_device->getScreens().front()->setState(Model::Screen::Idle);
+        EXPECT_EQ(bool(m_device->findPreset(9)), !c.blocks) << c.state;
+        EXPECT_EQ(bool(m_device->findPreset(10)), !c.blocks) << c.state;
+        EXPECT_EQ(control::CallRecorder::instance()->calls().empty(), c.blocks) << c.state;
+        if (!c.blocks) {
+            answer([](const ZW::testing::BoxInfo&) { return int(QMessageBox::Yes); });
+            page()->slot_ItemPresetSelect(9);
+            page()->slot_ButtonClear();
+            page()->slot_ItemPresetSelect(10);
+            page()->slot_ButtonClear();
+            settle();
+        }
+    }
 }
 
 // A click recalls the key's preset once, whether a console key holds it or not: the
