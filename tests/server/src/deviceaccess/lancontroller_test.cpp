@@ -7,7 +7,9 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <signal.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -18,6 +20,8 @@ using namespace LinkTest;
 namespace {
 
 const std::string kServer = "@Win_test_1.0";
+
+void ignoreSignal(int) {}
 
 // A TCP socket bound to a free loopback port.
 int boundLoopbackSocket(std::uint16_t& port)
@@ -132,6 +136,32 @@ TEST_F(LanControllerTest, anOwnerCloseIsNoLoss)
     EXPECT_FALSE(link->isOpen());
     ASSERT_TRUE(device->waitFor([&] { return device->openLinkCount() == 0; }, kWait));
     EXPECT_TRUE(controller->losses().empty());
+}
+
+// A signal handled by the receive thread while it waits for bytes cuts the wait short:
+// the link waits again instead of taking it for a broken socket.
+TEST_F(LanControllerTest, aSignalWhileWaitingForBytesKeepsTheLink)
+{
+    struct sigaction handler {};
+    handler.sa_handler = ignoreSignal;
+    sigemptyset(&handler.sa_mask);
+    struct sigaction previous {};
+    ASSERT_EQ(::sigaction(SIGUSR1, &handler, &previous), 0);
+    device->state().writeMemory(0, 0x100, "ABCD");
+    link->open();
+    ASSERT_TRUE(link->isOpen());
+    int receiver = 0;
+    ASSERT_TRUE(device->waitFor([&] { return (receiver = threadNamed("link-recv")) != 0; }, kWait));
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(device->waitFor([&] { return threadSleeps(receiver); }, kWait));
+        ::syscall(SYS_tgkill, ::getpid(), receiver, SIGUSR1);
+    }
+    EXPECT_EQ(link->write(readFrame(7, 0x100, 4), 0, 20), 0);
+    EXPECT_TRUE(accesser->waitForBytes(24));
+    EXPECT_TRUE(link->isOpen());
+    EXPECT_TRUE(controller->losses().empty());
+    link->close();
+    ::sigaction(SIGUSR1, &previous, nullptr);
 }
 
 TEST(LanController, aRefusedConnectIsReportedAsRefused)

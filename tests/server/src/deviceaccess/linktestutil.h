@@ -10,6 +10,8 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -163,6 +165,29 @@ private:
     std::mutex m_mutex;
     std::vector<std::string> m_lines;
 };
+
+// The task id of this process's thread with the given name, 0 when there is none.
+inline int threadNamed(const std::string& name)
+{
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string text;
+        std::getline(comm, text);
+        if (text == name)
+            return std::stoi(task.path().filename().string());
+    }
+    return 0;
+}
+
+// Whether the thread sleeps in the kernel, as a receive thread does while it waits for bytes.
+inline bool threadSleeps(int task)
+{
+    std::ifstream stat("/proc/self/task/" + std::to_string(task) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const auto nameEnd = line.rfind(')');
+    return nameEnd != std::string::npos && nameEnd + 2 < line.size() && line[nameEnd + 2] == 'S';
+}
 
 inline std::string readFrame(std::uint8_t label, std::uint32_t reg, std::uint16_t wanted)
 {
