@@ -253,3 +253,40 @@ TEST_F(HandlerFixture, AnotherAddressTakesAKeyOnlyOnceItsRecordCouldHaveExpired)
     EXPECT_EQ(registered("peer").strLocalIp, "127.0.0.10");
     EXPECT_EQ(registered("peer").nReserved, now);
 }
+
+// A body cut off in transit, or one whose last member has the wrong kind (the members
+// before it are read), is refused even when it names the registered sender from its
+// address: nothing of it reaches the core.
+TEST_F(HandlerFixture, ASpoiledBodyFromTheRegisteredSenderReachesNothing)
+{
+    ASSERT_EQ(announce(serverRecord("peer", {"127.0.0.9"}, ""), "127.0.0.9"), 0);
+    using Tool = HLHTNotifierTool;
+    struct Case
+    {
+        const char* what;
+        int (Tool::*decode)(const std::string&, const PemoServerInfo&, const std::string&);
+        std::string whole;
+        std::string wrongKind;
+        int refused;
+    };
+    const std::string keys = "{\"serverKey\":\"peer\",\"deviceKey\":5}";
+    const std::vector<Case> cases = {
+        {"server offline", &Tool::decodePemoServerOffline, body(ServerKeyBody{"peer"}), "{\"serverKey\":5}", 219},
+        {"device online", &Tool::decodeDeviceOnline, body(deviceRecord("peer", "d1", "127.0.0.9")), "", 221},
+        {"device offline", &Tool::decodeDeviceOffline, body(DeviceKeyBody{"peer", "d1"}), keys, 227},
+        {"reconnect request", &Tool::decodeReconnectSingleDeviceRequest, body(DeviceKeyBody{"peer", "d1"}), keys, 229},
+        {"reconnect response", &Tool::decodeReconnectSingleDeviceResponse, body(DeviceOnlineStatusBody{"peer", "d1", -1}),
+         "{\"serverKey\":\"peer\",\"deviceKey\":\"d1\",\"deviceOnlineStatus\":\"x\"}", 231},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(c.whole.back(), '}') << c.what;
+        EXPECT_EQ((notifier.get()->*c.decode)(c.whole.substr(0, c.whole.size() - 1), local, "127.0.0.9"), c.refused)
+            << c.what << ", cut off";
+        if (!c.wrongKind.empty()) {
+            EXPECT_EQ((notifier.get()->*c.decode)(c.wrongKind, local, "127.0.0.9"), c.refused) << c.what << ", wrong kind";
+        }
+    }
+    for (int slot = 1; slot <= 7; ++slot) {
+        EXPECT_TRUE(server.adapter.calls(slot).empty()) << "adapter call " << slot;
+    }
+}
