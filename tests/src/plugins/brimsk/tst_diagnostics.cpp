@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace Brimsk;
 
 namespace {
@@ -107,7 +110,7 @@ TEST(DiagnosticsFile, onlyAPlainIPv4AddressNamesTheFolder)
 {
     QTemporaryDir dir;
     const QString inside = dir.filePath("Devices");
-    for (const char* ip : {"../x", "..", "1.2.3", "1.2.3.4/..", "256.1.1.1", "1.2.3.4 ", ""}) {
+    for (const char* ip : {"../x", "..", "1.2.3", "1.2.3.4/..", "256.1.1.1", "1.2.3.256", "1.2.3.4 ", ""}) {
         QString error;
         EXPECT_FALSE(writeDiagnosticsFile(inside, ip, "d", s_DeviceDiagnostics(), QDateTime::currentDateTime(), &error))
             << ip;
@@ -126,6 +129,39 @@ TEST(DiagnosticsFile, aFolderThatCannotBeMadeGivesFalse)
     QString error;
     EXPECT_FALSE(writeDiagnosticsFile(dir.filePath("Devices"), "10.0.0.1", "d", s_DeviceDiagnostics(),
                                       QDateTime::currentDateTime(), &error));
+}
+
+// A file that opens but cannot be written in full is a failure, and the file written
+// before stays as it was. The process may write only a few bytes to any file meanwhile.
+TEST(DiagnosticsFile, aFileThatCannotBeWrittenInFullGivesFalseAndKeepsTheOldOne)
+{
+    QTemporaryDir dir;
+    const QDateTime when(QDate(2024, 3, 5), QTime(14, 7, 9));
+    QString error;
+    ASSERT_TRUE(writeDiagnosticsFile(dir.path(), "10.0.0.1", "d", oneReading("old"), when, &error));
+    const QString path = dir.filePath("10.0.0.1/10.0.0.1_diagnostics.json");
+    QFile before(path);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray old = before.readAll();
+    before.close();
+
+    rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 16;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    error.clear();
+    const bool written = writeDiagnosticsFile(dir.path(), "10.0.0.1", "d", oneReading("new"), when, &error);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(error.isEmpty());
+    QFile after(path);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), old);
+    EXPECT_EQ(QDir(dir.filePath("10.0.0.1")).entryList(QDir::Files), QStringList{"10.0.0.1_diagnostics.json"});
 }
 
 TEST(SlotLabel, namesSlotsByTheirRange)
