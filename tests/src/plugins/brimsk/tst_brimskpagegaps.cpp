@@ -16,6 +16,7 @@
 #include "modelfixture.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QAbstractItemModel>
 #include <QLabel>
@@ -254,4 +255,31 @@ TEST_F(BrimskPageGapsTest, savingTheResultSaysWhetherTheFileWasWritten)
     blocker.close();
     widget->setDevicesFolder(blocker.fileName());
     EXPECT_FALSE(widget->saveToFile());
+}
+
+// A selected device that has gone away: saving writes nothing and says so, and the tree
+// keeps the board rows but gets no card rows, whose names need the device.
+TEST_F(BrimskPageGapsTest, aGoneSelectedDeviceWritesNoFileAndGetsNoCardRows)
+{
+    auto widget = page();
+    ASSERT_EQ(widget->selectedDevice(), device);
+    s_DeviceDiagnostics record = someRecord();
+    record.inputCard = {board(1, {reading(18, "A")})};
+    record.outputCard = {board(2, {reading(18, "B")})};
+    widget->setRecord(record);
+
+    ASSERT_TRUE(Model::DeviceList::instance()->remove(device));
+    Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
+    const std::weak_ptr<Model::Device> gone = device;
+    device.reset();
+    ASSERT_TRUE(gone.expired());
+
+    EXPECT_FALSE(widget->saveToFile());
+    EXPECT_TRUE(QDir(files.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+
+    widget->rebuildTree();
+    QTreeWidget* tree = widget->tree();
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), "mainControl");
+    EXPECT_EQ(tree->topLevelItem(1)->text(0), "Other");
 }
