@@ -482,6 +482,33 @@ TEST_F(VorrelFixture, statisticsTableFollowsTheDeviceOfEachFill)
     EXPECT_EQ(statistics.table()->item(3, 1)->text(), "0");
 }
 
+// The active device goes away while its counts are fetched: the answer fills nothing and
+// the numbers shown before stay.
+TEST_F(VorrelFixture, statisticsAnswerAfterTheActiveDeviceWentLeavesTheTable)
+{
+    SourceStatistics statistics;
+    QTableWidget* table = statistics.table();
+    Script script;
+    script.when(Match().api(Api::Query).hasKey(26)).run([this](control::CallRecord&) {
+        for (const auto& c : device->getSlot(0)->getConnectors())
+            c->setLossSourceCnt(7);
+    });
+    statistics.slot_obtain();
+    ASSERT_NE(table->item(0, 0), nullptr);
+    ASSERT_EQ(table->item(0, 0)->text(), "7");
+
+    script.reset();
+    script.when(Match().api(Api::Query).hasKey(26)).run([this](control::CallRecord&) {
+        for (const auto& c : device->getSlot(0)->getConnectors())
+            c->setLossSourceCnt(9);
+        Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
+    });
+    statistics.slot_obtain();
+    EXPECT_EQ(table->item(0, 0)->text(), "7");
+    EXPECT_EQ(table->rowCount(), 4);
+    EXPECT_EQ(table->columnCount(), 2);
+}
+
 // The rows follow the widest input card; cards after the input range add none.
 TEST_F(VorrelFixture, statisticsRowsFollowTheWidestInputCardOnly)
 {
