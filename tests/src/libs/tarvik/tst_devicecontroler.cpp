@@ -315,11 +315,14 @@ TEST_F(RigTest, aMultiviewerCardThatIsNotReadyIsRefusedFirst)
     {
         const char* name;
         std::function<void(Model::Device&)> spoil;
+        const char* error; // null: the slot's own description
     };
     const Row rows[] = {
-        {"missing", [](Model::Device& d) { d.removeSlot(d.getSlot(2)); }},
-        {"offline", [](Model::Device& d) { d.getSlot(2)->setOnline(Slot::Offline); }},
-        {"another capacity", [](Model::Device& d) { d.getSlot(2)->setSlotCapacityEnum(1); }},
+        // The missing card is named by its place among the output cards.
+        {"missing", [](Model::Device& d) { d.removeSlot(d.getSlot(2)); }, "Out2 is not exist."},
+        {"offline", [](Model::Device& d) { d.getSlot(2)->setOnline(Slot::Offline); }, nullptr},
+        {"another capacity", [](Model::Device& d) { d.getSlot(2)->setSlotCapacityEnum(1); },
+         "Unable to open MVR, Please replace the sub card or switch the capacity and try again."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -329,6 +332,11 @@ TEST_F(RigTest, aMultiviewerCardThatIsNotReadyIsRefusedFirst)
         control::CallRecorder::instance()->clear();
         QString error;
         EXPECT_FALSE(DeviceControler(device).enableMVR(true, error));
+        if (row.error) {
+            EXPECT_EQ(error, QString::fromUtf8(row.error));
+        } else {
+            EXPECT_EQ(error, device->getSlot(2)->getSlotErrorDescription());
+        }
         EXPECT_FALSE(device->getMVREnabled());
         EXPECT_TRUE(control::CallRecorder::instance()->calls().empty());
         EXPECT_EQ(int(device->getOutputs().size()), outputs);

@@ -383,6 +383,11 @@ TEST_F(Resources, auxLayerCostOfSomethingGoneIsNothing)
     EXPECT_EQ(getResOfSlotAlloced2Layer(std::weak_ptr<AuxScreen>(), slot, layer), 0);
     EXPECT_EQ(getResOfSlotAlloced2Layer(aux, std::weak_ptr<Slot>(), layer), 0);
     EXPECT_EQ(getResOfSlotAlloced2Layer(aux, slot, std::weak_ptr<AuxLayer>()), 0);
+    // Asked for a list of AUX outputs: none, or a layer that has gone, costs nothing.
+    const QList<weak_ROutput> outputs{rig.output(0)};
+    ASSERT_EQ(getResOfSlotAlloced2Layer(layer, outputs), 2);
+    EXPECT_EQ(getResOfSlotAlloced2Layer(layer, QList<weak_ROutput>()), 0);
+    EXPECT_EQ(getResOfSlotAlloced2Layer(std::weak_ptr<AuxLayer>(), outputs), 0);
 }
 
 TEST_F(Resources, auxChecksCompareTheSlotLoad)
