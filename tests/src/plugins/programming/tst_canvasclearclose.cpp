@@ -150,3 +150,42 @@ TEST_F(ClearCloseTest, answeringNoToAClearKeepsTheBusAndSendsNothing)
     EXPECT_EQ(screen->getPGMLayers().size(), pgm);
     EXPECT_EQ(w->pvwPanel()->getItems().size(), int(pvw));
 }
+
+// The page may drop the widget while the device takes a closed item's layer off PVW: the
+// layer leaves the bus all the same and the gone widget is not touched again.
+TEST_F(ClearCloseTest, aWidgetGoneWhileItsClosedItemLeavesThePVW)
+{
+    ScreenOperateWidget* w = show(device->findScreen(0));
+    const auto pvw = screen->getPVWLayers();
+    ASSERT_EQ(pvw.size(), 2u);
+    LayerItemWidget* item = w->findLayerItem(w->pvwPanel(), pvw[0]);
+    ASSERT_TRUE(item);
+    control::testing::Script script;
+    script.when(control::testing::Match().hasKey(Model::Screen::TakeOffPVW)).run([this](control::CallRecord&) {
+        widget.reset();
+    });
+    w->slot_itemClosed(item);
+    EXPECT_FALSE(widget);
+    EXPECT_EQ(screenCallsWith(Model::Screen::TakeOffPVW), 1);
+    EXPECT_EQ(screen->getPVWLayers(), (std::vector<std::shared_ptr<Layer>>{pvw[1]}));
+}
+
+// A screen left without its device is cleared on neither bus: nothing is asked or sent.
+TEST_F(ClearCloseTest, aScreenWithoutItsDeviceIsNotCleared)
+{
+    ScreenOperateWidget* w = show(device->findScreen(0));
+    screen->setPGMEditEnable(true);
+    QApplication::processEvents();
+    const size_t pvw = screen->getPVWLayers().size();
+    const size_t pgm = screen->getPGMLayers().size();
+    screen->setParent(std::weak_ptr<Model::Device>());
+    for (auto side : {ScreenOperateWidget::PVW, ScreenOperateWidget::PGM}) {
+        w->setFocusWindow(side);
+        control::CallRecorder::instance()->clear();
+        w->clearPVW();
+        EXPECT_EQ(control::CallRecorder::instance()->size(), 0) << side;
+    }
+    EXPECT_TRUE(boxTexts().isEmpty());
+    EXPECT_EQ(screen->getPVWLayers().size(), pvw);
+    EXPECT_EQ(screen->getPGMLayers().size(), pgm);
+}

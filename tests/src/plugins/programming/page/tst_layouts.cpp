@@ -282,3 +282,43 @@ TEST_F(LayoutTest, layersBeyondTheTemplateAreParkedAndTheBackgroundLetGo)
     }
     savePicture(QStringLiteral("page-layout-parked.png"));
 }
+
+// The windows a layout adds beyond the canvas's layers are put on the device on the
+// focused canvas's bus, one request each, and none on the other bus.
+TEST_F(LayoutTest, windowsTheLayoutAddsArePutOnTheFocusedBusOnTheDevice)
+{
+    const auto widget = page()->activeScreenWidget();
+    ASSERT_TRUE(widget);
+    m_screen->setPGMEditEnable(true);
+    const auto putOn = [](int key) {
+        int n = 0;
+        for (const auto& call : control::CallRecorder::instance()->calls())
+            n += call.modelClass == QStringLiteral("Model::Screen") && call.hasKey(key);
+        return n;
+    };
+    const struct
+    {
+        ScreenOperateWidget::WindowType side;
+        Model::Layer::SceneType scene;
+        int key, otherKey;
+    } cases[] = {
+        {ScreenOperateWidget::PVW, Model::Layer::PVWScene, Model::Screen::PutOnPVW, Model::Screen::PutOnPGM},
+        {ScreenOperateWidget::PGM, Model::Layer::PGMScene, Model::Screen::PutOnPGM, Model::Screen::PutOnPVW},
+    };
+    const auto onBus = [this](Model::Layer::SceneType scene) {
+        int n = 0;
+        for (const auto& layer : m_screen->getLayers())
+            n += layer->getSceneType() == scene;
+        return n;
+    };
+    for (const auto& c : cases) {
+        widget->setFocusWindow(c.side);
+        const int before = onBus(c.scene);
+        ASSERT_LT(before, 4) << c.side;
+        control::CallRecorder::instance()->clear();
+        ASSERT_TRUE(page()->setLayerLayout("Quad")) << c.side;
+        EXPECT_EQ(onBus(c.scene), 4) << c.side;
+        EXPECT_EQ(putOn(c.key), 4 - before) << c.side;
+        EXPECT_EQ(putOn(c.otherKey), 0) << c.side;
+    }
+}
