@@ -256,6 +256,30 @@ TEST_F(LayerPopupGeneral, borderSizesStopAtTheSmallestLayerAndAt255)
     EXPECT_TRUE(general()->borderArea()->isEnabled());
 }
 
+// A border of half the smallest window or more would leave it no picture: it is cut to
+// just under half, while the largest border that leaves a picture is sent as it is.
+TEST_F(LayerPopupGeneral, aBorderOfHalfTheSmallestWindowIsCutJustUnderHalf)
+{
+    softBorders(QRect(0, 0, 100, 100), QRect(200, 0, 60, 100));
+    select({pvw()[0], pvw()[1]});
+    const struct
+    {
+        bool width;
+        int value, sent;
+    } cases[] = {{true, 30, 29}, {true, 29, 29}, {false, 50, 49}, {false, 49, 49}};
+    for (const auto& c : cases) {
+        auto* editor = c.width ? general()->borderWidthEditor() : general()->borderHeightEditor();
+        editor->setCurValue(2);
+        clearSent();
+        editor->setCurValue(c.value);
+        const auto calls = sent();
+        ASSERT_FALSE(calls.empty()) << c.width << c.value;
+        EXPECT_EQ(calls.front().layers, 2) << c.width << c.value;
+        EXPECT_EQ(calls.front().get<int>(c.width ? Layer::BorderWidth : Layer::BorderHeight), c.sent)
+            << c.width << c.value;
+    }
+}
+
 TEST_F(LayerPopupGeneral, lockedRatioKeepsTheHeightWithinItsMaximum)
 {
     struct Row
