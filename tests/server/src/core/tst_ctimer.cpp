@@ -1,5 +1,7 @@
 #include <pemoservercore/ctimer.h>
 
+#include "threadstate.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -67,11 +69,7 @@ bool waitForWorkersAsleep(std::chrono::milliseconds limit = std::chrono::seconds
             if (name != "ctimer")
                 continue;
             ++workers;
-            std::ifstream statFile(task.path() / "stat");
-            std::string stat;
-            std::getline(statFile, stat);
-            const std::size_t close = stat.rfind(')');
-            if (close != std::string::npos && close + 2 < stat.size() && stat[close + 2] == 'S')
+            if (tiventest::threadStateIn(task.path() / "stat") == 'S')
                 ++asleep;
         }
         if (workers > 0 && asleep == workers)

@@ -1,4 +1,5 @@
 #include "linktestutil.h"
+#include "threadstate.h"
 
 #include <deviceemu/emulateddevice.h>
 #include <pemodeviceaccess/lancontroller.h>
@@ -153,7 +154,7 @@ TEST_F(LanControllerTest, aSignalWhileWaitingForBytesKeepsTheLink)
     int receiver = 0;
     ASSERT_TRUE(device->waitFor([&] { return (receiver = threadNamed("link-recv")) != 0; }, kWait));
     for (int round = 0; round < 3; ++round) {
-        ASSERT_TRUE(device->waitFor([&] { return threadSleeps(receiver); }, kWait));
+        ASSERT_TRUE(device->waitFor([&] { return tiventest::threadSleeps(receiver); }, kWait));
         ::syscall(SYS_tgkill, ::getpid(), receiver, SIGUSR1);
     }
     EXPECT_EQ(link->write(readFrame(7, 0x100, 4), 0, 20), 0);

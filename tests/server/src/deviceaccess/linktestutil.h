@@ -179,16 +179,6 @@ inline int threadNamed(const std::string& name)
     return 0;
 }
 
-// Whether the thread sleeps in the kernel, as a receive thread does while it waits for bytes.
-inline bool threadSleeps(int task)
-{
-    std::ifstream stat("/proc/self/task/" + std::to_string(task) + "/stat");
-    std::string line;
-    std::getline(stat, line);
-    const auto nameEnd = line.rfind(')');
-    return nameEnd != std::string::npos && nameEnd + 2 < line.size() && line[nameEnd + 2] == 'S';
-}
-
 inline std::string readFrame(std::uint8_t label, std::uint32_t reg, std::uint16_t wanted)
 {
     std::string frame(20, '\0');
