@@ -217,6 +217,11 @@ TEST_F(SubCardCatalogue, aBadSubCardIsLeftOutWithAWarning)
          "<SubCard kind=\"input\" modelId=\"0x1B01\">" + conn + R"(<CapacityGroup id="0"><Capacity id="1">
                   <ConnectorGroup name="x">)" + conn + R"(</ConnectorGroup></Capacity></CapacityGroup></SubCard>)",
          "missing id"},
+        {"bad connector after a good one in a group",
+         "<SubCard kind=\"input\" modelId=\"0x1B01\">" + conn + R"(<CapacityGroup id="0"><Capacity id="1">
+                  <ConnectorGroup id="0">)" + conn + R"(<CardConnector index="1" type="3" enabled="maybe"/>
+                  </ConnectorGroup></Capacity></CapacityGroup></SubCard>)",
+         "bad value \"maybe\" of enabled"},
         {"table names a connector the card lacks",
          "<SubCard kind=\"input\" modelId=\"0x1B01\">" + conn + R"(<CapacityGroup id="0"><Capacity id="1">
                   <ConnectorGroup id="0"><CardConnector index="0" type="3" position="4"/></ConnectorGroup>
