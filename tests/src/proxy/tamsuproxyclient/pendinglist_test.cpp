@@ -14,6 +14,7 @@
 
 #include <tamsuproxypackage/packagerequestreaddata.h>
 #include <tamsuproxypackage/packagerequestreadfile.h>
+#include <tamsuproxypackage/packagerequestreadimage.h>
 
 #include <thrift/protocol/TBinaryProtocol.h>
 #include <thrift/protocol/TMultiplexedProtocol.h>
@@ -28,6 +29,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -42,6 +44,7 @@
 #include <sys/socket.h>
 #include <functional>
 #include <map>
+#include <set>
 #include <mutex>
 
 using namespace Tamsu::Proxy::Comm::Interface;
@@ -317,6 +320,16 @@ TEST_F(PendingList, aReplyFromAnotherServersAddressChangesNothing)
     login.m_rspHeader = okHeader(1, "ok");
     login.m_strConnectionKey = kLocalKey;
     EXPECT_FALSE(m_server->send_Login_Response(login));
+    // A logout from the registration with the server on 127.0.0.2.
+    m_proxy->insertRegistedServer("127.0.0.2_18951", true);
+    ST_UnRegister_Response logout;
+    logout.m_rspHeader = okHeader(1, "ok");
+    logout.m_strConnectionKey = "127.0.0.2_18951";
+    EXPECT_FALSE(m_server->send_Logout_Response(logout));
+    std::set<std::string> registered;
+    m_proxy->getRegistedOtherServerConnKeys(registered);
+    EXPECT_EQ(registered.count("127.0.0.2_18951"), 1u);
+    m_proxy->removeRegistedServer("127.0.0.2_18951");
     ASSERT_TRUE(m_handler->waitIdle(5000));
     EXPECT_EQ(m_observer.completions(package.get()), 0);
     EXPECT_TRUE(m_handler->isPending(package.get()));
@@ -561,6 +574,58 @@ TEST_F(PendingList, repliesAfterAReadsFinalReplyAreRefusedWhileItIsStillQueued)
     QFile written(target);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), QByteArray("abc"));
+}
+
+// A final file or image reply, as a server sends it for a read of the device's bytes
+// (marked as not local), writes its bytes to the read's target and takes the read off the
+// pending list: the read completes once, and the same reply again is answered false and
+// completes nothing more.
+TEST_F(PendingList, aFinalTransferReplyTakesItsReadOffThePendingList)
+{
+    QTemporaryDir dir;
+    PackageRequestReadFile file(QStringLiteral("dev"), 0, 0, 0, 0, 0, 0, 0, 0, 2000, QString(), 3,
+                                dir.filePath(QStringLiteral("file.bin")));
+    PackageRequestReadImage image(QStringLiteral("dev"), 0, 0, 0, 0, 0, 0, 0, 0, 2000, QString(), 3,
+                                  dir.filePath(QStringLiteral("image.bin")), QByteArray(), QImage::Format_RGB32);
+    ST_ProtolDataFile_Response fileLast;
+    fileLast.m_rspHeader = okHeader(file.getSerialNum(), "ok");
+    fileLast.m_tgcrd.m_data = "abc";
+    fileLast.__set_m_bIsRequestLocalDevice(false);
+    ST_ProtolDataImage_Response imageLast;
+    imageLast.m_rspHeader = okHeader(image.getSerialNum(), "ok");
+    imageLast.m_tgcrd.m_data = "abc";
+    imageLast.__set_m_bIsRequestLocalDevice(false);
+    struct Read
+    {
+        const char *kind;
+        PackageBase *package;
+        QString target;
+        std::function<bool()> sendLast;
+    };
+    const std::vector<Read> reads = {
+        {"file", &file, file.fileNameWithPath(), [&] { return m_server->send_ProtoDataFile_Response(fileLast); }},
+        {"image", &image, image.getFileNameWithPath(), [&] { return m_server->send_ProtoDataImage_Response(imageLast); }},
+    };
+    for (const Read &read : reads) {
+        const char *const kind = read.kind;
+        PackageBase *const package = read.package;
+        const auto &sendLast = read.sendLast;
+        package->setServerConnectionKey(QString::fromStdString(kLocalKey));
+        m_observer.watch(package);
+        m_handler->pushSendPackage(package);
+        EXPECT_TRUE(sendLast()) << kind;
+        ASSERT_TRUE(waitFor([&] { return m_observer.completions(package) == 1; })) << kind;
+        ASSERT_TRUE(m_handler->waitIdle(5000));
+        EXPECT_FALSE(m_handler->isPending(package)) << kind;
+        EXPECT_TRUE(package->isPackageSuccess()) << kind;
+        QFile written(read.target);
+        EXPECT_TRUE(written.open(QIODevice::ReadOnly)) << kind;
+        EXPECT_EQ(written.readAll(), QByteArray("abc")) << kind;
+        EXPECT_FALSE(sendLast()) << kind;
+        ASSERT_TRUE(m_handler->waitIdle(5000));
+        EXPECT_EQ(m_observer.completions(package), 1) << kind;
+        m_handler->removePackage(package);
+    }
 }
 
 // A reply that was queued while its owner removed the package is dropped when its turn
