@@ -99,3 +99,22 @@ TEST(RpcReplyFailures, aQueuedDataReplyTheClientRefusesIsNotLoggedAsSent)
     EXPECT_EQ(log.count(std::string(kSentLine) + "2 "), 0u);
     EXPECT_EQ(log.count(std::string(kSentLine) + "3 "), 0u);
 }
+
+// A data reply whose key names no client, or is empty, is dropped: its end line is
+// written and no failure line, and the registered client gets only its own reply.
+TEST(RpcReplyFailures, aDataReplyForAKeyWithoutAClientIsDroppedWithoutAFailureLine)
+{
+    LogCapture log;
+    TamsuProxyServerResponseHandler handler;
+    CallbackServer client;
+    ASSERT_TRUE(handler.createClient("127.0.0.1", client.port(), "A"));
+    handler.update(dataReply("nobody", 7));
+    handler.update(dataReply("", 8));
+    handler.update(dataReply("A", 9));
+    EXPECT_TRUE(log.waitFor(std::string(kSentLine) + "7 "));
+    EXPECT_TRUE(log.waitFor(std::string(kSentLine) + "8 "));
+    const auto calls = client.callbacks->waitFor(1);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls.front().header.m_label, 9);
+    EXPECT_EQ(log.count(kFailedLine), 0u);
+}
