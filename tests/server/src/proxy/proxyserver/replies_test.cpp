@@ -3,6 +3,7 @@
 // says; the conversions' own rules are checked on the structures.
 
 #include "rpctestsupport.h"
+#include "threadstate.h"
 
 #include <pemoservercore/inter_st_responses.h>
 #include <tamsuproxyserver/replyconversions.h>
@@ -246,13 +247,8 @@ namespace {
 bool threadSleeps(pid_t thread)
 {
     const auto end = std::chrono::steady_clock::now() + kWait;
-    const std::string path = "/proc/self/task/" + std::to_string(thread) + "/stat";
     do {
-        std::ifstream statFile(path);
-        std::string stat;
-        std::getline(statFile, stat);
-        const std::size_t close = stat.rfind(')');
-        if (close != std::string::npos && close + 2 < stat.size() && stat[close + 2] == 'S')
+        if (tiventest::threadSleeps(thread))
             return true;
         std::this_thread::yield();
     } while (std::chrono::steady_clock::now() < end);
