@@ -103,6 +103,8 @@ private:
 // export's cancel (operation 4, 10) is handed to the device library once, the operator is
 // told, the device leaves the special mode and gets its sync back, no project file is left
 // and the import the backup was to precede does not run. (An import offers no Cancel.)
+// The same once an earlier import was refused: the page still holds that import's thread,
+// and the cancel is the backup's all the same.
 TEST_F(PageRunsTest, aBackupCancelledFromTheWaitingDialogStopsAndSaysSo)
 {
     const auto device = activeOnlineDemoDevice();
@@ -122,8 +124,23 @@ TEST_F(PageRunsTest, aBackupCancelledFromTheWaitingDialogStopsAndSaysSo)
     const QString project = page.defaultPath() + "Cancelled.korvopro";
     ASSERT_TRUE(writeZip(project, entries) && sealZip(project, "Cancelled"));
     CancelLines handed;
+    // A file without its comment, outside the project folder: its checks refuse it.
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString refused = elsewhere.filePath("Unsealed.korvopro");
+    ASSERT_TRUE(writeZip(refused, entries));
 
-    {
+    for (const bool afterARefusedImport : {false, true}) {
+        SCOPED_TRACE(afterARefusedImport ? "after a refused import" : "first run of the page");
+        if (afterARefusedImport) {
+            Zelk::Widgets::testing::clearRecordedBoxes();
+            m_answers->setQuestionAnswer(BoxAnswers::click(QMessageBox::No));
+            page.applyProjectFile(refused);
+            ASSERT_TRUE(eventually([&] {
+                return !page.isCheckingImport() && lastBox().startsWith(QLatin1String("Incorrect file content"));
+            })) << lastBox().toStdString();
+            ASSERT_NE(page.loadThread(), nullptr);
+        }
         Zelk::Widgets::testing::clearRecordedBoxes();
         handed.take();
         QStringList sent;
@@ -164,7 +181,9 @@ TEST_F(PageRunsTest, aBackupCancelledFromTheWaitingDialogStopsAndSaysSo)
             return cancel != nullptr;
         });
         if (offered) {
-            page.waitingDialog()->grab().save(tiventest::testOutputFile("harrowk", QStringLiteral("cancel-export.png")));
+            page.waitingDialog()->grab().save(tiventest::testOutputFile(
+                "harrowk", afterARefusedImport ? QStringLiteral("cancel-export-after-import.png")
+                                               : QStringLiteral("cancel-export.png")));
             QTest::mouseClick(cancel, Qt::LeftButton, Qt::NoModifier, cancel->rect().center());
         }
         clicked.release();
