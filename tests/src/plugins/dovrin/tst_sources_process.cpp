@@ -1,6 +1,7 @@
 // The real Tiven of the build with the AUX plug-in, the real server and one emulated demo
 // device, on Configuration -> AUX, driven with the mouse and the keyboard as a user does
-// (the driver's step lists "sources", "refusedsources", "mute", "switch" and "preset"):
+// (the driver's step lists "sources", "refusedsources", "mute", "switch", "preset",
+// "pgmsources" and "refusedpgmsources"):
 // - a device that takes everything: tiles of the source lists clicked and double clicked,
 //   inputs and a screen's PGM dragged from their tiles onto the drawn AUX windows, outside
 //   the output area and onto an empty canvas, a window dragged and keyed, the PGM canvas
@@ -12,7 +13,9 @@
 // - a second AUX screen without outputs: the header strip switches the panels, and drops,
 //   Cut and All Take go to the AUX screens shown;
 // - the Preset pop-up with Follow preset ticked: a preset saved with the AUX screen's PVW,
-//   then recalled after the PVW changed.
+//   then recalled after the PVW changed;
+// - a screen's PGM dropped on the empty PVW canvas, an input on PGM's window and All Cut,
+//   on a device that takes them and on one that refuses them.
 // Discovery needs a network of the test's own (root). Pictures go to
 // <build>/test-output/dovrin/sources/<steps>/.
 #include <emulateddemoinstall.h>
@@ -444,5 +447,103 @@ TEST(DovrinSourcesWindow, thePresetPopupSavesAndRecallsWithTheAuxScreenThatFollo
     for (const emu::Action& action : run.actions)
         EXPECT_TRUE(emu::repeats(action.records).isEmpty()) << action.name.toStdString();
     for (const char* name : {"follow", "aux-saved", "input-drop", "aux-recalled"})
+        EXPECT_FALSE(QImage(run.out + "/" + name + ".png").isNull()) << name;
+}
+
+namespace {
+
+// The device's AUX layers of its first AUX screen, as "<scene>:<source type>:<source id>".
+QStringList auxSources(const SourcesRun& run)
+{
+    QStringList out;
+    const QJsonObject aux = run.document.value("auxScreens").toArray().first().toObject();
+    for (const QJsonValue& layer : aux.value("layers").toArray())
+        out << QStringLiteral("%1:%2:%3")
+                   .arg(layer.toObject().value("scene").toInt())
+                   .arg(layer.toObject().value("sourceType").toInt())
+                   .arg(layer.toObject().value("sourceId").toInt());
+    return out;
+}
+
+} // namespace
+
+TEST(DovrinSourcesWindow, aScreenOnTheEmptyPvwAndAnInputOnPgmReachTheDeviceOnceAndAllCutCopiesPvwToPgm)
+{
+    const SourcesRun run = runSteps("pgmsources", {});
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    expectDone(run);
+
+    // The "Output" tab offers each screen's PGM, never its PVW.
+    expectShown(run, "outputs=0:PGM,1:PGM");
+
+    // PVW's window closed, Screen 1's PGM dropped on the empty PVW canvas: one new window
+    // fed by that PGM and named after it, drawn where the old one was.
+    EXPECT_EQ(sent(run, "pvw-close"), "");
+    expectShown(run, "pvw-close: views pgm=1 pvw=0 follow=0");
+    expectShown(run, "screen-new: drop=accepted data=application/tiven.pgm.keyno:0");
+    EXPECT_EQ(sent(run, "screen-new"), "Create Model::AuxLayer 512 {0} accepted");
+    expectShown(run, "screen-new: AUX Screen 1 pgm=0:Screen 1-PGM pvw=0:Screen 1-PGM follow=0");
+    expectShown(run, "screen-new: views pgm=1 pvw=1 follow=0");
+    EXPECT_EQ(drawnAt(run, "screen-new"), drawnAt(run, "before"));
+
+    // Input 2-2 dropped on PGM's window rebinds the AUX screen's PGM layer, then renames
+    // it; PVW keeps Screen 1's PGM.
+    expectShown(run, "pgm-drop: drop=accepted data=application/tiven.input.keyno:5");
+    EXPECT_EQ(sent(run, "pgm-drop"), "Update Model::AuxLayer 256 {6} accepted | Update Model::AuxLayer 256 {3} accepted");
+    EXPECT_TRUE(emu::names(emu::keysOf(firstChange(run, "pgm-drop")).value("6"), "Model::Input", 5));
+    expectShown(run, "pgm-drop: AUX Screen 1 pgm=5:Input 2-2 pvw=0:Screen 1-PGM follow=0");
+
+    // All Cut: one cut of Screen 1 and the AUX screen together, then Screen 1's effect
+    // restored; the AUX screen's PGM shows its PVW, on the page as on the device.
+    EXPECT_EQ(sent(run, "all-cut"), "Batch Model::Screen 0 {6} x2 accepted | Batch Model::Screen 0 {9} accepted");
+    QStringList targets;
+    for (const QJsonValue& op : firstChange(run, "all-cut").value("operations").toArray())
+        for (const QJsonValue& object : op.toObject().value("objects").toArray())
+            targets << QStringLiteral("%1 %2").arg(object.toObject().value("class").toString())
+                           .arg(object.toObject().value("key").toInt());
+    EXPECT_EQ(all(targets), "Model::Screen 0 | Model::AuxScreen 0");
+    expectShown(run, "all-cut: AUX Screen 1 pgm=0:Screen 1-PGM pvw=0:Screen 1-PGM follow=0");
+    expectShown(run, "all-cut: views pgm=1 pvw=1 follow=0");
+    expectShown(run, "all-cut: told=Take finished;box=;status=Take finished");
+    // Both AUX layers fed by Screen 1's PGM (source type 1): PVW's (scene 2) and PGM's.
+    EXPECT_EQ(all(auxSources(run)), "2:1:0 | 1:1:0");
+    EXPECT_EQ(all(auxLayers(run)), "2:0:Screen 1-PGM | 1:0:Screen 1-PGM");
+
+    for (const emu::Action& action : run.actions)
+        EXPECT_TRUE(emu::repeats(action.records).isEmpty()) << action.name.toStdString();
+    for (const char* name : {"screen-new", "pgm-drop", "all-cut"})
+        EXPECT_FALSE(QImage(run.out + "/" + name + ".png").isNull()) << name;
+}
+
+TEST(DovrinSourcesWindow, refusedScreenOnPvwInputOnPgmAndAllCutLeaveThePageShowingWhatTheDeviceHolds)
+{
+    const SourcesRun run = runSteps("refusedpgmsources", {"--refuse", "Create:Model::AuxLayer", "--refuse",
+                                                          "Update:Model::AuxLayer", "--refuse", "Batch"});
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    expectDone(run);
+
+    // Each step sent its one record and stopped at the refusal: no rename after the
+    // refused rebind, no restore after the refused cut.
+    expectSent(run, {
+        {"screen-new", "Create Model::AuxLayer 512 {0} refused"},
+        {"pgm-drop", "Update Model::AuxLayer 256 {6} refused"},
+        {"all-cut", "Batch Model::Screen 0 {6} x2 refused"},
+    });
+
+    // The page keeps what the device holds (PGM on Screen 1's PGM, PVW empty) and says
+    // once what was refused.
+    for (const char* step : {"screen-new", "pgm-drop", "all-cut"})
+        EXPECT_EQ(all(shownAt(run, step)), all(shownAt(run, "pvw-close"))) << step;
+    expectShown(run, "pvw-close: AUX Screen 1 pgm=0:Screen 1-PGM pvw= follow=0");
+    expectShown(run, "screen-new: told=Create on the device, failure reason: Refused 9000;box=;status=Create on the "
+                     "device, failure reason: Refused 9000");
+    expectShown(run, "pgm-drop: told=Change on the device, failure reason: Refused 9000;box=;status=Change on the "
+                     "device, failure reason: Refused 9000");
+    expectShown(run, "all-cut: told=Changes on the device, failure reason: Refused 9000;box=;status=Changes on the "
+                     "device, failure reason: Refused 9000");
+    EXPECT_EQ(all(auxLayers(run)), "1:0:Screen 1-PGM");
+    for (const char* name : {"screen-new", "pgm-drop", "all-cut"})
         EXPECT_FALSE(QImage(run.out + "/" + name + ".png").isNull()) << name;
 }

@@ -11,7 +11,9 @@
 // and "mute" run the device-reaching part of them on a device that refuses or stops
 // answering (see deviceSteps); "switch" the AUX screens switched with the header strip
 // (see switchSteps); "preset" the preset page of the Preset pop-up with Follow preset
-// ticked (see presetSteps).
+// ticked (see presetSteps); "pgmsources" a screen's PGM dropped on the empty AUX PVW, an
+// input on the AUX PGM's window and All Cut, "refusedpgmsources" the same on a refusing
+// device (see pgmSourceSteps).
 #include <demodevice.h>
 #include <driverplugin.h>
 
@@ -108,6 +110,11 @@ private:
         }
         if (steps == QLatin1String("switch")) {
             switchSteps(window);
+            finish(window);
+            return;
+        }
+        if (steps == QLatin1String("pgmsources") || steps == QLatin1String("refusedpgmsources")) {
+            pgmSourceSteps(window);
             finish(window);
             return;
         }
@@ -644,6 +651,43 @@ private:
         afterStep(window, QStringLiteral("all-cut"));
         clickButton<QPushButton>(window, "buttonClear");
         afterStep(window, QStringLiteral("clear"));
+    }
+
+    // The "Output" tab's entries as "<key>:<PGM|PVW>"; PVW's window closed and Screen 1's
+    // PGM dragged onto the empty PVW canvas; Input 2-2 dragged onto PGM's window; All Cut.
+    // After each step what the page shows (afterStep).
+    void pgmSourceSteps(QWidget* window)
+    {
+        watchStatusBar(window);
+        QGraphicsView* pvw = shownView(window, "PVM");
+        QGraphicsView* pgm = shownView(window, "PGM");
+        if (!pvw || !pgm) {
+            report(QStringLiteral("noAuxViews"));
+            return;
+        }
+        afterStep(window, QStringLiteral("before"));
+        showTab(window, 1);
+        QStringList entries;
+        for (QAbstractButton* button : screenList(window) ? screenList(window)->getContentButtons()
+                                                          : QList<QAbstractButton*>())
+            if (auto* entry = qobject_cast<Korvo::Widgets::ScreenDetailListWidgetItem*>(button))
+                if (entry->isVisible())
+                    entries << QStringLiteral("%1:%2").arg(entry->screenKeyNo()).arg(
+                        entry->target() == Model::ScreenBase::TargetPVW ? "PVW" : "PGM");
+        report(QStringLiteral("outputs=%1").arg(entries.join(QLatin1Char(','))));
+        m_closeWaitMs = 3000;
+        closePvwWindow(window);
+        afterStep(window, QStringLiteral("pvw-close"));
+        dragScreen(window, QStringLiteral("screen-new"), 0, pvw, pvw->viewport()->rect().center());
+        afterStep(window, QStringLiteral("screen-new"));
+        showTab(window, 0);
+        dragInput(window, QStringLiteral("pgm-drop"), 5, pgm, windowMiddle(pgm));
+        afterStep(window, QStringLiteral("pgm-drop"));
+        clickButton<QToolButton>(window, "buttonAllCut");
+        afterStep(window, QStringLiteral("all-cut"));
+        const auto device = Model::object_brige::instance()->activeDevice();
+        if (!device || !tiventest::waitUntil([&device] { return !device->isTaking(); }, 15000))
+            report(QStringLiteral("stillTaking"));
     }
 
     // The header of the strip for the AUX screen named `name`; null when none shows.
