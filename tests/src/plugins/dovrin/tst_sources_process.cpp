@@ -123,16 +123,18 @@ void expectSent(const SourcesRun& run, std::initializer_list<StepSent> steps)
         EXPECT_EQ(sent(run, s.step), s.records) << s.step;
 }
 
-// The device's AUX layers of its first AUX screen, as "<scene>:<source id>:<name>".
-QStringList auxLayers(const SourcesRun& run)
+// The device's AUX layers of its first AUX screen, each as its `fields` joined by ':'
+// ("<scene>:<source id>:<name>" by default).
+QStringList auxLayers(const SourcesRun& run, std::initializer_list<const char*> fields = {"scene", "sourceId", "name"})
 {
     QStringList out;
     const QJsonObject aux = run.document.value("auxScreens").toArray().first().toObject();
-    for (const QJsonValue& layer : aux.value("layers").toArray())
-        out << QStringLiteral("%1:%2:%3")
-                   .arg(layer.toObject().value("scene").toInt())
-                   .arg(layer.toObject().value("sourceId").toInt())
-                   .arg(layer.toObject().value("name").toString());
+    for (const QJsonValue& layer : aux.value("layers").toArray()) {
+        QStringList values;
+        for (const char* field : fields)
+            values << layer.toObject().value(QLatin1String(field)).toVariant().toString();
+        out << values.join(QLatin1Char(':'));
+    }
     return out;
 }
 
@@ -450,23 +452,6 @@ TEST(DovrinSourcesWindow, thePresetPopupSavesAndRecallsWithTheAuxScreenThatFollo
         EXPECT_FALSE(QImage(run.out + "/" + name + ".png").isNull()) << name;
 }
 
-namespace {
-
-// The device's AUX layers of its first AUX screen, as "<scene>:<source type>:<source id>".
-QStringList auxSources(const SourcesRun& run)
-{
-    QStringList out;
-    const QJsonObject aux = run.document.value("auxScreens").toArray().first().toObject();
-    for (const QJsonValue& layer : aux.value("layers").toArray())
-        out << QStringLiteral("%1:%2:%3")
-                   .arg(layer.toObject().value("scene").toInt())
-                   .arg(layer.toObject().value("sourceType").toInt())
-                   .arg(layer.toObject().value("sourceId").toInt());
-    return out;
-}
-
-} // namespace
-
 TEST(DovrinSourcesWindow, aScreenOnTheEmptyPvwAndAnInputOnPgmReachTheDeviceOnceAndAllCutCopiesPvwToPgm)
 {
     const SourcesRun run = runSteps("pgmsources", {});
@@ -507,7 +492,7 @@ TEST(DovrinSourcesWindow, aScreenOnTheEmptyPvwAndAnInputOnPgmReachTheDeviceOnceA
     expectShown(run, "all-cut: views pgm=1 pvw=1 follow=0");
     expectShown(run, "all-cut: told=Take finished;box=;status=Take finished");
     // Both AUX layers fed by Screen 1's PGM (source type 1): PVW's (scene 2) and PGM's.
-    EXPECT_EQ(all(auxSources(run)), "2:1:0 | 1:1:0");
+    EXPECT_EQ(all(auxLayers(run, {"scene", "sourceType", "sourceId"})), "2:1:0 | 1:1:0");
     EXPECT_EQ(all(auxLayers(run)), "2:0:Screen 1-PGM | 1:0:Screen 1-PGM");
 
     for (const emu::Action& action : run.actions)

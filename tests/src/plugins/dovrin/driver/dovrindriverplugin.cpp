@@ -504,6 +504,21 @@ private:
         return false;
     }
 
+    // The status bar watched, the AUX panel's PVW and PGM views found and what the page
+    // shows reported as "before"; false (reported) when the page shows no views.
+    bool startSteps(QWidget* window, QGraphicsView*& pvw, QGraphicsView*& pgm)
+    {
+        watchStatusBar(window);
+        pvw = shownView(window, "PVM");
+        pgm = shownView(window, "PGM");
+        if (!pvw || !pgm) {
+            report(QStringLiteral("noAuxViews"));
+            return false;
+        }
+        afterStep(window, QStringLiteral("before"));
+        return true;
+    }
+
     // The AUX panel as a user meets it with the mouse: tiles clicked and double clicked
     // (nothing happens), Input 2-2 dragged onto PVW's window twice (the second drag changes
     // nothing), Input 2-1 dropped outside the output area, Screen 1's PGM from the
@@ -513,15 +528,11 @@ private:
     // window again, Clear answered No, Cut twice in a row and once more, Clear answered Yes.
     void sourceSteps(QWidget* window)
     {
-        watchStatusBar(window);
         answerBoxes(tiventest::BoxLine::TitleAndText, {QMessageBox::No});
-        QGraphicsView* pvw = shownView(window, "PVM");
-        QGraphicsView* pgm = shownView(window, "PGM");
-        if (!pvw || !pgm) {
-            report(QStringLiteral("noAuxViews"));
+        QGraphicsView* pvw = nullptr;
+        QGraphicsView* pgm = nullptr;
+        if (!startSteps(window, pvw, pgm))
             return;
-        }
-        afterStep(window, QStringLiteral("before"));
         showTab(window, 0);
         auto* list = inputList(window);
         QStringList tiles;
@@ -658,14 +669,10 @@ private:
     // After each step what the page shows (afterStep).
     void pgmSourceSteps(QWidget* window)
     {
-        watchStatusBar(window);
-        QGraphicsView* pvw = shownView(window, "PVM");
-        QGraphicsView* pgm = shownView(window, "PGM");
-        if (!pvw || !pgm) {
-            report(QStringLiteral("noAuxViews"));
+        QGraphicsView* pvw = nullptr;
+        QGraphicsView* pgm = nullptr;
+        if (!startSteps(window, pvw, pgm))
             return;
-        }
-        afterStep(window, QStringLiteral("before"));
         showTab(window, 1);
         QStringList entries;
         for (QAbstractButton* button : screenList(window) ? screenList(window)->getContentButtons()
