@@ -144,6 +144,17 @@ QJsonObject firstChange(const SourcesRun& run, const char* step)
     return emu::changes(emu::actionNamed(run.actions, step).records).first().toObject();
 }
 
+// The objects the step's first batch names, as "Model::Screen 0 | Model::AuxScreen 0".
+std::string batchTargets(const SourcesRun& run, const char* step)
+{
+    QStringList out;
+    for (const QJsonValue& op : firstChange(run, step).value("operations").toArray())
+        for (const QJsonValue& object : op.toObject().value("objects").toArray())
+            out << QStringLiteral("%1 %2").arg(object.toObject().value("class").toString())
+                       .arg(object.toObject().value("key").toInt());
+    return all(out);
+}
+
 void expectShown(const SourcesRun& run, const QString& line)
 {
     EXPECT_TRUE(run.window.report.contains(line)) << line.toStdString() << "\n" << all(run.window.report);
@@ -391,14 +402,7 @@ TEST(DovrinSourcesWindow, theHeaderStripSwitchesTheShownAuxScreensAndEachStepGoe
     // Cut then cuts both AUX screens in one batch.
     expectShown(run, "both: selected=AUX Screen 1,AUX Screen 2 active=AUX Screen 1 "
                      "panels=AUX Screen 1:1/1/0,AUX Screen 2:0/0/1");
-    const auto targets = [&run](const char* step) {
-        QStringList out;
-        for (const QJsonValue& op : firstChange(run, step).value("operations").toArray())
-            for (const QJsonValue& object : op.toObject().value("objects").toArray())
-                out << QStringLiteral("%1 %2").arg(object.toObject().value("class").toString())
-                           .arg(object.toObject().value("key").toInt());
-        return all(out);
-    };
+    const auto targets = [&run](const char* step) { return batchTargets(run, step); };
     EXPECT_EQ(sent(run, "all-take"), "Batch Model::Screen 0 {6} x2 accepted");
     EXPECT_EQ(targets("all-take"), "Model::Screen 0 | Model::AuxScreen 0");
     expectShown(run, "all-take: AUX Screen 1 pgm=5:Input 2-2 pvw=5:Input 2-2 follow=0");
@@ -462,32 +466,31 @@ TEST(DovrinSourcesWindow, aScreenOnTheEmptyPvwAndAnInputOnPgmReachTheDeviceOnceA
     // The "Output" tab offers each screen's PGM, never its PVW.
     expectShown(run, "outputs=0:PGM,1:PGM");
 
-    // PVW's window closed, Screen 1's PGM dropped on the empty PVW canvas: one new window
-    // fed by that PGM and named after it, drawn where the old one was.
-    EXPECT_EQ(sent(run, "pvw-close"), "");
+    // Each step sent its records once, in order: PVW's window removed; Screen 1's PGM on
+    // the empty PVW canvas makes one new window; Input 2-2 on PGM's window rebinds the AUX
+    // screen's PGM layer, then renames it; All Cut cuts Screen 1 and the AUX screen
+    // together, then restores Screen 1's effect.
+    expectSent(run, {
+        {"aux-closed", "Remove Model::AuxLayer 512 {} accepted"},
+        {"screen-new", "Create Model::AuxLayer 512 {0} accepted"},
+        {"pgm-drop", "Update Model::AuxLayer 256 {6} accepted | Update Model::AuxLayer 256 {3} accepted"},
+        {"all-cut", "Batch Model::Screen 0 {6} x2 accepted | Batch Model::Screen 0 {9} accepted"},
+    });
+    EXPECT_TRUE(emu::names(emu::keysOf(firstChange(run, "pgm-drop")).value("6"), "Model::Input", 5));
+
+    // The new PVW window is fed by Screen 1's PGM, named after it and drawn where the old
+    // one was; PVW keeps it while PGM takes Input 2-2.
     expectShown(run, "pvw-close: views pgm=1 pvw=0 follow=0");
     expectShown(run, "screen-new: drop=accepted data=application/tiven.pgm.keyno:0");
-    EXPECT_EQ(sent(run, "screen-new"), "Create Model::AuxLayer 512 {0} accepted");
     expectShown(run, "screen-new: AUX Screen 1 pgm=0:Screen 1-PGM pvw=0:Screen 1-PGM follow=0");
     expectShown(run, "screen-new: views pgm=1 pvw=1 follow=0");
     EXPECT_EQ(drawnAt(run, "screen-new"), drawnAt(run, "before"));
-
-    // Input 2-2 dropped on PGM's window rebinds the AUX screen's PGM layer, then renames
-    // it; PVW keeps Screen 1's PGM.
     expectShown(run, "pgm-drop: drop=accepted data=application/tiven.input.keyno:5");
-    EXPECT_EQ(sent(run, "pgm-drop"), "Update Model::AuxLayer 256 {6} accepted | Update Model::AuxLayer 256 {3} accepted");
-    EXPECT_TRUE(emu::names(emu::keysOf(firstChange(run, "pgm-drop")).value("6"), "Model::Input", 5));
     expectShown(run, "pgm-drop: AUX Screen 1 pgm=5:Input 2-2 pvw=0:Screen 1-PGM follow=0");
 
-    // All Cut: one cut of Screen 1 and the AUX screen together, then Screen 1's effect
-    // restored; the AUX screen's PGM shows its PVW, on the page as on the device.
-    EXPECT_EQ(sent(run, "all-cut"), "Batch Model::Screen 0 {6} x2 accepted | Batch Model::Screen 0 {9} accepted");
-    QStringList targets;
-    for (const QJsonValue& op : firstChange(run, "all-cut").value("operations").toArray())
-        for (const QJsonValue& object : op.toObject().value("objects").toArray())
-            targets << QStringLiteral("%1 %2").arg(object.toObject().value("class").toString())
-                           .arg(object.toObject().value("key").toInt());
-    EXPECT_EQ(all(targets), "Model::Screen 0 | Model::AuxScreen 0");
+    // All Cut's one cut holds Screen 1 and the AUX screen; the AUX screen's PGM then shows
+    // its PVW, on the page as on the device.
+    EXPECT_EQ(batchTargets(run, "all-cut"), "Model::Screen 0 | Model::AuxScreen 0");
     expectShown(run, "all-cut: AUX Screen 1 pgm=0:Screen 1-PGM pvw=0:Screen 1-PGM follow=0");
     expectShown(run, "all-cut: views pgm=1 pvw=1 follow=0");
     expectShown(run, "all-cut: told=Take finished;box=;status=Take finished");
@@ -510,8 +513,9 @@ TEST(DovrinSourcesWindow, refusedScreenOnPvwInputOnPgmAndAllCutLeaveThePageShowi
     expectDone(run);
 
     // Each step sent its one record and stopped at the refusal: no rename after the
-    // refused rebind, no restore after the refused cut.
+    // refused rebind, no restore after the refused cut (removals are not refused).
     expectSent(run, {
+        {"aux-closed", "Remove Model::AuxLayer 512 {} accepted"},
         {"screen-new", "Create Model::AuxLayer 512 {0} refused"},
         {"pgm-drop", "Update Model::AuxLayer 256 {6} refused"},
         {"all-cut", "Batch Model::Screen 0 {6} x2 refused"},
