@@ -163,6 +163,26 @@ TEST_F(DovrinFixture, aWindowFollowsItsLayersNameAndSource)
     EXPECT_EQ(item->name(), screen->getName() + "-PGM");
 }
 
+// A window taken off the canvas while its layer lives on: the layer's later rename and
+// new source reach no window (the gone window is not touched).
+TEST_F(DovrinFixture, aLayerRenamedAfterItsWindowLeftTouchesNoWindow)
+{
+    ScreenOperateWidget panel(aux());
+    AuxGraphicsScene* scene = emptyPvwCanvas(panel);
+    bool accepted[2] = {};
+    dropOn(scene, kInput, "0", scene->outputRect().center(), accepted);
+    ASSERT_EQ(aux()->getPVWLayers().size(), 1u);
+    ASSERT_EQ(scene->auxItems().size(), 1);
+    const auto layer = aux()->getPVWLayers().front();
+    scene->removeAuxItem(layer);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(scene->auxItems().isEmpty());
+
+    layer->setName(QStringLiteral("Lobby"));
+    EXPECT_EQ(layer->getName(), QStringLiteral("Lobby"));
+    EXPECT_TRUE(scene->auxItems().isEmpty());
+}
+
 // Closing a window whose layer the AUX screen no longer has takes that window, and only
 // that one, off the canvas.
 TEST_F(DovrinFixture, closingAWindowWithoutItsLayerTakesItOff)
