@@ -498,10 +498,12 @@ TEST(DovrinSourcesWindow, aScreenOnTheEmptyPvwAndAnInputOnPgmReachTheDeviceOnceA
     EXPECT_EQ(all(auxLayers(run, {"scene", "sourceType", "sourceId"})), "2:1:0 | 1:1:0");
     EXPECT_EQ(all(auxLayers(run)), "2:0:Screen 1-PGM | 1:0:Screen 1-PGM");
 
-    for (const emu::Action& action : run.actions)
+    for (const emu::Action& action : run.actions) {
         EXPECT_TRUE(emu::repeats(action.records).isEmpty()) << action.name.toStdString();
-    for (const char* name : {"screen-new", "pgm-drop", "all-cut"})
+    }
+    for (const char* name : {"screen-new", "pgm-drop", "all-cut"}) {
         EXPECT_FALSE(QImage(run.out + "/" + name + ".png").isNull()) << name;
+    }
 }
 
 TEST(DovrinSourcesWindow, refusedScreenOnPvwInputOnPgmAndAllCutLeaveThePageShowingWhatTheDeviceHolds)
@@ -523,8 +525,9 @@ TEST(DovrinSourcesWindow, refusedScreenOnPvwInputOnPgmAndAllCutLeaveThePageShowi
 
     // The page keeps what the device holds (PGM on Screen 1's PGM, PVW empty) and says
     // once what was refused.
-    for (const char* step : {"screen-new", "pgm-drop", "all-cut"})
+    for (const char* step : {"screen-new", "pgm-drop", "all-cut"}) {
         EXPECT_EQ(all(shownAt(run, step)), all(shownAt(run, "pvw-close"))) << step;
+    }
     expectShown(run, "pvw-close: AUX Screen 1 pgm=0:Screen 1-PGM pvw= follow=0");
     expectShown(run, "screen-new: told=Create on the device, failure reason: Refused 9000;box=;status=Create on the "
                      "device, failure reason: Refused 9000");
@@ -533,6 +536,7 @@ TEST(DovrinSourcesWindow, refusedScreenOnPvwInputOnPgmAndAllCutLeaveThePageShowi
     expectShown(run, "all-cut: told=Changes on the device, failure reason: Refused 9000;box=;status=Changes on the "
                      "device, failure reason: Refused 9000");
     EXPECT_EQ(all(auxLayers(run)), "1:0:Screen 1-PGM");
-    for (const char* name : {"screen-new", "pgm-drop", "all-cut"})
+    for (const char* name : {"screen-new", "pgm-drop", "all-cut"}) {
         EXPECT_FALSE(QImage(run.out + "/" + name + ".png").isNull()) << name;
+    }
 }
