@@ -2,7 +2,8 @@
 // holding the demo device, on Configuration > Device (the page driver, its step lists):
 // - the overview's name, and the property page's name, network and sync mode, each
 //   changed once as a user does: the device gets one record for each with only the
-//   changed keys, and the page shows what the device then holds; a device that refuses
+//   changed keys, and the page shows what the device then holds; then the sync with an
+//   input picked on the panel beside the input button, and sync off; a device that refuses
 //   every change of the device holds nothing new, the page shows what it still holds and
 //   the user is told once per change, restart, shut-down and factory reset included;
 // - a device that stops giving verdicts: each name and the sync mode are sent once, the
@@ -168,10 +169,19 @@ TEST(DevicePageWindow, propertyPageChangesReachTheDeviceOnceEach)
          "name=Lobby/Lobby network=127.0.0.2/255.255.0.0/127.0.0.254 model=127.0.0.2// sync=1/1 held=1/0 told="},
     };
     expectSteps(run, std::begin(steps), std::end(steps));
-    for (const char* step : {"overview", "rename", "sync"}) {
+    // The last input's connector picked on the panel: sync with that input, its key sent
+    // once with the mode, the button naming it. Sync off sends the switch alone; the
+    // device keeps the mode and the input.
+    const Step sync[] = {
+        {"syncInput", R"(Update Model::Device 0 {7,8,9} {"7":true,"8":1,"9":7} accepted)",
+         "sync=1/0/1 input=Input 2-4/7 held=1/1/7 told="},
+        {"syncOff", R"(Update Model::Device 0 {7} {"7":false} accepted)", "sync=0/0/1 input=Input 2-4/7 held=0/1/7 told="},
+    };
+    expectSteps(run, std::begin(sync), std::end(sync));
+    for (const char* step : {"overview", "rename", "sync", "syncInput", "syncOff"}) {
         EXPECT_EQ(statusAt(run, step), "Device sync") << step;
     }
-    for (const char* picture : {"property.png", "centre.png"}) {
+    for (const char* picture : {"property.png", "centre.png", "sync-picker.png"}) {
         EXPECT_FALSE(QImage(run.out + QLatin1Char('/') + QLatin1String(picture)).isNull()) << picture;
     }
 }
@@ -195,7 +205,15 @@ TEST(DevicePageWindow, changesTheDeviceRefusesLeaveThePageShowingWhatItHolds)
          "name=System1/System1 network=127.0.0.2/255.255.0.0/127.0.0.254 model=127.0.0.2// sync=0/1 held=0/0 told="},
     };
     expectSteps(run, std::begin(steps), std::end(steps));
-    for (const char* step : {"overview", "rename", "sync"}) {
+    // The sync with an input and sync off, each once and refused: the page shows the
+    // device's mode and input again, not the ones picked.
+    const Step sync[] = {
+        {"syncInput", R"(Update Model::Device 0 {7,8,9} {"7":true,"8":1,"9":7} refused)",
+         "sync=0/1/0 input=Input 1-1/0 held=0/0/0 told="},
+        {"syncOff", R"(Update Model::Device 0 {7} {"7":false} refused)", "sync=0/1/0 input=Input 1-1/0 held=0/0/0 told="},
+    };
+    expectSteps(run, std::begin(sync), std::end(sync));
+    for (const char* step : {"overview", "rename", "sync", "syncInput", "syncOff"}) {
         EXPECT_EQ(statusAt(run, step), "Change on the device, failure reason: Refused 9000") << step;
     }
     // Restart, shut-down and factory reset: each order once, refused; the question, then

@@ -4,7 +4,9 @@
 // TIVEN_DEVICEPAGE_STEPS names:
 // - "edits": the overview's name typed and confirmed with Return; in the property pop-up
 //   (Ctrl+Q) the name, the network address (mask and gateway) and the sync mode (genlock
-//   on) changed as a user does, each confirmed with its Apply button or Return;
+//   on) changed as a user does, each confirmed with its Apply button or Return; then the
+//   sync with an input picked on the panel beside the input button, and sync off, each
+//   applied;
 // - "strip" (two devices): "+" and Refresh list the device not yet added, OK adds it;
 //   a click on the other device's entry makes it active; its close button removes it
 //   (the question answered Yes); "+" and Refresh list it again, not added; a device
@@ -47,6 +49,8 @@
 #include <quisp/devicepanelgraphicsscene.h>
 #include <quisp/devicepaneldrawhelper.h>
 #include <quisp/devicepanelgraphicsitem.h>
+#include <quisp/localwidget.h>
+#include <quisp/subcardgraphicsitem.h>
 #include <zelkwidgets/iplineedit.h>
 
 #include <QApplication>
@@ -60,6 +64,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -115,6 +120,8 @@ private:
                 rename(page, QStringLiteral("Lobby"));
                 network(page, QStringLiteral("255.255.0.0"), QStringLiteral("127.0.0.254"));
                 syncOn(page, QStringLiteral("sync"));
+                syncWithInput(page);
+                syncOff(page);
                 savePicture(page->window(), QStringLiteral("property.png"));
                 // A device that takes them would go away for minutes: only one that
                 // refuses them is restarted, shut down and reset.
@@ -287,6 +294,83 @@ private:
                               tiventest::indicatorOf(page->radioButton_genlock));
         clickDrawn(page->pushButton_applySync);
         reportPage(page, step);
+    }
+
+    // "<step>: sync=<box>/<genlock chosen>/<input chosen> input=<input button>/<its key>
+    // held=<enabled>/<value>/<sync input> told=".
+    void reportSync(DeviceSupplement* page, const QString& step)
+    {
+        const auto device = Model::object_brige::instance()->activeDevice();
+        if (!device)
+            return;
+        reportShown(step, QStringLiteral("sync=%1/%2/%3 input=%4/%5 held=%6/%7/%8")
+                              .arg(int(page->checkBox_genlock->isChecked()))
+                              .arg(int(page->radioButton_genlock->isChecked()))
+                              .arg(int(page->radioButton_input->isChecked()))
+                              .arg(page->toolbutton_input->text())
+                              .arg(page->toolbutton_input->property("input").toInt())
+                              .arg(int(device->getGenlockEnabled()))
+                              .arg(int(device->getGenLockValue()))
+                              .arg(int(device->getSyncInputID())));
+        reportStatus(step);
+    }
+
+    // The device's last input: its first connector's slot and position.
+    static QPair<int, int> lastInputConnector()
+    {
+        const auto device = Model::object_brige::instance()->activeDevice();
+        const auto inputs = device ? device->getInputs() : decltype(device->getInputs())();
+        if (inputs.isEmpty() || !inputs.last().data())
+            return {-1, -1};
+        const auto connectors = inputs.last().data()->findIOPropertyConnector();
+        if (connectors.isEmpty() || !connectors.first()->getParent())
+            return {-1, -1};
+        return {int(connectors.first()->getParent()->getPos()), int(connectors.first()->getPosition())};
+    }
+
+    // "Enabled" ticked and "Sync with main input source" chosen; the input button clicked
+    // and, on the panel that opens beside it, the device's last input's connector where it
+    // is drawn; then Apply.
+    void syncWithInput(DeviceSupplement* page)
+    {
+        if (!page->checkBox_genlock->isChecked())
+            QTest::mouseClick(page->checkBox_genlock, Qt::LeftButton, Qt::NoModifier,
+                              tiventest::indicatorOf(page->checkBox_genlock));
+        if (!page->radioButton_input->isChecked())
+            QTest::mouseClick(page->radioButton_input, Qt::LeftButton, Qt::NoModifier,
+                              tiventest::indicatorOf(page->radioButton_input));
+        clickDrawn(page->toolbutton_input);
+        Quisp::LocalWidget* picker = nullptr;
+        const bool shown = tiventest::waitUntil(
+            [&picker] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* p = qobject_cast<Quisp::LocalWidget*>(w); p && p->isVisible())
+                        picker = p;
+                return picker != nullptr;
+            },
+            5000);
+        const QPair<int, int> at = lastInputConnector();
+        Quisp::SubcardGraphicsItem* card = shown && at.first >= 0 ? picker->scene()->findSubcardItem(at.first) : nullptr;
+        if (!card) {
+            report(QStringLiteral("syncInput: noPicker"));
+        } else {
+            savePicture(picker, QStringLiteral("sync-picker.png"));
+            QGraphicsView* view = picker->view();
+            tiventest::clickAt(view->viewport(), view->mapFromScene(card->getConnectorRect(at.second).center()));
+            if (!tiventest::waitUntil([picker] { return !picker->isVisible(); }, 5000))
+                report(QStringLiteral("syncInput: pickerStays"));
+        }
+        clickDrawn(page->pushButton_applySync);
+        reportSync(page, QStringLiteral("syncInput"));
+    }
+
+    // "Enabled" unticked through its caption, then Apply.
+    void syncOff(DeviceSupplement* page)
+    {
+        if (page->checkBox_genlock->isChecked())
+            clickDrawn(page->pushButton_6);
+        clickDrawn(page->pushButton_applySync);
+        reportSync(page, QStringLiteral("syncOff"));
     }
 
     // Restart, Shut down or the reset's Apply clicked, the question answered Yes.
