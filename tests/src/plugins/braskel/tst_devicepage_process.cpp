@@ -3,9 +3,11 @@
 // - the overview's name, and the property page's name, network and sync mode, each
 //   changed once as a user does: the device gets one record for each with only the
 //   changed keys, and the page shows what the device then holds; then the sync with an
-//   input picked on the panel beside the input button, and sync off; a device that refuses
+//   input picked on the panel beside the input button, and sync off; the panel's MVR
+//   button switches the multiviewer off once; a device that refuses
 //   every change of the device holds nothing new, the page shows what it still holds and
-//   the user is told once per change, restart, shut-down and factory reset included;
+//   the user is told once per change, restart, shut-down, factory reset and the
+//   multiviewer switch included;
 // - a device that stops giving verdicts: each name and the sync mode are sent once, the
 //   page shows what the device last confirmed;
 // - two devices: "+" and Refresh list the one not yet added, OK adds it; a click on the
@@ -178,7 +180,15 @@ TEST(DevicePageWindow, propertyPageChangesReachTheDeviceOnceEach)
         {"syncOff", R"(Update Model::Device 0 {7} {"7":false} accepted)", "sync=0/0/1 input=Input 2-4/7 held=0/1/7 told="},
     };
     expectSteps(run, std::begin(sync), std::end(sync));
-    for (const char* step : {"overview", "rename", "sync", "syncInput", "syncOff"}) {
+    // The panel's MVR button: the multiviewer off once, then the outputs of its freed
+    // connectors made once each and both multiviewers given their background again.
+    EXPECT_EQ(sentAt(run, "127.0.0.2", "mvr"),
+              R"(Update Model::Device 0 {6} {"6":false} accepted | Create Model::Output 8 {} {} accepted | )"
+              R"(Create Model::Output 10 {} {} accepted | Create Model::Output 11 {} {} accepted | )"
+              R"(Update Model::MVR 0 {9} {"9":{"color":"#ff000000"}} accepted | )"
+              R"(Update Model::MVR 2 {9} {"9":{"color":"#ff000000"}} accepted)");
+    EXPECT_EQ(shownAt(run, "mvr"), "mvr=1/0 outputs=9/12 told=");
+    for (const char* step : {"overview", "rename", "sync", "syncInput", "syncOff", "mvr"}) {
         EXPECT_EQ(statusAt(run, step), "Device sync") << step;
     }
     for (const char* picture : {"property.png", "centre.png", "sync-picker.png"}) {
@@ -213,7 +223,7 @@ TEST(DevicePageWindow, changesTheDeviceRefusesLeaveThePageShowingWhatItHolds)
         {"syncOff", R"(Update Model::Device 0 {7} {"7":false} refused)", "sync=0/1/0 input=Input 1-1/0 held=0/0/0 told="},
     };
     expectSteps(run, std::begin(sync), std::end(sync));
-    for (const char* step : {"overview", "rename", "sync", "syncInput", "syncOff"}) {
+    for (const char* step : {"overview", "rename", "sync", "syncInput", "syncOff", "mvr"}) {
         EXPECT_EQ(statusAt(run, step), "Change on the device, failure reason: Refused 9000") << step;
     }
     // Restart, shut-down and factory reset: each order once, refused; the question, then
@@ -229,6 +239,10 @@ TEST(DevicePageWindow, changesTheDeviceRefusesLeaveThePageShowingWhatItHolds)
          page + "Are you sure to reset (Save IP)?;Fail to send the command to the device!"},
     };
     expectSteps(run, std::begin(power), std::end(power));
+    // The panel's MVR button: the switch once, refused; nothing else is sent, the
+    // multiviewer stays on with the outputs it had, and the user is told why.
+    EXPECT_EQ(sentAt(run, "127.0.0.2", "mvr"), R"(Update Model::Device 0 {6} {"6":false} refused)");
+    EXPECT_EQ(shownAt(run, "mvr"), "mvr=1/1 outputs=9/9 told=Command execution failed, while enable or  disable mvr .");
 }
 
 TEST(DevicePageWindow, aMuteDeviceGetsEachChangeOnceAndThePageShowsWhatItConfirmed)

@@ -6,13 +6,13 @@
 //   (Ctrl+Q) the name, the network address (mask and gateway) and the sync mode (genlock
 //   on) changed as a user does, each confirmed with its Apply button or Return; then the
 //   sync with an input picked on the panel beside the input button, and sync off, each
-//   applied;
+//   applied; once the pop-up is closed, the panel's MVR button;
 // - "strip" (two devices): "+" and Refresh list the device not yet added, OK adds it;
 //   a click on the other device's entry makes it active; its close button removes it
 //   (the question answered Yes); "+" and Refresh list it again, not added; a device
 //   defined on the offline form is added alone, and then removed while it is active;
-// - "refused": "edits", then Restart, Shut down and the factory reset's Apply, each
-//   question answered Yes;
+// - "refused": "edits", with Restart, Shut down and the factory reset's Apply, each
+//   question answered Yes, before the pop-up closes;
 // - "switch" (a device of the shipped catalogue): its switchable card clicked in the
 //   panel, the capacity "2x 4K" clicked in the selector that opens over it; then again,
 //   back to "4x 1080p";
@@ -46,6 +46,7 @@
 #include <model/slot.h>
 #include <model/devicelist.h>
 #include <model/objectbrige.h>
+#include <quisp/captionbuttonsgraphicsitem.h>
 #include <quisp/devicepanelgraphicsscene.h>
 #include <quisp/devicepaneldrawhelper.h>
 #include <quisp/devicepanelgraphicsitem.h>
@@ -131,6 +132,7 @@ private:
                     power(page, page->pushButton_applyRestore, QStringLiteral("reset"));
                 }
             });
+            switchMultiviewer();
         }
         savePicture(window, QStringLiteral("centre.png"));
         finish(window);
@@ -532,6 +534,35 @@ private:
         tiventest::waitUntil([&badgeShows] { return badgeShows(1); }, 20000);
         reportStrip(QStringLiteral("back"));
         savePicture(m_window, QStringLiteral("back.png"));
+    }
+
+    // The panel's MVR button clicked where the caption draws it;
+    // "mvr: mvr=<before>/<after> outputs=<before>/<after> told=".
+    void switchMultiviewer()
+    {
+        const auto device = Model::object_brige::instance()->activeDevice();
+        Quisp::DevicePanelGraphicsScene* scene = page()->panelScene();
+        QGraphicsView* view = page()->findChild<QGraphicsView*>();
+        const QRectF button = scene && scene->captionItem()
+                                  ? scene->captionItem()->buttonRects().value(Quisp::CaptionButtonsGraphicsItem::MvrButton)
+                                  : QRectF();
+        if (!device || !view || button.isEmpty()) {
+            report(QStringLiteral("mvr: noButton"));
+            return;
+        }
+        QApplication::setActiveWindow(m_window);
+        const bool before = device->getMVREnabled();
+        const int outputsBefore = device->getOutputs().size();
+        tiventest::clickAt(view->viewport(), view->mapFromScene(button.center()));
+        tiventest::waitUntil([] { return !QApplication::activeModalWidget(); });
+        tiventest::waitUntil([] { return false; }, 300);
+        reportShown(QStringLiteral("mvr"), QStringLiteral("mvr=%1/%2 outputs=%3/%4")
+                                               .arg(int(before))
+                                               .arg(int(device->getMVREnabled()))
+                                               .arg(outputsBefore)
+                                               .arg(device->getOutputs().size()));
+        reportStatus(QStringLiteral("mvr"));
+        savePicture(m_window, QStringLiteral("mvr.png"));
     }
 
     // "<step>: slot=<capacity mode>|<connector types> told=" for the card in `slotPos`.
