@@ -136,11 +136,12 @@ protected:
     }
 
     // Takes the device off the network and back every 100 ms from the moment the page sends
-    // its order (as a device that goes down and comes up again does) until `action` returns; counts
-    // the flips. Starting at the power order (a reset sends its own order first), not
-    // before the page's question and waiting dialog or between the two orders, keeps the
-    // count independent of how fast the machine gets there.
-    int flipDuring(const std::shared_ptr<Model::Device>& device, const std::function<void()>& action)
+    // a record holding `key` (as a device that goes down and comes up again does) until
+    // `action` returns; counts the flips. Starting at the power order (a reset sends its own
+    // order first), not before the page's question and waiting dialog or between the two
+    // orders, keeps the count independent of how fast the machine gets there.
+    int flipDuring(const std::shared_ptr<Model::Device>& device, const std::function<void()>& action,
+                   int key = Model::Device::ShutDownKey)
     {
         int flips = 0;
         QTimer timer;
@@ -152,7 +153,7 @@ protected:
         control::CallRecorder::instance()->setHandler([&](std::vector<control::CallRecord>& records, QString&) {
             for (const auto& record : records)
                 for (const auto& value : record.values)
-                    if (value.key == Model::Device::ShutDownKey && !timer.isActive())
+                    if (value.key == key && !timer.isActive())
                         timer.start();
             return true;
         });
@@ -282,6 +283,24 @@ TEST_F(DeviceSupplementTest, networkApplyRefusalsRestoreOnlyTheirFieldAndSendNot
     // The control library knows no device under that address and serial number any more:
     // the device is marked offline and the online list asked for again.
     EXPECT_FALSE(m_device->getDeviceOnlineFlag());
+}
+
+// A device that takes a new network drops off and comes back: the page stops waiting once
+// it is back, and marks it synchronised.
+TEST_F(DeviceSupplementTest, aNetworkChangeWaitsUntilTheDeviceIsBack)
+{
+    m_device->setSyncDataSuccess(false);
+    m_page->networkWaitMs = 30000;
+    setNetwork("192.168.0.11", "255.255.0.0", "192.168.0.1");
+    const int flips = flipDuring(m_device, [this] { m_page->pushButton_applyInternet->click(); },
+                                 Model::Device::NetMask);
+    ASSERT_EQ(sentKeys().size(), 1u);
+    EXPECT_GE(flips, 2);
+    EXPECT_LT(flips, 20); // not the whole wait
+    EXPECT_TRUE(m_device->isSyncDataSuccess());
+    EXPECT_TRUE(m_device->getDeviceOnlineFlag());
+    EXPECT_TRUE(m_device->getAutoSyncDataEnabled());
+    EXPECT_FALSE(m_page->isBusy());
 }
 
 // Once a network change is through, the page goes on showing what the device reports:

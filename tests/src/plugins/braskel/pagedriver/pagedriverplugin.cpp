@@ -285,15 +285,18 @@ private:
         reportPage(page, QStringLiteral("network"));
     }
 
+    // A click on the button's indicator, where it is drawn, unless it is checked already.
+    static void tick(QAbstractButton* button)
+    {
+        if (!button->isChecked())
+            QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, tiventest::indicatorOf(button));
+    }
+
     // "Enabled" ticked with Genlock chosen, then Apply.
     void syncOn(DeviceSupplement* page, const QString& step)
     {
-        if (!page->checkBox_genlock->isChecked())
-            QTest::mouseClick(page->checkBox_genlock, Qt::LeftButton, Qt::NoModifier,
-                              tiventest::indicatorOf(page->checkBox_genlock));
-        if (!page->radioButton_genlock->isChecked())
-            QTest::mouseClick(page->radioButton_genlock, Qt::LeftButton, Qt::NoModifier,
-                              tiventest::indicatorOf(page->radioButton_genlock));
+        tick(page->checkBox_genlock);
+        tick(page->radioButton_genlock);
         clickDrawn(page->pushButton_applySync);
         reportPage(page, step);
     }
@@ -335,12 +338,8 @@ private:
     // is drawn; then Apply.
     void syncWithInput(DeviceSupplement* page)
     {
-        if (!page->checkBox_genlock->isChecked())
-            QTest::mouseClick(page->checkBox_genlock, Qt::LeftButton, Qt::NoModifier,
-                              tiventest::indicatorOf(page->checkBox_genlock));
-        if (!page->radioButton_input->isChecked())
-            QTest::mouseClick(page->radioButton_input, Qt::LeftButton, Qt::NoModifier,
-                              tiventest::indicatorOf(page->radioButton_input));
+        tick(page->checkBox_genlock);
+        tick(page->radioButton_input);
         clickDrawn(page->toolbutton_input);
         Quisp::LocalWidget* picker = nullptr;
         const bool shown = tiventest::waitUntil(
