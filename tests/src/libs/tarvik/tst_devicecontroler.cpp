@@ -1248,6 +1248,30 @@ TEST_F(ControlFixture, clearingAScreenRemovesItsWindowsAndAuxLayers)
     EXPECT_FALSE(c.isScreenUsedInAux(screen));
 }
 
+// An AUX layer shows a screen through either bus; an input whose key equals the
+// screen's is not the screen and stays when the screen is cleared.
+TEST_F(ControlFixture, auxLayersShowAScreenThroughEitherBusOnly)
+{
+    const auto aux = device->getAuxScreens().front();
+    const auto pvw = aux->getPVWLayers().front();
+    const auto second = device->findScreen(1);
+    DeviceControler c(device);
+
+    pvw->setLayerSourceRefrence(device->findInput(screen->getKeyNo()));
+    aux->getPGMLayers().front()->setLayerSourceRefrence(second, AuxLayer::ScreenPGMSource);
+    EXPECT_FALSE(c.isScreenUsedInAux(screen));
+    ASSERT_TRUE(c.clearScreenContents(screen));
+    EXPECT_EQ(aux->getPVWLayers().size(), 1u);
+    EXPECT_EQ(aux->getPGMLayers().size(), 1u);
+
+    pvw->setLayerSourceRefrence(second, AuxLayer::ScreenPVWSource);
+    aux->getPGMLayers().front()->setLayerSourceRefrence(device->findInput(3));
+    EXPECT_TRUE(c.isScreenUsedInAux(second));
+    ASSERT_TRUE(c.clearScreenContents(second));
+    EXPECT_TRUE(aux->getPVWLayers().empty());
+    EXPECT_EQ(aux->getPGMLayers().size(), 1u);
+}
+
 // An AUX screen's clear removes its layers and is done; a screen whose device is gone
 // gets neither a question nor a clear.
 TEST_F(ControlFixture, clearingAnAuxScreenIsDoneAndAScreenWithoutDeviceIsRefused)
@@ -1349,7 +1373,8 @@ TEST_F(ControlFixture, inputUseIsCheckedOnBothMultiviewers)
 {
     DeviceControler c(device);
     EXPECT_TRUE(c.checkInputUsed(200)); // no such input
-    EXPECT_TRUE(c.checkInputUsed(0));   // a layer shows it
+    EXPECT_TRUE(c.checkInputUsed(0));   // a layer and MVR 1 show it
+    EXPECT_TRUE(c.checkInputUsed(2));   // only a layer shows it
     EXPECT_FALSE(c.checkInputUsed(7));
     device->getMVR2()->addItem(device->findInput(7));
     EXPECT_TRUE(c.checkInputUsed(7));
