@@ -823,6 +823,8 @@ TEST_F(ControlFixture, removingMaterialsAndPresets)
         logo->setType(Materail::LOGO);
         EXPECT_FALSE(c.removeMaterail(logo));
         EXPECT_EQ(device->findLogo(0), logo);
+        EXPECT_FALSE(c.removePreset(device->findPreset(2)));
+        EXPECT_TRUE(device->findPreset(2));
     }
     EXPECT_TRUE(c.removeMaterail(device->findBKG(0)));
     EXPECT_TRUE(device->getBKGs().empty());
@@ -988,6 +990,10 @@ TEST_F(ControlFixture, aRemovalTheModelCannotCompleteIsReportedFailed)
     ASSERT_TRUE(foreign);
     EXPECT_FALSE(c.removeOutput(foreign));
     EXPECT_TRUE(other->findOutput(7));
+    const auto foreignInput = other->findInput(0);
+    ASSERT_TRUE(foreignInput);
+    EXPECT_FALSE(c.removeInput(foreignInput));
+    EXPECT_TRUE(other->findInput(0));
 
     const auto logo = device->findLogo(0);
     ASSERT_TRUE(logo);
@@ -1039,11 +1045,14 @@ TEST_F(ControlFixture, aScreenThatCannotBeClearedIsNotRemoved)
     EXPECT_EQ(device->findScreen(0), screen);
 }
 
-// Without a device, or without the AUX screen, nothing is sent.
-TEST_F(ControlFixture, anAuxScreenRemovalNeedsTheScreenAndADevice)
+// Without a device, or without the screen or AUX screen, nothing is sent.
+TEST_F(ControlFixture, aScreenOrAuxScreenRemovalNeedsTheScreenAndADevice)
 {
     const auto aux = device->getAuxScreens().front();
     clearCalls();
+    EXPECT_FALSE(DeviceControler(nullptr).removeScreen(screen));
+    EXPECT_FALSE(DeviceControler(device).removeScreen(std::shared_ptr<Screen>()));
+    EXPECT_EQ(device->findScreen(0), screen);
     EXPECT_FALSE(DeviceControler(nullptr).removeAuxScreen(aux));
     EXPECT_FALSE(DeviceControler(device).removeAuxScreen(std::weak_ptr<AuxScreen>()));
     EXPECT_TRUE(calls().empty());
