@@ -833,6 +833,40 @@ TEST_F(KeypadTest, BandKeysShowTheObjectsBoundOnTheCurrentPage)
     });
 }
 
+// The preset keys show what the console's merged preset list binds on the preset page: a
+// desktop preset lights its key yellow and names it; a key bound on another page or not at
+// all stays unlit and blank.
+TEST_F(KeypadTest, PresetKeysShowThePresetsBoundOnTheCurrentPage)
+{
+    inFreshProcess([] {
+        Rig rig;
+        keypad pad;
+        const auto presets = rig.device->getPresets();
+        ASSERT_FALSE(presets.empty());
+        for (const auto& preset : presets)
+            preset->clearECKeyPageNo();
+        const auto preset = presets.front();
+        preset->setOledText(QStringLiteral("Opening"));
+        const unsigned page = unsigned(Rig::manager()->page(QStringLiteral("MixPresetCommand")));
+        const struct
+        {
+            unsigned page;
+            bool shown;
+        } cases[] = {{page, true}, {page + 1, false}};
+        for (const auto& c : cases) {
+            preset->clearECKeyPageNo();
+            preset->setECKeyPageNo(gulvartest::pk(c.page, keypad::PRESET_02));
+            pad.updateMixPresetKeys();
+            QWidget* key = pad.buttonOfKey(keypad::PRESET_02);
+            ASSERT_TRUE(key);
+            EXPECT_EQ(key->styleSheet().contains(QLatin1String("icon_yellow")), c.shown) << c.page;
+            EXPECT_EQ(pad.oledLabel(keypad::OLED_CS071)->tickerText().contains(QLatin1String("Opening")), c.shown) << c.page;
+            EXPECT_TRUE(pad.buttonOfKey(keypad::PRESET_01)->styleSheet().contains(QLatin1String("icon_white")));
+            EXPECT_TRUE(pad.oledLabel(keypad::OLED_CS072)->tickerText().trimmed().isEmpty());
+        }
+    });
+}
+
 // A dropped preset or screen takes the key and becomes the active one.
 TEST_F(KeypadTest, ADroppedPresetOrScreenBecomesTheActiveOne)
 {
