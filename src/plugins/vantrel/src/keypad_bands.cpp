@@ -70,9 +70,7 @@ void keypad::slot_buttonReleased(QToolButton* button)
 {
     qDebug() << Q_FUNC_INFO << unsigned(keyOf(button));
     const unsigned key = keyOfButton(button);
-    // The load key's press is never sent, so neither is its release.
-    if (key == PRESET_EDIT_LOAD)
-        return;
+    // Every release is sent, the load key's too (its press alone is held back).
     Gulvar::CommandManager* console = Gulvar::CommandManager::instance();
     console->setJumpInterfaceEnable(false);
     console->dispatcher(key + 256);

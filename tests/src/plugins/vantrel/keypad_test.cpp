@@ -232,12 +232,16 @@ TEST_F(KeypadTest, KeysSendPressAndReleaseFromTheReplica)
         EXPECT_GE(jumps.size(), 1) << "the jump switch is back on after the replica's calls";
         Rig::release(99);
 
-        // The load key sends neither its press nor its release.
+        // The load key holds its press back; its release reaches the console layer, outside
+        // virtual-console mode.
         seen.clear();
         auto* load = qobject_cast<QToolButton*>(pad.buttonOfKey(keypad::PRESET_EDIT_LOAD));
         emit load->pressed();
+        EXPECT_TRUE(seen.empty()) << "the press is held back";
         emit load->released();
-        EXPECT_TRUE(seen.empty());
+        ASSERT_EQ(seen.size(), 1u) << "the release is sent";
+        EXPECT_EQ(seen.front().key, 102u);
+        EXPECT_FALSE(seen.front().virtualConsole);
         EXPECT_FALSE(Rig::manager()->getVirtualConsoleMode());
     });
 }
