@@ -150,17 +150,25 @@ TEST_F(GeometryTest, layersThatMayNotBeEditedShowTheirGeometryDisabled)
     }
 }
 
-// When the device goes, the size editors of the selected layer are closed and cleared.
+// When the device goes, the size editors of the selected layer are closed and cleared, and
+// the layer's edit buttons (align, fit, remove) can no longer be pressed.
 TEST_F(GeometryTest, theSizeEditorsCloseWhenTheDeviceGoes)
 {
     const auto layer = addPVW(QRect(0, 0, 960, 540));
     select({layer});
     ASSERT_TRUE(ui()->widthWidget->isEnabled());
+    const QList<QWidget*> editButtons = {ui()->buttonAlignLeft, ui()->buttonExpand, ui()->buttonRatio, ui()->buttonRemove};
+    for (QWidget* b : editButtons) {
+        ASSERT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    }
     Model::object_brige::instance()->setActiveDevice({});
     settle();
     for (auto* e : {ui()->widthWidget, ui()->heightWidget}) {
         EXPECT_FALSE(e->isEnabled()) << e->objectName().toStdString();
         EXPECT_EQ(e->getCurValue(), 0) << e->objectName().toStdString();
+    }
+    for (QWidget* b : editButtons) {
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     }
     savePicture(QStringLiteral("geometry-device-gone.png"));
 }

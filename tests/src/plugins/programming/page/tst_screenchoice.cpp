@@ -200,3 +200,22 @@ TEST_F(ScreenChoiceTest, aRemovedChosenScreenGivesWayToTheScreenChoice)
     EXPECT_EQ(page()->noScreenWidget()->width(), ui()->frameContent->contentsRect().width());
     savePicture(QStringLiteral("page-screen-removed-while-shown.png"));
 }
+
+// When one chosen screen reports a change of its resources, every other chosen screen checks
+// its own again, so a stale "exceeded" banner there goes.
+TEST_F(ScreenChoiceTest, aResourceReportMakesTheOtherScreensCheckAgain)
+{
+    enterPage();
+    ui()->cboxMulti->button()->click();
+    page()->screenButtons()[1]->click();
+    settle();
+    const auto& widgets = page()->screenWidgets();
+    ASSERT_EQ(widgets.size(), 2u);
+    const auto& sender = widgets[0];
+    const auto& other = widgets[1];
+    other->form()->label_ResourceOutPVW->show();
+    other->form()->label_ResourceOutPGM->show();
+    emit sender->signal_resourceChanged(sender.get());
+    EXPECT_TRUE(other->form()->label_ResourceOutPVW->isHidden());
+    EXPECT_TRUE(other->form()->label_ResourceOutPGM->isHidden());
+}
