@@ -799,34 +799,48 @@ TEST_F(KeypadTest, AnObjectAnnouncedAgainKeepsItsOneTile)
 }
 
 // A band's keys show the object bound to (page, key) on the band's page, the others the
-// unlit look, and the page text the page.
+// unlit look, and the page text the page. The preset keys show the console's merged preset
+// list: a desktop preset lights its key yellow and names it.
 TEST_F(KeypadTest, BandKeysShowTheObjectsBoundOnTheCurrentPage)
 {
     inFreshProcess([] {
         Rig rig;
         keypad pad;
         const auto screens = rig.device->getScreens();
+        const auto presets = rig.device->getPresets();
         ASSERT_FALSE(screens.empty());
+        ASSERT_FALSE(presets.empty());
         const unsigned page = unsigned(Rig::manager()->page(QStringLiteral("ScreenCommand")));
+        const unsigned presetPage = unsigned(Rig::manager()->page(QStringLiteral("MixPresetCommand")));
         for (const auto& screen : screens)
             screen->clearECKeyPageNo();
-        const struct
-        {
-            unsigned page;
-            bool shown;
-        } cases[] = {{page, true}, {page + 1, false}};
-        for (const auto& c : cases) {
+        for (const auto& preset : presets)
+            preset->clearECKeyPageNo();
+        const auto preset = presets.front();
+        preset->setOledText(QStringLiteral("Opening"));
+        for (const unsigned offset : {0u, 1u}) {
+            const bool shown = offset == 0;
             screens.front()->clearECKeyPageNo();
-            screens.front()->setECKeyPageNo(gulvartest::pk(c.page, keypad::SCREEN_01));
+            screens.front()->setECKeyPageNo(gulvartest::pk(page + offset, keypad::SCREEN_01));
             screens.front()->setLedColor(Model::Led_Green);
             pad.updateScreenKeys();
             QWidget* first = pad.buttonOfKey(keypad::SCREEN_01);
             auto* firstLabel = child<Korvo::Widgets::TextTicker>(pad, "label_251");
-            EXPECT_EQ(first->styleSheet().contains(QLatin1String("icon_green")), c.shown) << c.page;
-            EXPECT_EQ(firstLabel->tickerText(), c.shown ? screens.front()->getOledText() : QString()) << c.page;
+            EXPECT_EQ(first->styleSheet().contains(QLatin1String("icon_green")), shown) << offset;
+            EXPECT_EQ(firstLabel->tickerText(), shown ? screens.front()->getOledText() : QString()) << offset;
             EXPECT_TRUE(pad.buttonOfKey(keypad::SCREEN_02)->styleSheet().contains(QLatin1String("icon_white")));
             EXPECT_EQ(child<Korvo::Widgets::TextTicker>(pad, "label_267")->tickerText(),
                       QStringLiteral("Page %1").arg(page + 1));
+
+            preset->clearECKeyPageNo();
+            preset->setECKeyPageNo(gulvartest::pk(presetPage + offset, keypad::PRESET_02));
+            pad.updateMixPresetKeys();
+            EXPECT_EQ(pad.buttonOfKey(keypad::PRESET_02)->styleSheet().contains(QLatin1String("icon_yellow")), shown)
+                << offset;
+            EXPECT_EQ(pad.oledLabel(keypad::OLED_CS071)->tickerText().contains(QLatin1String("Opening")), shown)
+                << offset;
+            EXPECT_TRUE(pad.buttonOfKey(keypad::PRESET_01)->styleSheet().contains(QLatin1String("icon_white")));
+            EXPECT_TRUE(pad.oledLabel(keypad::OLED_CS072)->tickerText().trimmed().isEmpty());
         }
         // The layer band without an active screen: every key unlit, the page text shown.
         Rig::hub()->setActivedScreen(std::weak_ptr<Model::Screen>());
@@ -834,40 +848,6 @@ TEST_F(KeypadTest, BandKeysShowTheObjectsBoundOnTheCurrentPage)
         pad.updateLayerKeys();
         EXPECT_TRUE(pad.buttonOfKey(keypad::LAYER_01)->styleSheet().contains(QLatin1String("icon_white")));
         EXPECT_TRUE(child<Korvo::Widgets::TextTicker>(pad, "label_195")->tickerText().startsWith(QLatin1String("Page ")));
-    });
-}
-
-// The preset keys show what the console's merged preset list binds on the preset page: a
-// desktop preset lights its key yellow and names it; a key bound on another page or not at
-// all stays unlit and blank.
-TEST_F(KeypadTest, PresetKeysShowThePresetsBoundOnTheCurrentPage)
-{
-    inFreshProcess([] {
-        Rig rig;
-        keypad pad;
-        const auto presets = rig.device->getPresets();
-        ASSERT_FALSE(presets.empty());
-        for (const auto& preset : presets)
-            preset->clearECKeyPageNo();
-        const auto preset = presets.front();
-        preset->setOledText(QStringLiteral("Opening"));
-        const unsigned page = unsigned(Rig::manager()->page(QStringLiteral("MixPresetCommand")));
-        const struct
-        {
-            unsigned page;
-            bool shown;
-        } cases[] = {{page, true}, {page + 1, false}};
-        for (const auto& c : cases) {
-            preset->clearECKeyPageNo();
-            preset->setECKeyPageNo(gulvartest::pk(c.page, keypad::PRESET_02));
-            pad.updateMixPresetKeys();
-            QWidget* key = pad.buttonOfKey(keypad::PRESET_02);
-            ASSERT_TRUE(key);
-            EXPECT_EQ(key->styleSheet().contains(QLatin1String("icon_yellow")), c.shown) << c.page;
-            EXPECT_EQ(pad.oledLabel(keypad::OLED_CS071)->tickerText().contains(QLatin1String("Opening")), c.shown) << c.page;
-            EXPECT_TRUE(pad.buttonOfKey(keypad::PRESET_01)->styleSheet().contains(QLatin1String("icon_white")));
-            EXPECT_TRUE(pad.oledLabel(keypad::OLED_CS072)->tickerText().trimmed().isEmpty());
-        }
     });
 }
 
