@@ -1,0 +1,90 @@
+// The "Device Test" page as the mouse meets it, in the shipped theme at 100 % and 150 %:
+// the page with its device and results, the test button under the mouse and held down,
+// the device box under the mouse and open. Pictures go to <build>/test-output/brimsk/.
+#include "brimskpagefixture.h"
+
+#include <controllooks.h>
+#include <freshprocess.h>
+#include <testoutput.h>
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QTreeWidget>
+
+using brimsktest::board;
+using brimsktest::reading;
+using namespace tiventest;
+
+namespace {
+
+class BrimskLooksTest : public brimsktest::BrimskPageFixture
+{
+protected:
+    void drawThePage()
+    {
+        auto widget = page();
+        s_DeviceDiagnostics record;
+        record.mainControl = {board(0, {reading(4, "MCU V1.0.3"), reading(9, "BackCard V2.1", 0)})};
+        record.ARMControl = {board(0, {reading(18, "ARM V3.2")})};
+        record.otherInfo = {board(0, {reading(0, "25C")})};
+        widget->resize(900, 600);
+        widget->show();
+        QCoreApplication::processEvents();
+        widget->setRecord(record);
+        widget->rebuildTree();
+        widget->tree()->expandAll();
+        QCoreApplication::processEvents();
+        widget->grab().save(testOutputFile("brimsk", scaledName("looks-page")));
+
+        QPushButton* button = widget->testButton();
+        QComboBox* combo = widget->deviceCombo();
+        // The button's text and the chosen device fit what is drawn.
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->contentsRect().width());
+        EXPECT_GE(combo->height(), combo->fontMetrics().height());
+        ASSERT_GE(combo->count(), 1);
+
+        const QPoint inside(6, button->height() / 2);
+        const QColor normal = colourAt(drawn(button), inside);
+        hoverOver(button);
+        const QColor hovered = colourAt(drawn(button), inside);
+        widget->grab().save(testOutputFile("brimsk", scaledName("looks-button-hover")));
+        pressOn(button);
+        ASSERT_TRUE(button->isDown());
+        const QColor pressed = colourAt(drawn(button), inside);
+        widget->grab().save(testOutputFile("brimsk", scaledName("looks-button-pressed")));
+        // Let go off the button, so no run starts.
+        QTest::mouseRelease(widget.get(), Qt::LeftButton, Qt::NoModifier, QPoint(widget->width() - 2, widget->height() - 2));
+        mouseAway(button);
+        EXPECT_NE(hovered, normal) << "the button shows the mouse over it";
+        EXPECT_NE(pressed, hovered) << "the button shows that it is held down";
+        EXPECT_NE(pressed, normal);
+
+        hoverOver(combo);
+        widget->grab().save(testOutputFile("brimsk", scaledName("looks-combo-hover")));
+        combo->showPopup();
+        QCoreApplication::processEvents();
+        QWidget* list = combo->view()->window();
+        EXPECT_TRUE(list->isVisible());
+        list->grab().save(testOutputFile("brimsk", scaledName("looks-combo-open")));
+        combo->hidePopup();
+    }
+};
+
+} // namespace
+
+TEST_F(BrimskLooksTest, thePageAndItsControlsUnderTheMouse)
+{
+    drawThePage();
+}
+
+TEST_F(BrimskLooksTest, thePageAndItsControlsUnderTheMouseAt150)
+{
+    qputenv("QT_SCALE_FACTOR", "1.5");
+    TivenTest::inFreshProcess([this] {
+        EXPECT_GE(qApp->devicePixelRatio(), 1.5);
+        drawThePage();
+    });
+    qunsetenv("QT_SCALE_FACTOR");
+}

@@ -1,0 +1,65 @@
+#pragma once
+// For tests that draw a page's controls as the mouse meets them: the mouse moved over a
+// control, pressed on it and let go, the colour drawn at a point of a control, and
+// picture names that carry the scale the test runs at ("@150" at 150 %). Header only.
+
+#include <QApplication>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <QTest>
+#include <QWidget>
+
+#include <cmath>
+
+namespace tiventest {
+
+// The mouse over `control` (at its centre unless given), as the window system reports it.
+inline void hoverOver(QWidget* control, QPoint at = QPoint(-1, -1))
+{
+    const QPoint point = at.x() < 0 ? control->rect().center() : at;
+    QWidget* top = control->window();
+    // A move from outside first, so the enter reaches the control itself.
+    QTest::mouseMove(top, QPoint(top->width() - 1, top->height() - 1));
+    QTest::mouseMove(control, point);
+    QApplication::processEvents();
+}
+
+// The left button held down on `control`; release() lets it go again.
+inline void pressOn(QWidget* control)
+{
+    QTest::mousePress(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
+    QApplication::processEvents();
+}
+
+// The mouse leaves the window.
+inline void mouseAway(QWidget* control)
+{
+    QWidget* top = control->window();
+    QTest::mouseMove(top, QPoint(top->width() - 1, top->height() - 1));
+    QApplication::processEvents();
+}
+
+// What `control` shows, drawn in its window as the user sees it.
+inline QImage drawn(QWidget* control)
+{
+    return control->grab().toImage();
+}
+
+// The colour drawn at the logical point `at` of `control`'s picture.
+inline QColor colourAt(const QImage& picture, QPoint at)
+{
+    const qreal ratio = picture.devicePixelRatio();
+    return picture.pixelColor(int(std::floor(at.x() * ratio)), int(std::floor(at.y() * ratio)));
+}
+
+// "name.png" at 100 %, "name@150.png" at 150 %.
+inline QString scaledName(const QString& name)
+{
+    const qreal ratio = qApp->devicePixelRatio();
+    if (ratio <= 1.0)
+        return name + QStringLiteral(".png");
+    return name + QStringLiteral("@%1.png").arg(int(std::lround(ratio * 100)));
+}
+
+} // namespace tiventest
