@@ -6,13 +6,31 @@
 #include <QApplication>
 #include <QImage>
 #include <QPoint>
+#include <QScreen>
 #include <QString>
 #include <QTest>
 #include <QWidget>
 
+#include <testoutput.h>
+
 #include <cmath>
 
 namespace tiventest {
+
+// The mouse leaves the control (to its window's bottom right corner).
+inline void mouseAway(QWidget* control)
+{
+    QWidget* top = control->window();
+    QTest::mouseMove(top, QPoint(top->width() - 1, top->height() - 1));
+    QApplication::processEvents();
+}
+
+// Whether the mouse reaches `control`: the test screen is small (800 x 600 pixels, less
+// at 150 %), and a point off it gets no mouse.
+inline bool mouseReaches(QWidget* control)
+{
+    return control->window()->screen()->geometry().contains(control->mapToGlobal(control->rect().center()));
+}
 
 // The mouse over `control` (at its centre unless given), as the window system reports it.
 inline void hoverOver(QWidget* control, QPoint at = QPoint(-1, -1))
@@ -20,7 +38,7 @@ inline void hoverOver(QWidget* control, QPoint at = QPoint(-1, -1))
     const QPoint point = at.x() < 0 ? control->rect().center() : at;
     QWidget* top = control->window();
     // A move from outside first, so the enter reaches the control itself.
-    QTest::mouseMove(top, QPoint(top->width() - 1, top->height() - 1));
+    mouseAway(control);
     QTest::mouseMove(control, point);
     QApplication::processEvents();
 }
@@ -29,14 +47,6 @@ inline void hoverOver(QWidget* control, QPoint at = QPoint(-1, -1))
 inline void pressOn(QWidget* control)
 {
     QTest::mousePress(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
-    QApplication::processEvents();
-}
-
-// The mouse leaves the window.
-inline void mouseAway(QWidget* control)
-{
-    QWidget* top = control->window();
-    QTest::mouseMove(top, QPoint(top->width() - 1, top->height() - 1));
     QApplication::processEvents();
 }
 
@@ -60,6 +70,33 @@ inline QString scaledName(const QString& name)
     if (ratio <= 1.0)
         return name + QStringLiteral(".png");
     return name + QStringLiteral("@%1.png").arg(int(std::lround(ratio * 100)));
+}
+
+// A control drawn as the mouse meets it: untouched, with the mouse over it, and held down
+// (let go off the control afterwards, so no click follows). Each look is also saved as
+// <folder>/<name>-<look>[@150].png in the library's test output.
+struct MouseLooks
+{
+    QImage normal;
+    QImage hovered;
+    QImage pressed;
+};
+
+inline MouseLooks looksUnderMouse(QWidget* control, const QString& library, const QString& name)
+{
+    MouseLooks looks;
+    mouseAway(control);
+    looks.normal = drawn(control);
+    hoverOver(control);
+    looks.hovered = drawn(control);
+    control->window()->grab().save(testOutputFile(library, scaledName(name + QStringLiteral("-hover"))));
+    pressOn(control);
+    looks.pressed = drawn(control);
+    control->window()->grab().save(testOutputFile(library, scaledName(name + QStringLiteral("-pressed"))));
+    QWidget* top = control->window();
+    QTest::mouseRelease(top, Qt::LeftButton, Qt::NoModifier, QPoint(top->width() - 1, top->height() - 1));
+    mouseAway(control);
+    return looks;
 }
 
 } // namespace tiventest
