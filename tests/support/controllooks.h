@@ -93,8 +93,8 @@ inline MouseLooks looksUnderMouse(QWidget* control, const QString& library, cons
     pressOn(control);
     looks.pressed = drawn(control);
     control->window()->grab().save(testOutputFile(library, scaledName(name + QStringLiteral("-pressed"))));
-    QWidget* top = control->window();
-    QTest::mouseRelease(top, Qt::LeftButton, Qt::NoModifier, QPoint(top->width() - 1, top->height() - 1));
+    // Let go outside the control: the button comes up without a click.
+    QTest::mouseRelease(control, Qt::LeftButton, Qt::NoModifier, QPoint(-2, -2));
     mouseAway(control);
     return looks;
 }

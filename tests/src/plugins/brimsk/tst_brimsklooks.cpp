@@ -55,7 +55,8 @@ protected:
         const QColor pressed = colourAt(drawn(button), inside);
         widget->grab().save(testOutputFile("brimsk", scaledName("looks-button-pressed")));
         // Let go off the button, so no run starts.
-        QTest::mouseRelease(widget.get(), Qt::LeftButton, Qt::NoModifier, QPoint(widget->width() - 2, widget->height() - 2));
+        QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, QPoint(-2, -2));
+        EXPECT_FALSE(button->isDown());
         mouseAway(button);
         EXPECT_NE(hovered, normal) << "the button shows the mouse over it";
         EXPECT_NE(pressed, hovered) << "the button shows that it is held down";
