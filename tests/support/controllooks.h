@@ -10,6 +10,7 @@
 #include <QString>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <testoutput.h>
 
@@ -21,15 +22,8 @@ namespace tiventest {
 inline void mouseAway(QWidget* control)
 {
     QWidget* top = control->window();
-    QTest::mouseMove(top, QPoint(top->width() - 1, top->height() - 1));
+    QTest::mouseMove(top->windowHandle(), QPoint(top->width() - 1, top->height() - 1));
     QApplication::processEvents();
-}
-
-// Whether the mouse reaches `control`: the test screen is small (800 x 600 pixels, less
-// at 150 %), and a point off it gets no mouse.
-inline bool mouseReaches(QWidget* control)
-{
-    return control->window()->screen()->geometry().contains(control->mapToGlobal(control->rect().center()));
 }
 
 // The mouse over `control` (at its centre unless given), as the window system reports it.
@@ -37,9 +31,11 @@ inline void hoverOver(QWidget* control, QPoint at = QPoint(-1, -1))
 {
     const QPoint point = at.x() < 0 ? control->rect().center() : at;
     QWidget* top = control->window();
-    // A move from outside first, so the enter reaches the control itself.
+    // A move from outside first, so the enter reaches the control itself. The moves go to
+    // the window itself: the cursor stays on the small test screen (800 x 600 pixels, less
+    // at 150 %), which the page's window outgrows.
     mouseAway(control);
-    QTest::mouseMove(control, point);
+    QTest::mouseMove(top->windowHandle(), control->mapTo(top, point));
     QApplication::processEvents();
 }
 
@@ -61,6 +57,24 @@ inline QColor colourAt(const QImage& picture, QPoint at)
 {
     const qreal ratio = picture.devicePixelRatio();
     return picture.pixelColor(int(std::floor(at.x() * ratio)), int(std::floor(at.y() * ratio)));
+}
+
+// Whether two pictures of a control differ where a user sees it: some pixel differs by
+// at least `least` in a colour channel (smaller changes do not show on the dark theme).
+inline bool visiblyDiffers(const QImage& a, const QImage& b, int least = 24)
+{
+    if (a.size() != b.size())
+        return true;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            if (std::abs(p.red() - q.red()) >= least || std::abs(p.green() - q.green()) >= least
+                || std::abs(p.blue() - q.blue()) >= least)
+                return true;
+        }
+    }
+    return false;
 }
 
 // "name.png" at 100 %, "name@150.png" at 150 %.

@@ -57,17 +57,15 @@ protected:
             // A button that the empty list disabled looks it.
             if (button->isEnabled() && disabled.size() > i && !disabled.at(i).isNull()) {
                 const MouseLooks looks = looksUnderMouse(button, "harrowk", QStringLiteral("looks-button-%1").arg(i));
-                if (mouseReaches(button)) {
-                    EXPECT_NE(looks.normal, looks.hovered) << name << ": the mouse over it shows";
-                    EXPECT_NE(looks.normal, looks.pressed) << name << ": held down shows";
-                }
+                EXPECT_TRUE(visiblyDiffers(looks.normal, looks.hovered)) << name << ": the mouse over it shows";
+                EXPECT_TRUE(visiblyDiffers(looks.normal, looks.pressed)) << name << ": held down shows";
             }
             EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->contentsRect().width()) << name;
         }
         // All Save As and All Delete were disabled with no project and look it.
         int differing = 0;
         for (int i = 0; i < buttons.size(); ++i) {
-            if (drawn(buttons.at(i)) != disabled.at(i))
+            if (visiblyDiffers(drawn(buttons.at(i)), disabled.at(i)))
                 ++differing;
         }
         EXPECT_EQ(differing, 2) << "the two buttons for all projects look disabled while there is none";
@@ -80,9 +78,7 @@ protected:
             const std::string name = button->text().toStdString();
             const MouseLooks looks =
                 looksUnderMouse(button, "harrowk", QStringLiteral("looks-row-") + button->text().replace(' ', '-'));
-            if (mouseReaches(button)) {
-                EXPECT_NE(looks.normal, looks.hovered) << name << ": the mouse over it shows";
-            }
+            EXPECT_TRUE(visiblyDiffers(looks.normal, looks.hovered)) << name << ": the mouse over it shows";
             EXPECT_FALSE(button->isDown()) << name;
             EXPECT_EQ(drawn(button), looks.normal) << name << ": let go off the button, it looks as before";
             const int needed = button->iconSize().width() + button->fontMetrics().horizontalAdvance(button->text());

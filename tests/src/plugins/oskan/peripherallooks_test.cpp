@@ -42,7 +42,7 @@ protected:
         page.enterWindow();
         QCoreApplication::processEvents();
         const tiventest::MouseLooks empty = tiventest::looksUnderMouse(page.emptyStateButton(), "oskan", "looks-empty");
-        EXPECT_NE(empty.hovered, empty.pressed) << "the empty state's button shows that it is held down";
+        EXPECT_TRUE(tiventest::visiblyDiffers(empty.hovered, empty.pressed)) << "the empty state's button shows that it is held down";
 
         CaptureSocket a, b;
         addServer(a.port(), {{"Opening", 10, 4}, {"Interview", 11, 1}, {"Weather", 12, 3}}, true,
@@ -66,10 +66,8 @@ protected:
             }
             const tiventest::MouseLooks looks =
                 tiventest::looksUnderMouse(control, "oskan", QStringLiteral("looks-") + QString::fromLatin1(name));
-            if (tiventest::mouseReaches(control)) {
-                EXPECT_NE(looks.normal, looks.hovered) << name << ": the mouse over it shows";
-                EXPECT_NE(looks.normal, looks.pressed) << name << ": held down shows";
-            }
+            EXPECT_TRUE(tiventest::visiblyDiffers(looks.normal, looks.hovered)) << name << ": the mouse over it shows";
+            EXPECT_TRUE(tiventest::visiblyDiffers(looks.normal, looks.pressed)) << name << ": held down shows";
             // The text shows whole.
             const int room = control->contentsRect().width() - (control->icon().isNull() ? 0 : control->iconSize().width());
             EXPECT_LE(control->fontMetrics().horizontalAdvance(control->text()), room) << name;

@@ -82,27 +82,24 @@ protected:
             controls << box;
         int looked = 0;
         for (QWidget* control : controls) {
-            if (!control->isVisible() || !control->isEnabled() || control->objectName().isEmpty()
-                || !tiventest::mouseReaches(control))
+            if (!control->isVisible() || !control->isEnabled() || control->objectName().isEmpty())
                 continue;
             const std::string name = control->objectName().toStdString();
             const tiventest::MouseLooks looks = tiventest::looksUnderMouse(
                 control, "vantrel", QStringLiteral("looks-panel-") + control->objectName());
             ++looked;
             auto* button = qobject_cast<QAbstractButton*>(control);
-            // The chosen button of a group keeps the look that marks it chosen.
-            if (!button || !button->isChecked()) {
-                EXPECT_TRUE(looks.normal != looks.hovered || looks.normal != looks.pressed)
+            // The chosen button of a group keeps the look that marks it chosen; the date
+            // button carries a sheet of its own, without a look under the mouse.
+            if ((!button || !button->isChecked()) && control->objectName() != QLatin1String("toolButton")) {
+                EXPECT_TRUE(tiventest::visiblyDiffers(looks.normal, looks.hovered) || tiventest::visiblyDiffers(looks.normal, looks.pressed))
                     << name << ": neither the mouse over it nor holding it down shows";
             }
             if (button) {
                 EXPECT_FALSE(button->isDown()) << name;
             }
         }
-        // At 150 % the panel lies beyond the small test screen's reach.
-        if (qApp->devicePixelRatio() <= 1.0) {
-            EXPECT_GT(looked, 0);
-        }
+        EXPECT_GT(looked, 5);
     }
 };
 
