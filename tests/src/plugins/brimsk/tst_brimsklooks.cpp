@@ -58,6 +58,8 @@ protected:
         QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, QPoint(-2, -2));
         EXPECT_FALSE(button->isDown());
         mouseAway(button);
+        // The look of the page's general-type buttons, not a plain button's.
+        EXPECT_EQ(normal, QColor("#33363c"));
         EXPECT_NE(hovered, normal) << "the button shows the mouse over it";
         EXPECT_NE(pressed, hovered) << "the button shows that it is held down";
         EXPECT_NE(pressed, normal);
