@@ -12,9 +12,11 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <freshprocess.h>
 #include <testoutput.h>
 
 #include <cmath>
+#include <functional>
 
 namespace tiventest {
 
@@ -75,6 +77,18 @@ inline bool visiblyDiffers(const QImage& a, const QImage& b, int least = 24)
         }
     }
     return false;
+}
+
+// Runs `draw` in a fresh copy of the test program on a screen at 150 % (QT_SCALE_FACTOR
+// is read once, when the application starts).
+inline void at150Percent(const std::function<void()>& draw)
+{
+    qputenv("QT_SCALE_FACTOR", "1.5");
+    TivenTest::inFreshProcess([&draw] {
+        EXPECT_GE(qApp->devicePixelRatio(), 1.5);
+        draw();
+    });
+    qunsetenv("QT_SCALE_FACTOR");
 }
 
 // "name.png" at 100 %, "name@150.png" at 150 %.

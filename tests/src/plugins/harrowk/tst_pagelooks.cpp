@@ -99,10 +99,5 @@ TEST_F(ProjectPageLooksTest, thePageAndItsControlsUnderTheMouse)
 
 TEST_F(ProjectPageLooksTest, thePageAndItsControlsUnderTheMouseAt150)
 {
-    qputenv("QT_SCALE_FACTOR", "1.5");
-    TivenTest::inFreshProcess([this] {
-        EXPECT_GE(qApp->devicePixelRatio(), 1.5);
-        drawThePage();
-    });
-    qunsetenv("QT_SCALE_FACTOR");
+    tiventest::at150Percent([this] { drawThePage(); });
 }

@@ -85,11 +85,6 @@ TEST_F(PeripheralLooksTest, ThePageAndItsControlsUnderTheMouse)
 
 TEST_F(PeripheralLooksTest, ThePageAndItsControlsUnderTheMouseAt150)
 {
-    qputenv("QT_SCALE_FACTOR", "1.5");
-    inFreshProcess([] {
-        tiventest::useShippedTheme();
-        EXPECT_GE(qApp->devicePixelRatio(), 1.5);
-        drawThePage();
-    });
-    qunsetenv("QT_SCALE_FACTOR");
+    tiventest::useShippedTheme();
+    tiventest::at150Percent([] { drawThePage(); });
 }

@@ -112,10 +112,5 @@ TEST_F(ConsoleLooksTest, TheStatusViewAndPanelUnderTheMouse)
 
 TEST_F(ConsoleLooksTest, TheStatusViewAndPanelUnderTheMouseAt150)
 {
-    qputenv("QT_SCALE_FACTOR", "1.5");
-    TivenTest::inFreshProcess([this] {
-        EXPECT_GE(qApp->devicePixelRatio(), 1.5);
-        drawTheConsole();
-    });
-    qunsetenv("QT_SCALE_FACTOR");
+    tiventest::at150Percent([this] { drawTheConsole(); });
 }
