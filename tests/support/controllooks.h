@@ -58,7 +58,8 @@ inline QImage drawn(QWidget* control)
 inline QColor colourAt(const QImage& picture, QPoint at)
 {
     const qreal ratio = picture.devicePixelRatio();
-    return picture.pixelColor(int(std::floor(at.x() * ratio)), int(std::floor(at.y() * ratio)));
+    // The middle of the logical pixel: at 150 % a pixel's start may fall between two.
+    return picture.pixelColor(int(std::floor((at.x() + 0.5) * ratio)), int(std::floor((at.y() + 0.5) * ratio)));
 }
 
 // Whether two pictures of a control differ where a user sees it: some pixel differs by

@@ -13,9 +13,13 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFile>
+#include <QFrame>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
+
+#include <algorithm>
+#include <cstdlib>
 
 using namespace harrowktest;
 using namespace tiventest;
@@ -84,6 +88,24 @@ protected:
             const int needed = button->iconSize().width() + button->fontMetrics().horizontalAdvance(button->text());
             EXPECT_LE(needed, button->width()) << name << ": text shows whole";
         }
+
+        // The lines between a row's buttons show at every scale.
+        const QImage row = drawn(cell);
+        const QList<QFrame*> lines = cell->findChildren<QFrame*>();
+        int separators = 0;
+        for (QFrame* line : lines) {
+            if (line->frameShape() != QFrame::VLine)
+                continue;
+            ++separators;
+            const QPoint on = line->geometry().center();
+            const QColor drawnLine = colourAt(row, on);
+            const QColor beside = colourAt(row, QPoint(line->x() - 2, on.y()));
+            const int contrast = std::max({std::abs(drawnLine.red() - beside.red()), std::abs(drawnLine.green() - beside.green()),
+                                           std::abs(drawnLine.blue() - beside.blue())});
+            EXPECT_GE(contrast, 16) << "separator at " << line->x() << " drawn " << drawnLine.name().toStdString()
+                                    << " beside " << beside.name().toStdString();
+        }
+        EXPECT_EQ(separators, 3);
 
         hoverOver(page.deviceBox());
         page.grab().save(testOutputFile("harrowk", scaledName("looks-device-box-hover")));
