@@ -8,7 +8,8 @@
 // record once, and the list, the canvas and the model show the screens the device holds;
 // a failure is told. Two more runs make an AUX screen in the dialog (the AUX kind chosen
 // with the mouse, the freed AUX output on its cell) on a device that takes it and on one
-// that refuses its name. Pictures go to <build>/test-output/destination/screens/<run>/.
+// that refuses its name, and two more make a screen whose name or output the device refuses.
+// Pictures go to <build>/test-output/destination/screens/<run>/.
 // Discovery needs a network of its own (root).
 #include <refusedsteps.h>
 
@@ -243,4 +244,41 @@ TEST(DestinationScreens, anAuxScreenWhoseNameTheDeviceRefuses)
         {"newaux-closed", {}, kAuxGone, ""},
     });
     EXPECT_EQ(all(heldScreens(run.document)), "Screen 1 | Screen 2");
+}
+
+// A new screen the device takes whose name and grid, or whose first output's origin, it
+// then refuses: the half-made screen is taken off the device again, the user is told once,
+// and the dialog stays open with its outputs until cancelled, which sends nothing.
+const char kNotAdded[] = "cards=Screen 1:4,Screen 2:2 canvas=2 model=Screen 1,Screen 2 dialog=1 waiting=0";
+
+TEST(DestinationScreens, aNewScreenWhoseNameTheDeviceRefuses)
+{
+    const tiventest::RefusedStepsRun run = runScreens({"--refuse", "Update:Model::Screen"}, "name-refuse");
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    ASSERT_TRUE(run.ready);
+    expectSteps(run, {
+        {"newscreen-ok",
+         {"Create Model::Screen 2 {} accepted", "Update Model::Screen 2 {0,11} refused",
+          "Remove Model::Screen 2 {} accepted"},
+         kNotAdded, "Fail to add screen."},
+        {"newscreen-closed", {}, kAuxGone, ""},
+    });
+}
+
+TEST(DestinationScreens, aNewScreenWhoseOutputTheDeviceRefuses)
+{
+    const tiventest::RefusedStepsRun run = runScreens({"--refuse", "Update:Model::Output"}, "output-refuse");
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    ASSERT_TRUE(run.ready);
+    // The outputs get no z order for a screen that was not made.
+    expectSteps(run, {
+        {"newscreen-ok",
+         {"Create Model::Screen 2 {} accepted", "Update Model::Screen 2 {0,11} accepted",
+          "Update Model::Screen 2 {13,16} accepted", "Update Model::Screen 2 {46} accepted",
+          "Update Model::Output 7 {15} refused", "Remove Model::Screen 2 {} accepted"},
+         kNotAdded, "Fail to add screen."},
+        {"newscreen-closed", {}, kAuxGone, ""},
+    });
 }
