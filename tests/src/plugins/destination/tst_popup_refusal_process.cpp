@@ -145,10 +145,15 @@ TEST(DestinationPopupRefusal, screenEditsTheDeviceRefusesLeaveWhatItHolds)
     const QString skip = testhelpers::enterPrivateNetwork();
     if (!skip.isEmpty())
         GTEST_SKIP() << skip.toStdString();
-    // Screen 1 shows the first pattern with the grid at level 2.
+    // Screen 1 shows the first pattern with the grid at level 2, hue 3, saturation 70 and
+    // contrast 40.
     const RefusalRun run = runRefusing("screen", {"Update:Model::Screen", "Update:Model::AuxScreen"}, [](Model::Device& d) {
         d.getScreens().front()->setTestPattern(1);
         d.getScreens().front()->setTestPatternGrid(1);
+        Model::ColorProperty& colour = d.getScreens().front()->getColorProperty();
+        colour.setTone(3);
+        colour.setSaturation(70);
+        colour.setRgbContrast({50, 50, 50, 40});
     });
     ASSERT_TRUE(run.has("done")) << run.lines() << run.err.right(3000).toStdString();
     const char* held = "box=1 picker=1 current=1 levels=2000/1000/1000 screen=1/1/0/0";
@@ -184,6 +189,16 @@ TEST(DestinationPopupRefusal, screenEditsTheDeviceRefusesLeaveWhatItHolds)
         {"aux-general-name", QStringList{R"(Update Model::AuxScreen 0 {1} {"1":"Main"} refused)"},
          "name=AUX Screen 1 list=Screen 1,Screen 2,AUX Screen 1 cards=Screen 1,Screen 2,AUX Screen 1 screen=AUX Screen 1",
          true},
+        // Screen 1's hue, saturation and contrast are not the defaults: the gamma, hue and
+        // saturation reset sends its three values, the contrast's reset its default, each
+        // once and refused; the sliders go back to what the device holds.
+        {"reset-shown", {}, "page=100/3/70/40 screen=1/3/70/40", false},
+        {"reset-three",
+         {R"(Update Model::Screen 0 {57} {"57":1} refused)", R"(Update Model::Screen 0 {56} {"56":0} refused)",
+          R"(Update Model::Screen 0 {58} {"58":50} refused)"},
+         "page=100/3/70/40 screen=1/3/70/40", true},
+        {"reset-contrast", {R"(Update Model::Screen 0 {60} {"60":{"fields":[50,50,50,50],"type":"s_RGBAll"}} refused)"},
+         "page=100/3/70/40 screen=1/3/70/40", true},
         {"aux-color-gamma", {R"(Update Model::AuxScreen 0 {18} {"18":2.2} refused)"}, "page=100/50 screen=1/50", true},
         {"aux-color-brightness",
          {R"(Update Model::AuxScreen 0 {20} {"20":{"fields":[50,50,50,60],"type":"s_RGBAll"}} refused)"},
@@ -191,8 +206,8 @@ TEST(DestinationPopupRefusal, screenEditsTheDeviceRefusesLeaveWhatItHolds)
     });
     // Picking the AUX screen's row sends nothing.
     EXPECT_EQ(all(run.sent("aux-opened")), "");
-    for (const char* picture : {"general-pattern", "general-name", "color", "size", "grid-refused", "aux-general-name",
-                                "aux-color"})
+    for (const char* picture : {"general-pattern", "general-name", "color", "color-reset", "size", "grid-refused",
+                                "aux-general-name", "aux-color"})
         EXPECT_FALSE(QImage(run.out + QStringLiteral("/%1.png").arg(QLatin1String(picture))).isNull()) << picture;
 }
 

@@ -815,6 +815,7 @@ private:
         if (m_refusal == QLatin1String("screen")) {
             refuseGeneralEdits(popup, bar, m_screen, QStringLiteral("general"));
             refuseColorEdits(popup, bar, m_screen, QStringLiteral("color"));
+            refuseColorResets(popup, bar);
             refuseActualSize(popup, bar);
             refuseGridDialog(view, QStringLiteral("grid-refused"), {});
             showAuxScreen(popup, bar);
@@ -882,6 +883,41 @@ private:
         refusedStep(prefix + QStringLiteral("-brightness"), [&] { typeText(brightness->allSlider(), QStringLiteral("60")); },
                     shown);
         savePicture(popup, prefix + QStringLiteral(".png"));
+    }
+
+    // Colour page of Screen 1 (whose hue, saturation and contrast are not the defaults):
+    // the gamma, hue and saturation reset, then the contrast's reset button.
+    void refuseColorResets(QWidget* popup, QTabBar* bar)
+    {
+        QWidget* page = showPage(bar, 1, "Destination::Internal::DestinationSupplementColor", "color");
+        auto* gamma = page ? editorTitled(page, QStringLiteral("Gamma")) : nullptr;
+        auto* hue = page ? editorTitled(page, QStringLiteral("Hue")) : nullptr;
+        auto* saturation = page ? editorTitled(page, QStringLiteral("Saturation")) : nullptr;
+        const auto colours = page ? page->findChildren<Korvo::Widgets::SupplememtColorWidget*>()
+                                  : QList<Korvo::Widgets::SupplememtColorWidget*>();
+        QPushButton* reset = page && gamma ? buttonNear(page, QStringLiteral("Reset"), gamma) : nullptr;
+        if (!gamma || !hue || !saturation || colours.size() != 2 || !reset) {
+            report(QStringLiteral("noColorResets"));
+            return;
+        }
+        // Contrast is drawn above brightness.
+        auto* contrast = colours.at(0)->y() < colours.at(1)->y() ? colours.at(0) : colours.at(1);
+        const auto shown = [this, gamma, hue, saturation, contrast] {
+            const Model::ColorProperty c = m_screen->getColorProperty();
+            return QStringLiteral("page=%1/%2/%3/%4 screen=%5/%6/%7/%8")
+                .arg(gamma->getCurValue())
+                .arg(hue->getCurValue())
+                .arg(saturation->getCurValue())
+                .arg(contrast->allSlider()->getCurValue())
+                .arg(c.getGamma())
+                .arg(c.getTone())
+                .arg(c.getSaturation())
+                .arg(c.getRgbContrast().all());
+        };
+        step(QStringLiteral("reset-shown"), shown());
+        refusedStep(QStringLiteral("reset-three"), [&] { tiventest::clickAt(reset); }, shown);
+        refusedStep(QStringLiteral("reset-contrast"), [&] { tiventest::clickAt(contrast->button()); }, shown);
+        savePicture(popup, QStringLiteral("color-reset.png"));
     }
 
     // Border fusion page's virtual points: the actual width typed, Apply.
