@@ -282,3 +282,44 @@ TEST(DestinationScreens, aNewScreenWhoseOutputTheDeviceRefuses)
         {"newscreen-closed", {}, kAuxGone, ""},
     });
 }
+
+// The screen drawn on top where Screen 1's caption is (the AUX screen) dragged on the page's
+// canvas with the mouse: a press and release in place sends nothing; the drag sends the new
+// place once on release. A device that takes it holds the place the item is drawn at; on
+// one that refuses AUX screen updates (the place the page gave the AUX screen on entry was
+// refused as well, so it keeps an empty one at the corner) the item goes back to the
+// place the device holds.
+TEST(DestinationScreens, aScreenDraggedOnTheCanvas)
+{
+    const struct
+    {
+        const char* run;
+        QStringList refuse;
+        const char* clicked;
+        const char* moved;
+        QJsonArray sent; // the rectangle the release sent
+        const char* verdict;
+    } runs[] = {
+        {"drag-accept", {}, "screen=AUX Screen 1 item=64,64 model=64,64,192,108 told=",
+         "screen=AUX Screen 1 item=124,104 model=124,104,192,108 told=", {124, 104, 192, 108}, "accepted"},
+        {"drag-refuse", {"--refuse", "Update:Model::AuxScreen"}, "screen=AUX Screen 1 item=0,0 model=0,0,0,0 told=",
+         "screen=AUX Screen 1 item=0,0 model=0,0,0,0 told=", {60, 40, 0, 0}, "refused"},
+    };
+    for (const auto& r : runs) {
+        const tiventest::RefusedStepsRun run = runScreens(r.refuse, r.run);
+        if (!run.skip.isEmpty())
+            GTEST_SKIP() << run.skip.toStdString();
+        ASSERT_TRUE(run.ready);
+        ASSERT_TRUE(run.window.report.contains("done")) << all(run.window.report);
+        EXPECT_EQ(emu::reportedAt(run.window.report, "drag-clicked"), r.clicked) << r.run;
+        EXPECT_EQ(all(sentAt(run.actions, "drag-clicked")), "") << r.run;
+        EXPECT_EQ(emu::reportedAt(run.window.report, "drag-moved"), r.moved) << r.run;
+        const QJsonArray moved = emu::actionNamed(run.actions, "drag-moved").records;
+        EXPECT_EQ(all(sentAt(run.actions, "drag-moved")), QStringLiteral("Update Model::AuxScreen 0 {2} %1").arg(r.verdict).toStdString())
+            << r.run;
+        if (!moved.isEmpty()) {
+            EXPECT_EQ(emu::keysOf(moved.first().toObject()).value("2").toObject().value("rect").toArray(), r.sent) << r.run;
+        }
+        EXPECT_FALSE(QImage(run.out + "/drag-moved.png").isNull()) << r.run;
+    }
+}

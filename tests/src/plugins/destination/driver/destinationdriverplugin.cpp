@@ -161,6 +161,10 @@ private:
             return;
         boxesSinceLast();
         screenStep(window, device, QStringLiteral("shown"), [] {});
+        if (qEnvironmentVariable("TIVEN_DESTINATION_SCREENS").startsWith(QLatin1String("drag"))) {
+            driveScreenDrag(window, device);
+            return;
+        }
         if (qEnvironmentVariable("TIVEN_DESTINATION_SCREENS").startsWith(QLatin1String("aux"))) {
             driveAuxScreens(window, device);
             return;
@@ -242,6 +246,71 @@ private:
         if (auto* dialog = shownNewScreenDialog())
             screenStep(window, device, QStringLiteral("newaux-closed"),
                        [dialog] { tiventest::clickNow(dialog->cancelButton()); });
+    }
+
+    // The screen drawn on top where Screen 1's caption is (the demo's screens share their
+    // place on the canvas), pressed on its own caption and released in place, then dragged
+    // with the left button held and released elsewhere. Each step reports "<step>: screen=<name>
+    // item=<x,y> model=<x,y,w,h>" for that screen: where its item is drawn on the canvas,
+    // and its canvas rectangle in the model.
+    void driveScreenDrag(QWidget* window, const std::shared_ptr<Model::Device>& device)
+    {
+        QGraphicsView* view = nullptr;
+        for (auto* candidate : window->findChildren<QGraphicsView*>(QStringLiteral("graphicsView")))
+            if (candidate->isVisible() && candidate->scene())
+                view = candidate;
+        QGraphicsItem* top = nullptr;
+        QPoint caption;
+        std::shared_ptr<Model::ScreenBase> screen;
+        if (view && !device->getScreens().empty()) {
+            // Each screen's item stands at its canvas rectangle's top-left corner.
+            const QPoint corner = device->getScreens().front()->rect().topLeft();
+            caption = view->mapFromScene(QPointF(corner) + QPointF(30, 8));
+            top = view->itemAt(caption);
+            while (top && top->parentItem())
+                top = top->parentItem();
+            for (const auto& candidate : device->getAllScreens())
+                if (top && top->pos() == QPointF(candidate->rect().topLeft()))
+                    screen = candidate;
+            // That screen is pressed on its own caption.
+            if (top)
+                caption = view->mapFromScene(top->pos() + QPointF(30, 8));
+        }
+        if (!screen) {
+            report(QStringLiteral("noScreenItem"));
+            return;
+        }
+        const auto shown = [&] {
+            const QRect held = screen->rect();
+            return QStringLiteral("screen=%1 item=%2,%3 model=%4,%5,%6,%7")
+                .arg(screen->getName())
+                .arg(top->pos().x())
+                .arg(top->pos().y())
+                .arg(held.x())
+                .arg(held.y())
+                .arg(held.width())
+                .arg(held.height());
+        };
+        QWidget* viewport = view->viewport();
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, caption);
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, caption);
+        QCoreApplication::sendPostedEvents();
+        reportShown(QStringLiteral("drag-clicked"), shown());
+        const QRect before = screen->rect();
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, caption);
+        const QPoint to = caption + QPoint(60, 40);
+        for (int i = 1; i <= 4; ++i) {
+            const QPoint p = caption + (to - caption) * i / 4;
+            QMouseEvent moved(QEvent::MouseMove, p, viewport->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(viewport, &moved);
+        }
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
+        // The move is done once the model holds a new place or the device has answered
+        // the one the release sent.
+        tiventest::waitUntil([&] { return screen->rect() != before; }, 3000);
+        QCoreApplication::sendPostedEvents();
+        savePicture(window, QStringLiteral("drag-moved.png"));
+        reportShown(QStringLiteral("drag-moved"), shown());
     }
 
     // The screen list's add button clicked, and the new-screen dialog it opens; null (and
