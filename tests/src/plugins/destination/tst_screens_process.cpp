@@ -8,8 +8,8 @@
 // record once, and the list, the canvas and the model show the screens the device holds;
 // a failure is told. Two more runs make an AUX screen in the dialog (the AUX kind chosen
 // with the mouse, the freed AUX output on its cell) on a device that takes it and on one
-// that refuses its name, and two more make a screen whose name or output the device refuses.
-// Pictures go to <build>/test-output/destination/screens/<run>/.
+// that refuses its name, two more make a screen whose name or output the device refuses,
+// and two drag screens on the canvas by their captions. Pictures go to <build>/test-output/destination/screens/<run>/.
 // Discovery needs a network of its own (root).
 #include <refusedsteps.h>
 
@@ -283,13 +283,13 @@ TEST(DestinationScreens, aNewScreenWhoseOutputTheDeviceRefuses)
     });
 }
 
-// The screen drawn on top where Screen 1's caption is (the AUX screen) dragged on the page's
-// canvas with the mouse: a press and release in place sends nothing; the drag sends the new
-// place once on release. A device that takes it holds the place the item is drawn at; on
-// one that refuses AUX screen updates (the place the page gave the AUX screen on entry was
-// refused as well, so it keeps an empty one at the corner) the item goes back to the
-// place the device holds.
-TEST(DestinationScreens, aScreenDraggedOnTheCanvas)
+// The AUX screen and then Screen 2 dragged on the page's canvas with the mouse, each by its
+// caption: a press and release in place sends nothing; a drag sends the new place once on
+// release. A device that takes it holds the place the item is drawn at; on one that
+// refuses AUX screen updates (the place the page gave the AUX screen on entry was refused
+// as well, so it keeps an empty one at the corner) the AUX screen's item goes back to the
+// place the device holds, and Screen 2 moves as on any device.
+TEST(DestinationScreens, screensDraggedOnTheCanvas)
 {
     const struct
     {
@@ -297,13 +297,16 @@ TEST(DestinationScreens, aScreenDraggedOnTheCanvas)
         QStringList refuse;
         const char* clicked;
         const char* moved;
-        QJsonArray sent; // the rectangle the release sent
+        QJsonArray sent; // the rectangle the AUX screen's release sent
         const char* verdict;
     } runs[] = {
         {"drag-accept", {}, "screen=AUX Screen 1 item=64,64 model=64,64,192,108 told=",
          "screen=AUX Screen 1 item=124,104 model=124,104,192,108 told=", {124, 104, 192, 108}, "accepted"},
         {"drag-refuse", {"--refuse", "Update:Model::AuxScreen"}, "screen=AUX Screen 1 item=0,0 model=0,0,0,0 told=",
          "screen=AUX Screen 1 item=0,0 model=0,0,0,0 told=", {60, 40, 0, 0}, "refused"},
+    };
+    const auto rectOf = [](const QJsonArray& records, const char* key) {
+        return records.isEmpty() ? QJsonArray() : emu::keysOf(records.first().toObject()).value(key).toObject().value("rect").toArray();
     };
     for (const auto& r : runs) {
         const tiventest::RefusedStepsRun run = runScreens(r.refuse, r.run);
@@ -314,12 +317,26 @@ TEST(DestinationScreens, aScreenDraggedOnTheCanvas)
         EXPECT_EQ(emu::reportedAt(run.window.report, "drag-clicked"), r.clicked) << r.run;
         EXPECT_EQ(all(sentAt(run.actions, "drag-clicked")), "") << r.run;
         EXPECT_EQ(emu::reportedAt(run.window.report, "drag-moved"), r.moved) << r.run;
-        const QJsonArray moved = emu::actionNamed(run.actions, "drag-moved").records;
-        EXPECT_EQ(all(sentAt(run.actions, "drag-moved")), QStringLiteral("Update Model::AuxScreen 0 {2} %1").arg(r.verdict).toStdString())
+        const QJsonArray aux = emu::actionNamed(run.actions, "drag-moved").records;
+        EXPECT_EQ(all(sentAt(run.actions, "drag-moved")),
+                  QStringLiteral("Update Model::AuxScreen 0 {2} %1").arg(QLatin1String(r.verdict)).toStdString())
             << r.run;
-        if (!moved.isEmpty()) {
-            EXPECT_EQ(emu::keysOf(moved.first().toObject()).value("2").toObject().value("rect").toArray(), r.sent) << r.run;
+        EXPECT_EQ(rectOf(aux, "2"), r.sent) << r.run;
+        // Screen 2's press picks it (the console's keys follow the picked screen); its new
+        // place goes out once.
+        EXPECT_EQ(emu::reportedAt(run.window.report, "drag-screen-moved"),
+                  "screen=Screen 2 item=124,104 model=124,104,192,108 told=")
+            << r.run;
+        const QJsonArray moved = emu::actionNamed(run.actions, "drag-screen-moved").records;
+        QJsonArray places;
+        for (const QJsonValue& record : moved)
+            if (emu::describe(record.toObject()) == "Update Model::Screen 1 {3}")
+                places.append(record);
+        EXPECT_EQ(places.size(), 1) << r.run << ": " << all(sentAt(run.actions, "drag-screen-moved"));
+        EXPECT_EQ(rectOf(places, "3"), QJsonArray({124, 104, 192, 108})) << r.run;
+        EXPECT_TRUE(emu::repeats(moved).isEmpty()) << r.run << ": " << all(emu::describeAll(moved));
+        for (const char* picture : {"drag-moved", "drag-screen-moved"}) {
+            EXPECT_FALSE(QImage(run.out + "/" + picture + ".png").isNull()) << r.run << " " << picture;
         }
-        EXPECT_FALSE(QImage(run.out + "/drag-moved.png").isNull()) << r.run;
     }
 }

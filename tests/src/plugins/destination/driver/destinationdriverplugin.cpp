@@ -6,9 +6,12 @@
 // closes the window. With TIVEN_DESTINATION_SCREENS set as well it runs the screen steps
 // instead (see driveScreens): each card's close button, the add button and the new-screen
 // dialog, and the Clear button, their questions answered No and then Yes; for a run whose
-// name starts with "aux" the AUX screen steps (see driveAuxScreens).
+// name starts with "aux" the AUX screen steps (see driveAuxScreens), for one that starts
+// with "drag" the screens dragged on the canvas (see driveScreenDrag).
 #include <demodevice.h>
 #include <driverplugin.h>
+
+#include <fenwald/screenlayoutwidget.h>
 
 #include <configuration/configurationmodemanager.h>
 #include <coreplugin/icore.h>
@@ -248,9 +251,11 @@ private:
                        [dialog] { tiventest::clickNow(dialog->cancelButton()); });
     }
 
-    // The screen drawn on top where Screen 1's caption is (the demo's screens share their
-    // place on the canvas), pressed on its own caption and released in place, then dragged
-    // with the left button held and released elsewhere. Each step reports "<step>: screen=<name>
+    // The AUX screen and then a regular screen dragged on the page's canvas, each pressed on
+    // a point of its caption band that is drawn on top: pressed and released in place
+    // ("drag-clicked", the AUX screen), then dragged with the left button held and released
+    // 60 right and 40 down ("drag-moved", the AUX screen; "drag-screen-moved", the first
+    // regular screen whose caption shows). Each step reports "<step>: screen=<name>
     // item=<x,y> model=<x,y,w,h>" for that screen: where its item is drawn on the canvas,
     // and its canvas rectangle in the model.
     void driveScreenDrag(QWidget* window, const std::shared_ptr<Model::Device>& device)
@@ -259,58 +264,76 @@ private:
         for (auto* candidate : window->findChildren<QGraphicsView*>(QStringLiteral("graphicsView")))
             if (candidate->isVisible() && candidate->scene())
                 view = candidate;
-        QGraphicsItem* top = nullptr;
-        QPoint caption;
-        std::shared_ptr<Model::ScreenBase> screen;
-        if (view && !device->getScreens().empty()) {
-            // Each screen's item stands at its canvas rectangle's top-left corner.
-            const QPoint corner = device->getScreens().front()->rect().topLeft();
-            caption = view->mapFromScene(QPointF(corner) + QPointF(30, 8));
-            top = view->itemAt(caption);
-            while (top && top->parentItem())
-                top = top->parentItem();
-            for (const auto& candidate : device->getAllScreens())
-                if (top && top->pos() == QPointF(candidate->rect().topLeft()))
-                    screen = candidate;
-            // That screen is pressed on its own caption.
-            if (top)
-                caption = view->mapFromScene(top->pos() + QPointF(30, 8));
-        }
-        if (!screen) {
-            report(QStringLiteral("noScreenItem"));
+        if (!view) {
+            report(QStringLiteral("noCanvas"));
             return;
         }
-        const auto shown = [&] {
-            const QRect held = screen->rect();
-            return QStringLiteral("screen=%1 item=%2,%3 model=%4,%5,%6,%7")
-                .arg(screen->getName())
-                .arg(top->pos().x())
-                .arg(top->pos().y())
-                .arg(held.x())
-                .arg(held.y())
-                .arg(held.width())
-                .arg(held.height());
-        };
+        std::vector<std::shared_ptr<Model::ScreenBase>> regular;
+        for (const auto& screen : device->getScreens())
+            regular.push_back(screen);
+        std::vector<std::shared_ptr<Model::ScreenBase>> aux;
+        for (const auto& screen : device->getAuxScreens())
+            aux.push_back(screen);
+        dragScreen(view, window, aux, QStringLiteral("drag-clicked"), {});
+        dragScreen(view, window, aux, QStringLiteral("drag-moved"), QPoint(60, 40));
+        dragScreen(view, window, regular, QStringLiteral("drag-screen-moved"), QPoint(60, 40));
+    }
+
+    // The first of `screens` whose caption band shows on the canvas, pressed there, moved by
+    // `by` with the left button held (not at all when null) and released.
+    void dragScreen(QGraphicsView* view, QWidget* window, const std::vector<std::shared_ptr<Model::ScreenBase>>& screens,
+                    const QString& step, QPoint by)
+    {
+        std::shared_ptr<Model::ScreenBase> screen;
+        Fenwald::ScreenLayoutWidget* item = nullptr;
+        QPoint caption;
+        for (const auto& candidate : screens) {
+            for (QGraphicsItem* root : view->scene()->items()) {
+                auto* layout = dynamic_cast<Fenwald::ScreenLayoutWidget*>(root);
+                if (screen || !layout || layout->parentItem() || layout->caption() != candidate->getName())
+                    continue;
+                const QRectF band = layout->sceneBoundingRect();
+                for (qreal x = band.left() + 10; x < band.right() - 10 && !screen; x += 10) {
+                    const QPoint at = view->mapFromScene(QPointF(x, band.top() + 8));
+                    QGraphicsItem* hit = view->itemAt(at);
+                    while (hit && hit->parentItem())
+                        hit = hit->parentItem();
+                    if (hit == layout) {
+                        screen = candidate;
+                        item = layout;
+                        caption = at;
+                    }
+                }
+            }
+        }
+        if (!screen) {
+            report(QStringLiteral("noScreenItem=%1").arg(step));
+            return;
+        }
+        const QRect before = screen->rect();
         QWidget* viewport = view->viewport();
         QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, caption);
-        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, caption);
-        QCoreApplication::sendPostedEvents();
-        reportShown(QStringLiteral("drag-clicked"), shown());
-        const QRect before = screen->rect();
-        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, caption);
-        const QPoint to = caption + QPoint(60, 40);
-        for (int i = 1; i <= 4; ++i) {
-            const QPoint p = caption + (to - caption) * i / 4;
+        for (int i = 1; i <= 4 && !by.isNull(); ++i) {
+            const QPoint p = caption + by * i / 4;
             QMouseEvent moved(QEvent::MouseMove, p, viewport->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(viewport, &moved);
         }
-        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
-        // The move is done once the model holds a new place or the device has answered
-        // the one the release sent.
-        tiventest::waitUntil([&] { return screen->rect() != before; }, 3000);
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, caption + by);
+        // A move is done once the model holds a new place, or the device has answered the
+        // one the release sent.
+        if (!by.isNull())
+            tiventest::waitUntil([&] { return screen->rect() != before; }, 3000);
         QCoreApplication::sendPostedEvents();
-        savePicture(window, QStringLiteral("drag-moved.png"));
-        reportShown(QStringLiteral("drag-moved"), shown());
+        savePicture(window, step + QStringLiteral(".png"));
+        const QRect held = screen->rect();
+        reportShown(step, QStringLiteral("screen=%1 item=%2,%3 model=%4,%5,%6,%7")
+                              .arg(screen->getName())
+                              .arg(item->pos().x())
+                              .arg(item->pos().y())
+                              .arg(held.x())
+                              .arg(held.y())
+                              .arg(held.width())
+                              .arg(held.height()));
     }
 
     // The screen list's add button clicked, and the new-screen dialog it opens; null (and
