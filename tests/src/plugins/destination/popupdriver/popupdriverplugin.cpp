@@ -378,8 +378,20 @@ private:
         step(QStringLiteral("general-name"), QStringLiteral("name=%1 screen=%2").arg(controls.name->text(), m_screen->getName()));
     }
 
-    void editColorPage(QWidget* popup, QTabBar* bar)
+    // The colour page's editors, the page shown with a click on its tab; all null (and the
+    // line `missing`) when one is missing.
+    struct ColorControls
     {
+        QWidget* page = nullptr;
+        Korvo::Widgets::ZelkSliderLineEditWidget* gamma = nullptr;
+        Korvo::Widgets::ZelkSliderLineEditWidget* hue = nullptr;
+        Korvo::Widgets::ZelkSliderLineEditWidget* saturation = nullptr;
+        Korvo::Widgets::SupplememtColorWidget* brightness = nullptr;
+        Korvo::Widgets::SupplememtColorWidget* contrast = nullptr;
+    };
+    ColorControls showColorPage(QTabBar* bar, const char* missing)
+    {
+        ColorControls c;
         QWidget* page = showPage(bar, 1, "Destination::Internal::DestinationSupplementColor", "color");
         auto* gamma = page ? editorTitled(page, QStringLiteral("Gamma")) : nullptr;
         auto* hue = page ? editorTitled(page, QStringLiteral("Hue")) : nullptr;
@@ -387,12 +399,30 @@ private:
         const auto colours = page ? page->findChildren<Korvo::Widgets::SupplememtColorWidget*>()
                                   : QList<Korvo::Widgets::SupplememtColorWidget*>();
         if (!gamma || !hue || !saturation || colours.size() != 2) {
-            report(QStringLiteral("noColorControls"));
-            return;
+            report(QLatin1String(missing));
+            return c;
         }
         // Contrast is drawn above brightness.
-        auto* contrast = colours.at(0)->y() < colours.at(1)->y() ? colours.at(0) : colours.at(1);
-        auto* brightness = contrast == colours.at(0) ? colours.at(1) : colours.at(0);
+        c.contrast = colours.at(0)->y() < colours.at(1)->y() ? colours.at(0) : colours.at(1);
+        c.brightness = c.contrast == colours.at(0) ? colours.at(1) : colours.at(0);
+        c.page = page;
+        c.gamma = gamma;
+        c.hue = hue;
+        c.saturation = saturation;
+        return c;
+    }
+
+    void editColorPage(QWidget* popup, QTabBar* bar)
+    {
+        const ColorControls c = showColorPage(bar, "noColorControls");
+        if (!c.page)
+            return;
+        QWidget* page = c.page;
+        auto* gamma = c.gamma;
+        auto* hue = c.hue;
+        auto* saturation = c.saturation;
+        auto* contrast = c.contrast;
+        auto* brightness = c.brightness;
         const auto shown = [this, gamma, hue, saturation, brightness, contrast] {
             const Model::ColorProperty c = m_screen->getColorProperty();
             return QStringLiteral("page=%1/%2/%3/%4/%5 screen=%6/%7/%8/%9/%10")
@@ -889,19 +919,16 @@ private:
     // the gamma, hue and saturation reset, then the contrast's reset button.
     void refuseColorResets(QWidget* popup, QTabBar* bar)
     {
-        QWidget* page = showPage(bar, 1, "Destination::Internal::DestinationSupplementColor", "color");
-        auto* gamma = page ? editorTitled(page, QStringLiteral("Gamma")) : nullptr;
-        auto* hue = page ? editorTitled(page, QStringLiteral("Hue")) : nullptr;
-        auto* saturation = page ? editorTitled(page, QStringLiteral("Saturation")) : nullptr;
-        const auto colours = page ? page->findChildren<Korvo::Widgets::SupplememtColorWidget*>()
-                                  : QList<Korvo::Widgets::SupplememtColorWidget*>();
-        QPushButton* reset = page && gamma ? buttonNear(page, QStringLiteral("Reset"), gamma) : nullptr;
-        if (!gamma || !hue || !saturation || colours.size() != 2 || !reset) {
-            report(QStringLiteral("noColorResets"));
+        const ColorControls c = showColorPage(bar, "noColorResets");
+        QPushButton* reset = c.page ? buttonNear(c.page, QStringLiteral("Reset"), c.gamma) : nullptr;
+        if (!reset) {
+            report(QStringLiteral("noColorReset"));
             return;
         }
-        // Contrast is drawn above brightness.
-        auto* contrast = colours.at(0)->y() < colours.at(1)->y() ? colours.at(0) : colours.at(1);
+        auto* gamma = c.gamma;
+        auto* hue = c.hue;
+        auto* saturation = c.saturation;
+        auto* contrast = c.contrast;
         const auto shown = [this, gamma, hue, saturation, contrast] {
             const Model::ColorProperty c = m_screen->getColorProperty();
             return QStringLiteral("page=%1/%2/%3/%4 screen=%5/%6/%7/%8")
