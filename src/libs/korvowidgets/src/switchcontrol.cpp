@@ -112,7 +112,9 @@ void SwitchControl::mouseReleaseEvent(QMouseEvent* event)
 {
     m_checkedColor = QColor(Qt::green);
     m_offColor = QColor(71, 74, 83);
-    if (isEnabled() && event->type() == QEvent::MouseButtonRelease && event->button() == Qt::LeftButton) {
+    // A press dragged off the switch and let go elsewhere is withdrawn, as with a button.
+    if (isEnabled() && event->type() == QEvent::MouseButtonRelease && event->button() == Qt::LeftButton
+        && rect().contains(event->pos())) {
         event->accept();
         m_toggled = !m_toggled;
         emit toggled(m_toggled);

@@ -147,6 +147,13 @@ TEST(Switch, ThumbEndsAndClicks)
     EXPECT_EQ(sw->checkedColor(), QColor(Qt::green));
     QTest::mouseClick(sw, Qt::RightButton);
     EXPECT_TRUE(sw->isToggled());
+    // Pressed, then let go off the switch: nothing changes, and the pressed colour goes.
+    const int beforeOff = toggled.count();
+    QTest::mousePress(sw, Qt::LeftButton);
+    QTest::mouseRelease(sw, Qt::LeftButton, Qt::NoModifier, QPoint(sw->width() + 10, sw->height() / 2));
+    EXPECT_TRUE(sw->isToggled());
+    EXPECT_EQ(toggled.count(), beforeOff);
+    EXPECT_EQ(sw->checkedColor(), QColor(Qt::green));
     sw->setEnabled(false);
     const int before = toggled.count();
     QTest::mouseClick(sw, Qt::LeftButton);
