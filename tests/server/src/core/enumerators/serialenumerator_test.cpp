@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
+
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -144,6 +146,28 @@ TEST_F(SerialListing, theWorkerPollsUntilItIsStopped)
     EXPECT_FALSE(enumerator.isRunning());
 }
 
+TEST_F(SerialListing, aSecondStartKeepsTheRunningWorker)
+{
+    // A link mode listed twice starts its enumerator twice.
+    SinkScope scope;
+    QTemporaryDir dir;
+    const std::string port = dir.filePath("ttyTWICE").toStdString();
+    QFile file(QString::fromStdString(port));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    CommonComPortEnumerator::setSysfsRoot(dir.path().toStdString());
+    CommonComPortEnumerator::setExtraPorts({port});
+    ComDeviceEnumerator enumerator;
+    EnumeratorSettings settings;
+    settings.serverDesc = "Win_test_1";
+    settings.comPollIntervalMs = 20;
+    ASSERT_TRUE(enumerator.init(settings));
+    EXPECT_TRUE(enumerator.init(settings));
+    EXPECT_TRUE(scope.sink->waitForCount(port + "@Win_test_1", DEV_PORT_CHANGE_ADD, 1));
+    enumerator.unInit();
+    EXPECT_FALSE(enumerator.isRunning());
+    EXPECT_EQ(scope.sink->count(port + "@Win_test_1", DEV_PORT_CHANGE_ADD), 1u);
+}
+
 TEST(DevicePortEnumerator, startsTheEnumeratorsOfTheListedModesOnly)
 {
     SinkScope scope;
@@ -169,6 +193,45 @@ TEST(DevicePortEnumerator, startsTheEnumeratorsOfTheListedModesOnly)
     ASSERT_EQ(refused.size(), 3u);
     EXPECT_NE(refused[0].find("LinkMode:5"), std::string::npos);
     EXPECT_NE(refused[1].find("LinkType:3"), std::string::npos);
+}
+
+TEST(DevicePortEnumerator, eachModeStartsStopsAndForgetsOnlyInItsOwnEnumerator)
+{
+    // Read from the log: the singletons may have run before in this process.
+    SinkScope scope;
+    QTemporaryDir dir;
+    CommonComPortEnumerator::setSysfsRoot(dir.path().toStdString());
+    std::mutex mutex;
+    std::vector<std::string> lines;
+    PemoSpdLog::getLoger().setLineObserver([&](int, const std::string&, int, const std::string& text) {
+        std::lock_guard<std::mutex> lock(mutex);
+        lines.push_back(text);
+    });
+    auto take = [&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        std::string all;
+        for (const std::string& line : lines)
+            all += line + "\n";
+        lines.clear();
+        return all;
+    };
+    DevicePortEnumerator front;
+    front.init({1});
+    std::string log = take();
+    EXPECT_EQ(log.find("ComDeviceEnumerator init ok!"), std::string::npos) << log;
+    front.init({2});
+    front.removeDevPortFromEnumerator("/dev/ttyS9", INTER_ST::LINK_TYPE_COM);
+    log = take();
+    EXPECT_NE(log.find("ComDeviceEnumerator init ok!"), std::string::npos) << log;
+    EXPECT_EQ(log.find("error LinkType"), std::string::npos) << log;
+    front.unInit({2});
+    log = take();
+    EXPECT_NE(log.find("ComDeviceEnumerator unInit ok!"), std::string::npos) << log;
+    EXPECT_EQ(log.find("USBPortEnumerator unInit ok!"), std::string::npos) << log;
+    front.unInit({1});
+    PemoSpdLog::getLoger().setLineObserver(nullptr);
+    CommonComPortEnumerator::setSysfsRoot("/sys");
+    EXPECT_NE(take().find("USBPortEnumerator unInit ok!"), std::string::npos);
 }
 
 TEST(USBPortEnumerator, listsOnlyTheFamilysDevices)
