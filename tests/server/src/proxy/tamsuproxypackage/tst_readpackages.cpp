@@ -317,3 +317,38 @@ TEST(ReadPackages, deviceFrameReply)
     EXPECT_FALSE(q.unPackageReply_Linux(replyFrame(header, 2, hex("01 02"), false)));
     EXPECT_EQ(q.data(), hex("01 02"));
 }
+
+// The read level's decoders refuse a text without its two fields and keep the package as
+// it was; its binary fields parse with a true result and their length.
+TEST(ReadPackages, readLevelNeedsItsOwnFields)
+{
+    PackageRequestRead read(QStringLiteral("dev"), 1, 2, 3, 4, 5, 6, 7, 8, 100, QStringLiteral("t"),
+                            CommResults::ok, 64, ClientPackageType::file);
+    const QStringList request = read.makePackageRequest().split(',');
+    const QStringList reply = read.makePackageReply().split(',');
+    ASSERT_EQ(request.size(), 17);
+    ASSERT_EQ(reply.size(), 18);
+    for (const int fields : {15, 16}) {
+        const QString text = request.mid(0, fields).join(',');
+        PackageRequestRead back;
+        EXPECT_FALSE(back.unPackageRequest(text)) << fields;
+        EXPECT_EQ(back.getReplyDataLength(), 0) << fields;
+        EXPECT_FALSE(PackageRequestReadData().unPackageRequest(text)) << fields;
+    }
+    for (const int fields : {16, 17}) {
+        PackageRequestRead back;
+        EXPECT_FALSE(back.unPackageReply(reply.mid(0, fields).join(','))) << fields;
+        EXPECT_EQ(back.getReplyDataLength(), 0) << fields;
+    }
+    PackageRequestRead back;
+    ASSERT_TRUE(back.unPackageReply(reply.join(',')));
+    EXPECT_EQ(back.getReplyDataLength(), 64);
+    EXPECT_EQ(back.getClientPackageType(), ClientPackageType::file);
+
+    PackageRequestReadMemData mem;
+    int consumed = 0;
+    EXPECT_TRUE(mem.ParseDataFromPackage(true, hex("EE 40000000 01"), 1, &consumed));
+    EXPECT_EQ(consumed, 5);
+    EXPECT_EQ(mem.getReplyDataLength(), 64);
+    EXPECT_EQ(mem.getClientPackageType(), ClientPackageType::file);
+}

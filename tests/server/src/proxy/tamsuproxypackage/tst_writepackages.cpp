@@ -302,3 +302,48 @@ TEST(WritePackages, deviceFrameForms)
     EXPECT_EQ(r.data(), hex("09 02 03 00 00"));
     EXPECT_FALSE(r.unPackageReply_Linux(replyFrame(header, 1, hex("01"), false)));
 }
+
+// The write level's broadcast flag and kind: behind the base part only when flagged (a
+// short binary reply has nothing there), kept by the reply text, and refused when a
+// text lacks them.
+TEST(WritePackages, writeLevelFieldsInEveryForm)
+{
+    for (const bool broadcast : {true, false}) {
+        PackageRequestWriteMemData p(QStringLiteral("dev"), 1, 2, 3, 4, 5, 6, 7, 8, 100,
+                                     QStringLiteral("t"), broadcast, 300L, 40);
+        EXPECT_EQ(p.MackPackageReply(false).size(), 6) << broadcast;
+        EXPECT_EQ(p.MackPackageReply(true).right(2), broadcast ? hex("01 02") : hex("00 02"));
+        PackageRequestWriteMemData back = writeMem(1, 1);
+        ASSERT_TRUE(back.unPackageReply(p.makePackageReply())) << broadcast;
+        EXPECT_EQ(back.bBroadcast(), broadcast);
+        EXPECT_EQ(back.getClientPackageType(), ClientPackageType::memData);
+    }
+
+    PackageRequestWrite write(QStringLiteral("dev"), 1, 2, 3, 4, 5, 6, 7, 8, 100, QStringLiteral("t"),
+                              CommResults::ok, true, ClientPackageType::file);
+    const QStringList request = write.makePackageRequest().split(',');
+    const QStringList reply = write.makePackageReply().split(',');
+    ASSERT_EQ(request.size(), 17);
+    ASSERT_EQ(reply.size(), 18);
+    for (const int fields : {15, 16}) {
+        PackageRequestWrite back;
+        EXPECT_FALSE(back.unPackageRequest(request.mid(0, fields).join(','))) << fields;
+        EXPECT_FALSE(back.bBroadcast()) << fields;
+    }
+    for (const int fields : {16, 17}) {
+        PackageRequestWrite back;
+        EXPECT_FALSE(back.unPackageReply(reply.mid(0, fields).join(','))) << fields;
+        EXPECT_FALSE(back.bBroadcast()) << fields;
+    }
+    PackageRequestWrite back;
+    ASSERT_TRUE(back.unPackageRequest(request.join(',')));
+    EXPECT_TRUE(back.bBroadcast());
+    EXPECT_EQ(back.getClientPackageType(), ClientPackageType::file);
+
+    PackageRequestWriteMemData mem = writeMem(0, 0);
+    int consumed = 0;
+    EXPECT_TRUE(mem.ParseDataFromPackage(true, hex("EE 01 01"), 1, &consumed));
+    EXPECT_EQ(consumed, 2);
+    EXPECT_TRUE(mem.bBroadcast());
+    EXPECT_EQ(mem.getClientPackageType(), ClientPackageType::file);
+}
