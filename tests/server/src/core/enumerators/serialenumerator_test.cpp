@@ -69,6 +69,22 @@ protected:
         CommonComPortEnumerator::setSysfsRoot("/sys");
         CommonComPortEnumerator::setExtraPorts({});
     }
+    static EnumeratorSettings pollingSettings()
+    {
+        EnumeratorSettings settings;
+        settings.serverDesc = "Win_test_1";
+        settings.comPollIntervalMs = 20;
+        return settings;
+    }
+    // Starts the worker on a system without serial ports and one configured port file.
+    static void startOnOnePort(ComDeviceEnumerator& enumerator, const QTemporaryDir& dir, const std::string& port)
+    {
+        QFile file(QString::fromStdString(port));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        CommonComPortEnumerator::setSysfsRoot(dir.path().toStdString());
+        CommonComPortEnumerator::setExtraPorts({port});
+        ASSERT_TRUE(enumerator.init(pollingSettings()));
+    }
     QTemporaryDir sysfs;
 };
 
@@ -130,15 +146,8 @@ TEST_F(SerialListing, theWorkerPollsUntilItIsStopped)
     SinkScope scope;
     QTemporaryDir dir;
     const std::string port = dir.filePath("ttyPOLL").toStdString();
-    QFile file(QString::fromStdString(port));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    CommonComPortEnumerator::setSysfsRoot(dir.path().toStdString());
-    CommonComPortEnumerator::setExtraPorts({port});
     ComDeviceEnumerator enumerator;
-    EnumeratorSettings settings;
-    settings.serverDesc = "Win_test_1";
-    settings.comPollIntervalMs = 20;
-    ASSERT_TRUE(enumerator.init(settings));
+    ASSERT_NO_FATAL_FAILURE(startOnOnePort(enumerator, dir, port));
     EXPECT_TRUE(scope.sink->waitForCount(port + "@Win_test_1", DEV_PORT_CHANGE_ADD, 1));
     ASSERT_TRUE(QFile::remove(QString::fromStdString(port)));
     EXPECT_TRUE(scope.sink->waitForCount(port + "@Win_test_1", DEV_PORT_CHANGE_REMOVE, 2));
@@ -152,16 +161,9 @@ TEST_F(SerialListing, aSecondStartKeepsTheRunningWorker)
     SinkScope scope;
     QTemporaryDir dir;
     const std::string port = dir.filePath("ttyTWICE").toStdString();
-    QFile file(QString::fromStdString(port));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    CommonComPortEnumerator::setSysfsRoot(dir.path().toStdString());
-    CommonComPortEnumerator::setExtraPorts({port});
     ComDeviceEnumerator enumerator;
-    EnumeratorSettings settings;
-    settings.serverDesc = "Win_test_1";
-    settings.comPollIntervalMs = 20;
-    ASSERT_TRUE(enumerator.init(settings));
-    EXPECT_TRUE(enumerator.init(settings));
+    ASSERT_NO_FATAL_FAILURE(startOnOnePort(enumerator, dir, port));
+    EXPECT_TRUE(enumerator.init(pollingSettings()));
     EXPECT_TRUE(scope.sink->waitForCount(port + "@Win_test_1", DEV_PORT_CHANGE_ADD, 1));
     enumerator.unInit();
     EXPECT_FALSE(enumerator.isRunning());
