@@ -69,22 +69,6 @@ protected:
         CommonComPortEnumerator::setSysfsRoot("/sys");
         CommonComPortEnumerator::setExtraPorts({});
     }
-    static EnumeratorSettings pollingSettings()
-    {
-        EnumeratorSettings settings;
-        settings.serverDesc = "Win_test_1";
-        settings.comPollIntervalMs = 20;
-        return settings;
-    }
-    // Starts the worker on a system without serial ports and one configured port file.
-    static void startOnOnePort(ComDeviceEnumerator& enumerator, const QTemporaryDir& dir, const std::string& port)
-    {
-        QFile file(QString::fromStdString(port));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        CommonComPortEnumerator::setSysfsRoot(dir.path().toStdString());
-        CommonComPortEnumerator::setExtraPorts({port});
-        ASSERT_TRUE(enumerator.init(pollingSettings()));
-    }
     QTemporaryDir sysfs;
 };
 
@@ -146,25 +130,20 @@ TEST_F(SerialListing, theWorkerPollsUntilItIsStopped)
     SinkScope scope;
     QTemporaryDir dir;
     const std::string port = dir.filePath("ttyPOLL").toStdString();
+    QFile file(QString::fromStdString(port));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    CommonComPortEnumerator::setSysfsRoot(dir.path().toStdString());
+    CommonComPortEnumerator::setExtraPorts({port});
     ComDeviceEnumerator enumerator;
-    ASSERT_NO_FATAL_FAILURE(startOnOnePort(enumerator, dir, port));
+    EnumeratorSettings settings;
+    settings.serverDesc = "Win_test_1";
+    settings.comPollIntervalMs = 20;
+    ASSERT_TRUE(enumerator.init(settings));
+    // A link mode listed twice starts it twice: the running worker is kept.
+    EXPECT_TRUE(enumerator.init(settings));
     EXPECT_TRUE(scope.sink->waitForCount(port + "@Win_test_1", DEV_PORT_CHANGE_ADD, 1));
     ASSERT_TRUE(QFile::remove(QString::fromStdString(port)));
     EXPECT_TRUE(scope.sink->waitForCount(port + "@Win_test_1", DEV_PORT_CHANGE_REMOVE, 2));
-    enumerator.unInit();
-    EXPECT_FALSE(enumerator.isRunning());
-}
-
-TEST_F(SerialListing, aSecondStartKeepsTheRunningWorker)
-{
-    // A link mode listed twice starts its enumerator twice.
-    SinkScope scope;
-    QTemporaryDir dir;
-    const std::string port = dir.filePath("ttyTWICE").toStdString();
-    ComDeviceEnumerator enumerator;
-    ASSERT_NO_FATAL_FAILURE(startOnOnePort(enumerator, dir, port));
-    EXPECT_TRUE(enumerator.init(pollingSettings()));
-    EXPECT_TRUE(scope.sink->waitForCount(port + "@Win_test_1", DEV_PORT_CHANGE_ADD, 1));
     enumerator.unInit();
     EXPECT_FALSE(enumerator.isRunning());
     EXPECT_EQ(scope.sink->count(port + "@Win_test_1", DEV_PORT_CHANGE_ADD), 1u);
