@@ -4,8 +4,8 @@
 //   of the Color, General and Matting tabs set as a user does (sliders dragged, boxes typed
 //   and stepped, reset buttons, captions, the aspect lock), an edit left without Enter for
 //   another input's row, a custom timing typed and applied on the EDID tab, then on its
-//   Advanced editor a front porch and a sync typed and applied, Apply again (sent again), and a rate
-//   above the connector's bandwidth, and a hue left typed without Enter when the pop-up
+//   Advanced editor a front porch and a sync typed and applied, Apply again (sent again), the
+//   horizontal sync polarity turned to minus and applied, and a rate above the connector's bandwidth, and a hue left typed without Enter when the pop-up
 //   closes; each step sends its records once, in order,
 //   and nothing else, and the page shows what the device holds;
 // - the same steps on a device that refuses input updates: each record once, refused, the
@@ -16,7 +16,8 @@
 // - the colour key on the Matting tab: a colour picked on the thumbnail and applied, another
 //   pick with a typed point cancelled, and the key's Reset; each sends its point and record once,
 //   in order, and Cancel gives the device back the applied key; then its two thresholds typed,
-//   each sent once.
+//   each sent once; a pick left by the brightness cutout, and one left by closing the pop-up:
+//   each cancelled once before anything else.
 // Discovery needs a network of the test's own (root). Pictures go to
 // <build>/test-output/lindor/steps-<list>/.
 #include "refusedsteps.h"
@@ -148,6 +149,13 @@ std::string advanced(const char* page, const char* model, const char* told = "")
     return std::string("advanced=1 page=") + page + " model=" + model + " status= told=" + told;
 }
 
+// The same with the horizontal and vertical sync polarities on the page, then in the model
+// (0 plus, 1 minus).
+std::string polarity(const char* page, const char* model, const char* shown, const char* held)
+{
+    return std::string("advanced=1 page=") + page + " model=" + model + " polarity=" + shown + " held=" + held + " status= told=";
+}
+
 std::string timing(const char* fields, const char* verdict)
 {
     return std::string(R"(Update Model::Input 0 {5} {"5":{"fields":[)") + fields + R"(],"type":"s_DMTSchemaData"}} )" + verdict;
@@ -249,6 +257,11 @@ TEST(LindorSteps, eachValueSetWithTheMouseAndKeysReachesTheDeviceOnce)
          advanced("1344/1024/40/136x806/768/4/3@60", "1344/1024/40/136x806/768/4/3@60")},
         {"advancedAgain", timing("148.5,1344,144,0,1024,0,40,136,0,806,31,0,768,0,4,3,0,60", "accepted"),
          advanced("1344/1024/40/136x806/768/4/3@60", "1344/1024/40/136x806/768/4/3@60")},
+        // The horizontal polarity's minus: nothing until Apply, then the timing once with it.
+        {"polarityChosen", "",
+         polarity("1344/1024/40/136x806/768/4/3@60", "1344/1024/40/136x806/768/4/3@60", "1/0", "0/0")},
+        {"polarityApplied", timing("148.5,1344,144,1,1024,0,40,136,0,806,31,0,768,0,4,3,0,60", "accepted"),
+         polarity("1344/1024/40/136x806/768/4/3@60", "1344/1024/40/136x806/768/4/3@60", "1/0", "1/0")},
         {"advancedOverTyped", "", advanced("2200/1024/40/136x806/768/4/3@120", "1344/1024/40/136x806/768/4/3@60")},
         {"advancedOverApplied", "", advanced("1344/1024/40/136x806/768/4/3@60", "1344/1024/40/136x806/768/4/3@60", kOverBand)},
         // The General tab: the crop's caption switches it on; typed sizes go out once each.
@@ -350,6 +363,10 @@ TEST(LindorSteps, eachValueTheDeviceRefusesIsSentOnceAndThePageShowsWhatItHolds)
          advanced(kHeld, kHeld)},
         {"advancedAgain", timing("148.5,2200,148,0,1920,0,88,44,0,1125,36,0,1080,0,4,5,0,60", "refused"),
          advanced(kHeld, kHeld)},
+        // The refused polarity: sent once, and the radio shows the device's plus again.
+        {"polarityChosen", "", polarity(kHeld, kHeld, "1/0", "0/0")},
+        {"polarityApplied", timing("148.5,2200,148,1,1920,0,88,44,0,1125,36,0,1080,0,4,5,0,60", "refused"),
+         polarity(kHeld, kHeld, "0/0", "0/0")},
         {"advancedOverApplied", "", advanced(kHeld, kHeld, kOverBand)},
         // Crop stays off: its editor stays disabled, so the typed sizes send nothing.
         {"generalShown", "", general},
@@ -405,21 +422,23 @@ TEST(LindorSteps, aDeviceThatStopsAnsweringGetsEachEditOnceAndThePageShowsWhatIt
 }
 
 // The matting record of a colour key: its thresholds, pick point and key colour.
-std::string keyRecord(int x, int y, int r, int g, int b, const char* background = "0.2", const char* foreground = "20")
+std::string keyRecord(int x, int y, int r, int g, int b, const char* background = "0.2", const char* foreground = "20",
+                      int type = 1)
 {
-    return QStringLiteral(R"("31":{"fields":[180,115,1,%1,%2,%3,%4,%5,%6,%7,0,1],"type":"MattingParamer"})")
+    return QStringLiteral(R"("31":{"fields":[180,115,1,%1,%2,%3,%4,%5,%6,%7,0,%8],"type":"MattingParamer"})")
         .arg(QLatin1String(background), QLatin1String(foreground))
         .arg(x)
         .arg(y)
         .arg(r)
         .arg(g)
         .arg(b)
+        .arg(type)
         .toStdString();
 }
 
-std::string keyOn(int x, int y, int r, int g, int b)
+std::string keyOn(int x, int y, int r, int g, int b, const char* background = "0.2", const char* foreground = "20")
 {
-    return input0("29,30,31", (R"("29":true,"30":1,)" + keyRecord(x, y, r, g, b)).c_str(), "accepted");
+    return input0("29,30,31", (R"("29":true,"30":1,)" + keyRecord(x, y, r, g, b, background, foreground)).c_str(), "accepted");
 }
 
 std::string pointSent(int x, int y)
@@ -443,8 +462,8 @@ TEST(LindorSteps, aColourKeyPickedCancelledAndResetReachesTheDeviceOnceInOrder)
     EXPECT_NEAR(y, 270, 12) << all(run.report);
     const int r = x % 256, g = y % 256;
     const auto shown = [](bool pick, int px, int py, int pr, int pg, int pb, int mx, int my, int mr, int mg, int mb,
-                          const char* key = "0.2/20") {
-        return QStringLiteral("pick=%1 page=%2,%3/%4,%5,%6 model=%7,%8/%9,%10,%11 key=%12 status= told=")
+                          const char* key = "0.2/20", const char* type = "") {
+        return QStringLiteral("pick=%1 page=%2,%3/%4,%5,%6 model=%7,%8/%9,%10,%11 key=%12%13 status= told=")
             .arg(pick)
             .arg(px)
             .arg(py)
@@ -456,7 +475,7 @@ TEST(LindorSteps, aColourKeyPickedCancelledAndResetReachesTheDeviceOnceInOrder)
             .arg(mr)
             .arg(mg)
             .arg(mb)
-            .arg(QLatin1String(key))
+            .arg(QLatin1String(key), QLatin1String(type))
             .toStdString();
     };
     const std::string query = "Query Model::Input 0 {33}";
@@ -487,12 +506,29 @@ TEST(LindorSteps, aColourKeyPickedCancelledAndResetReachesTheDeviceOnceInOrder)
          shown(false, 960, 540, 0, 255, 0, 960, 540, 0, 255, 0, "1.5/20")},
         {"foregroundTyped", input0("31", keyRecord(960, 540, 0, 255, 0, "1.5", "35").c_str(), "accepted"),
          shown(false, 960, 540, 0, 255, 0, 960, 540, 0, 255, 0, "1.5/35")},
+        // A pick left for the brightness cutout: the pick is cancelled first (the applied
+        // point and key back on the device), then the brightness cutout with the same record.
+        {"pickupForType", keyOn(960, 540, 0, 255, 0, "1.5", "35") + " | " + pointSent(960, 540),
+         shown(true, 960, 540, 960 % 256, 540 % 256, 128, 960, 540, 960 % 256, 540 % 256, 128, "1.5/35", " type=1/1")},
+        {"pickedForType", pointSent(x, y), shown(true, x, y, r, g, 128, x, y, r, g, 128, "1.5/35", " type=1/1")},
+        {"typeDuringPick",
+         pointSent(960, 540) + " | " + keyOn(960, 540, 0, 255, 0, "1.5", "35") + " | "
+             + input0("29,30,31", (R"("29":true,"30":0,)" + keyRecord(960, 540, 0, 255, 0, "1.5", "35", 0)).c_str(), "accepted"),
+         shown(false, 960, 540, 0, 255, 0, 960, 540, 0, 255, 0, "1.5/35", " type=0/0")},
+        {"colourAgain", keyOn(960, 540, 0, 255, 0, "1.5", "35"),
+         shown(false, 960, 540, 0, 255, 0, 960, 540, 0, 255, 0, "1.5/35", " type=1/1")},
+        {"pickedForClose", keyOn(960, 540, 0, 255, 0, "1.5", "35") + " | " + pointSent(960, 540) + " | " + pointSent(x, y),
+         shown(true, x, y, r, g, 128, x, y, r, g, 128, "1.5/35", " type=1/1")},
+        // The pop-up closed during the pick cancels it, once: the applied point and key back.
+        {"closedDuringPick", pointSent(960, 540) + " | " + keyOn(960, 540, 0, 255, 0, "1.5", "35"),
+         "pick=0 model=960,540/0,255,0 status= told="},
     };
     expectSteps(run, steps);
-    for (const char* step : {"pickup", "picked", "pickupAgain"}) {
+    for (const char* step : {"pickup", "picked", "pickupAgain", "pickupForType", "pickedForType"}) {
         EXPECT_EQ(emu::count(emu::actionNamed(run.actions, QLatin1String(step)).records, QString::fromStdString(query)), 1) << step;
     }
-    for (const char* step : {"xTyped", "yTyped", "pickCancelled", "colourKeyReset", "backgroundTyped", "foregroundTyped"}) {
+    for (const char* step : {"xTyped", "yTyped", "pickCancelled", "colourKeyReset", "backgroundTyped", "foregroundTyped",
+                             "typeDuringPick", "closedDuringPick"}) {
         EXPECT_EQ(emu::count(emu::actionNamed(run.actions, QLatin1String(step)).records, QString::fromStdString(query)), 0) << step;
     }
     EXPECT_TRUE(drawn(run, "keying-matting"));

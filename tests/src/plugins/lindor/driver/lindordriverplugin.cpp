@@ -66,6 +66,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include <korvowidgets/ndoubleradiobutton.h>
 #include <korvowidgets/ndoublespinbox.h>
 #include <korvowidgets/touchgraphicsview.h>
 
@@ -755,6 +756,17 @@ private:
             report(QStringLiteral("noPopup"));
         if (m_halfTyped)
             step(QStringLiteral("closedHalfTyped"), colourShown(m_halfTyped));
+        if (m_picking) {
+            const auto input = firstInput();
+            const auto p = input ? input->getMattingParam() : Model::MattingParamer();
+            step(QStringLiteral("closedDuringPick"), QStringLiteral("pick=%1 model=%2,%3/%4,%5,%6")
+                                                        .arg(m_picking->isPickMode())
+                                                        .arg(p.pickX)
+                                                        .arg(p.pickY)
+                                                        .arg(p.keyRed)
+                                                        .arg(p.keyGreen)
+                                                        .arg(p.keyBlue));
+        }
         (void)window;
     }
 
@@ -1050,6 +1062,26 @@ private:
         step(QStringLiteral("advancedTyped"), shown());
         applied(edid, advanced->applyButton(), "advancedApplied", shown);
         applied(edid, advanced->applyButton(), "advancedAgain", shown);
+        // The horizontal sync's polarity turned to minus on its radio, then Apply.
+        const auto polarities = advanced->findChildren<Korvo::Widgets::NDoubleRadioButton*>();
+        if (polarities.size() == 2) {
+            const auto polarity = [&] {
+                const auto input = firstInput();
+                const auto t = input ? input->getFrameTiming() : Zelk::VESA::s_DMTSchemaData();
+                return shown() + QStringLiteral(" polarity=%1/%2 held=%3/%4")
+                                     .arg(polarities.at(0)->getValue())
+                                     .arg(polarities.at(1)->getValue())
+                                     .arg(t.hPolarity)
+                                     .arg(t.vPolarity);
+            };
+            QRadioButton* minus = polarities.at(0)->minusButton();
+            scrolledTo(minus);
+            tiventest::clickAt(minus, tiventest::indicatorOf(minus));
+            step(QStringLiteral("polarityChosen"), polarity());
+            applied(edid, advanced->applyButton(), "polarityApplied", polarity);
+        } else {
+            report(QStringLiteral("noPolarity"));
+        }
         typeText(advanced->hTotalEditor()->spinBox(), QStringLiteral("2200"));
         tiventest::clickAt(advanced->refreshButton());
         auto* rates = advanced->findChild<Korvo::Widgets::FreshRateSelectedWidget*>();
@@ -1253,6 +1285,26 @@ private:
         step(QStringLiteral("backgroundTyped"), shown());
         typeText(matting->foregroundEditor()->getSpinBox(), QStringLiteral("35"));
         step(QStringLiteral("foregroundTyped"), shown());
+        // Another pick, left by a click on the brightness cutout before Apply.
+        const auto typed = [matting, &shown] {
+            const auto input = firstInput();
+            return shown() + QStringLiteral(" type=%1/%2")
+                                 .arg(matting->colorRadio()->isChecked())
+                                 .arg(input ? int(input->getMattingParam().type) : -1);
+        };
+        tiventest::clickAt(matting->pickupButton());
+        step(QStringLiteral("pickupForType"), typed());
+        tiventest::clickAt(thumbnail, picture.topLeft() + QPoint(picture.width() / 4, picture.height() / 4));
+        step(QStringLiteral("pickedForType"), typed());
+        tiventest::clickAt(matting->brightnessRadio(), tiventest::indicatorOf(matting->brightnessRadio()));
+        step(QStringLiteral("typeDuringPick"), typed());
+        // The colour cutout again and a pick the pop-up's closing leaves.
+        tiventest::clickAt(matting->colorRadio(), tiventest::indicatorOf(matting->colorRadio()));
+        step(QStringLiteral("colourAgain"), typed());
+        tiventest::clickAt(matting->pickupButton());
+        tiventest::clickAt(thumbnail, picture.topLeft() + QPoint(picture.width() / 4, picture.height() / 4));
+        step(QStringLiteral("pickedForClose"), typed());
+        m_picking = matting;
         savePicture(Core::PropertyPopupPlaceHolder::getInstance(), QStringLiteral("keying-matting.png"));
     }
 
@@ -1268,6 +1320,7 @@ private:
     const QString m_steps = qEnvironmentVariable("TIVEN_LINDOR_STEPS");
     QStringList m_statuses; // status bar messages since the last step
     QPointer<Lindor::Internal::InputSupplementColor> m_halfTyped; // a box left typed when the pop-up closed
+    QPointer<Lindor::Internal::InputSupplementMatting> m_picking; // a pick left open when the pop-up closed
     int m_step = 0;
     bool m_started = false;
     QDeadlineTimer m_nextClick{0};
