@@ -488,6 +488,31 @@ TEST_F(PopupTest, edidPageShowsEachAcceptedTimingAndTakesTheNextEdit)
     EXPECT_TRUE(sent<Zelk::VESA::s_DMTSchemaData>(Model::Input::FrameTiming).empty());
 }
 
+// The selection emptied while the EDID tab shows (an input gone from the device): the page
+// keeps the timing it showed, the device going away then enters it again, and a timing
+// picked after that is sent nowhere.
+TEST_F(PopupTest, anEmptiedSelectionLeavesTheEdidPageAsItWasAndSendsNothing)
+{
+    auto device = makeDevice({{0}}, false);
+    activate(device);
+    select({device->findInput(0)});
+    InputSupplementWidget* host = openPopup();
+    selectTab(host, InputSupplementWidget::EdidPage);
+    auto* page = static_cast<InputSupplementEdit*>(host->page(InputSupplementWidget::EdidPage));
+    ASSERT_TRUE(page);
+    Korvo::Widgets::EdidSupplement* editor = page->resolutionEditor();
+    ASSERT_EQ(editor->widthEditor()->getCurValue() * editor->widthStep(), 1920);
+
+    control::CallRecorder::instance()->clear();
+    Model::object_brige::instance()->clearInputList(true);
+    EXPECT_EQ(editor->widthEditor()->getCurValue() * editor->widthStep(), 1920);
+    Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
+    host->enterWindow();
+    EXPECT_EQ(editor->heightEditor()->getCurValue(), 1080);
+    page->slot_defaultEdidDataChanged(QSize(1280, 720), 60.0f);
+    EXPECT_EQ(updateCount(), 0);
+}
+
 TEST_F(PopupTest, mattingPageResetsNarrowsKeepsEdgePointsAndShowsTheCropCentre)
 {
     auto device = makeDevice({{0}, {1}});
