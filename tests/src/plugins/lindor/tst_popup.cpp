@@ -50,6 +50,19 @@ protected:
         return static_cast<InputSupplementGeneral*>(host->page(InputSupplementWidget::GeneralPage));
     }
 
+    // The EDID page of the pop-up opened for input 0 of an offline device, its tab chosen.
+    InputSupplementEdit* edidPageOfOfflineInput(InputSupplementWidget** shown = nullptr)
+    {
+        auto device = makeDevice({{0}}, false);
+        activate(device);
+        select({device->findInput(0)});
+        InputSupplementWidget* host = openPopup();
+        selectTab(host, InputSupplementWidget::EdidPage);
+        if (shown)
+            *shown = host;
+        return static_cast<InputSupplementEdit*>(host->page(InputSupplementWidget::EdidPage));
+    }
+
     // The General page opened on the input of the active device, which is then no longer
     // active; the device change clears the selection, so the input is selected again
     // without it.
@@ -402,12 +415,8 @@ TEST_F(PopupTest, generalPageLocksTheAspectGuardsRatiosAndRestoresARefusedCrop)
 
 TEST_F(PopupTest, edidPageChecksTheBandwidthOfEveryPathAndShowsBothFigures)
 {
-    auto device = makeDevice({{0}}, false);
-    activate(device);
-    select({device->findInput(0)});
-    InputSupplementWidget* host = openPopup();
-    selectTab(host, InputSupplementWidget::EdidPage);
-    auto* page = static_cast<InputSupplementEdit*>(host->page(InputSupplementWidget::EdidPage));
+    InputSupplementWidget* host = nullptr;
+    InputSupplementEdit* page = edidPageOfOfflineInput(&host);
     ASSERT_TRUE(page);
     savePicture(host->contentHolder(), QStringLiteral("inprocess-edid.png"));
     // The advanced timing editor starts folded away, its box unticked.
@@ -493,12 +502,8 @@ TEST_F(PopupTest, edidPageShowsEachAcceptedTimingAndTakesTheNextEdit)
 // picked after that is sent nowhere.
 TEST_F(PopupTest, anEmptiedSelectionLeavesTheEdidPageAsItWasAndSendsNothing)
 {
-    auto device = makeDevice({{0}}, false);
-    activate(device);
-    select({device->findInput(0)});
-    InputSupplementWidget* host = openPopup();
-    selectTab(host, InputSupplementWidget::EdidPage);
-    auto* page = static_cast<InputSupplementEdit*>(host->page(InputSupplementWidget::EdidPage));
+    InputSupplementWidget* host = nullptr;
+    InputSupplementEdit* page = edidPageOfOfflineInput(&host);
     ASSERT_TRUE(page);
     Korvo::Widgets::EdidSupplement* editor = page->resolutionEditor();
     ASSERT_EQ(editor->widthEditor()->getCurValue() * editor->widthStep(), 1920);
