@@ -235,8 +235,9 @@ bool PemoServerMessageProxy::CancelServerSend(const QString &deviceKey)
     logRpcOutcome(outcome, "CancelServerSend", " connectionKey :" + key + " deviceKey : " + deviceKey.toStdString());
     if (outcome.sent)
         return true;
-    // The connection that failed is the one dropped.
-    disconnectFromServer(key, false);
+    // The local server's connection goes, whichever server the device sits on: that ends
+    // every connection and cancels every pending package.
+    disconnectFromServer(localConnectionKey(), true);
     setError(PROXY_SEND_FAILED);
     return false;
 }

@@ -16,7 +16,9 @@
 
 #include <tamsuproxypackage/packagerequestcombination.h>
 #include <tamsuproxypackage/packagerequestreaddata.h>
+#include <tamsuproxypackage/packagerequestreadmemdata.h>
 #include <tamsuproxypackage/packagerequestwritedata.h>
+#include <tamsuproxypackage/packagerequestwritememdata.h>
 #include <tamsuproxypackage/packagerequestwritefile.h>
 #include <tamsuproxypackage/packagerequestwriteimage.h>
 #include <tamsuproxypackage/packagerequestwriteip.h>
@@ -220,6 +222,20 @@ TEST_F(ServerRequests, aCancelGoesToTheDevicesServerAndACancelOrWriteForAnUnknow
     EXPECT_EQ(m_fake->count("ip"), 0);
     EXPECT_TRUE(m_client->CancelServerSend(QStringLiteral("dev1")));
     EXPECT_EQ(m_fake->count("cancel"), 1);
+    EXPECT_TRUE(m_client->isConnectedServer());
+}
+
+// Memory reads and writes have no road to the server: they are taken as done and nothing
+// goes out.
+TEST_F(ServerRequests, memoryReadsAndWritesAreTakenWithoutSendingAnything)
+{
+    withDevice();
+    PackageRequestReadMemData read(QStringLiteral("dev1"), 1, 2, 3, 4, 5, 6, 7, 8, 100, QString(), 16, 0L);
+    EXPECT_TRUE(m_client->SendRequestReadMemData(&read));
+    EXPECT_TRUE(m_client->SendRequestWriteMemData(
+        PackageRequestWriteMemData(QStringLiteral("dev1"), 1, 2, 3, 4, 5, 6, 7, 8, 100, QString(), false, 0L, 16)));
+    EXPECT_FALSE(m_client->clientHandler()->isPending(&read));
+    EXPECT_EQ(m_fake->count("data"), 0);
     EXPECT_TRUE(m_client->isConnectedServer());
 }
 
@@ -458,6 +474,75 @@ TEST_F(ServerRequests, aCancelOfEverythingReachesTheServerAndAFailedOneDropsIt)
     EXPECT_FALSE(m_client->isConnectedServer());
     EXPECT_FALSE(m_client->CancelServerAllSend());
     EXPECT_EQ(m_fake->count("cancelAll"), 2);
+}
+
+// "dev1" listed under 127.0.0.2, a server of another machine as far as the client can tell
+// (the fake device server answers there too), where the client counts as registered.
+class RemoteServerRequests : public ServerRequests
+{
+protected:
+    void SetUp() override
+    {
+        ServerRequests::SetUp();
+        if (HasFatalFailure())
+            return;
+        {
+            std::lock_guard<std::mutex> lock(m_fake->mutex);
+            m_fake->netCards = {"127.0.0.2"};
+        }
+        withDevice();
+        m_remoteKey = TamsuProxyTools::createServerConnectionKey("127.0.0.2", m_standIn.port);
+        m_client->insertRegistedServer(m_remoteKey, true);
+    }
+    void TearDown() override
+    {
+        ServerConnectionManager::instance().releaseConnectionMapByKey(m_remoteKey);
+        ServerRequests::TearDown();
+    }
+    // A read sent to the remote server and left unanswered.
+    void sendUnansweredRead(PackageRequestReadData &read)
+    {
+        ASSERT_TRUE(m_client->SendRequestReadData(&read)) << m_client->getErrorCode();
+        ASSERT_TRUE(waitFor([&] { return m_fake->count("data") == 1; }));
+        ASSERT_NE(ServerConnectionManager::instance().findConnection(m_remoteKey), nullptr);
+    }
+
+    std::string m_remoteKey;
+};
+
+// A request the remote server did not take drops that server only: the local server stays,
+// and what else waits for the remote server stays pending.
+TEST_F(RemoteServerRequests, aFailedSendDropsTheRemoteServerAndLeavesTheOtherPackagesPending)
+{
+    PackageRequestReadData waiting(QStringLiteral("dev1"), 0, 0, 0, 0, 0, 0x0010, 0, 0, 60000, QString(), 4);
+    const auto forget = qScopeGuard([&] { m_client->clientHandler()->removePackage(&waiting); });
+    sendUnansweredRead(waiting);
+
+    m_fake->failNext("data", FakeServer::Failure::Application);
+    PackageRequestReadData failing(QStringLiteral("dev1"), 0, 0, 0, 0, 0, 0x0010, 0, 0, 60000, QString(), 4);
+    EXPECT_FALSE(m_client->SendRequestReadData(&failing));
+    EXPECT_EQ(m_client->getErrorCode(), PROXY_SEND_FAILED);
+    EXPECT_FALSE(m_client->clientHandler()->isPending(&failing));
+    EXPECT_TRUE(m_client->clientHandler()->isPending(&waiting));
+    EXPECT_EQ(ServerConnectionManager::instance().findConnection(m_remoteKey), nullptr);
+    EXPECT_TRUE(m_client->isConnectedServer());
+}
+
+// A cancel the remote server did not take drops the local server's connection, and with it
+// every connection and every pending package.
+TEST_F(RemoteServerRequests, aFailedCancelOfARemoteDeviceDropsTheLocalServer)
+{
+    PackageRequestReadData waiting(QStringLiteral("dev1"), 0, 0, 0, 0, 0, 0x0010, 0, 0, 60000, QString(), 4);
+    const auto forget = qScopeGuard([&] { m_client->clientHandler()->removePackage(&waiting); });
+    sendUnansweredRead(waiting);
+
+    m_fake->failNext("cancel", FakeServer::Failure::Application);
+    EXPECT_FALSE(m_client->CancelServerSend(QStringLiteral("dev1")));
+    EXPECT_EQ(m_client->getErrorCode(), PROXY_SEND_FAILED);
+    EXPECT_EQ(m_fake->count("cancel"), 1);
+    EXPECT_FALSE(m_client->isConnectedServer());
+    EXPECT_FALSE(m_client->clientHandler()->isPending(&waiting));
+    EXPECT_TRUE(ServerConnectionManager::instance().getConnectionMap().empty());
 }
 
 // A reconnect of one port goes to the server of the device on that port; one the server
