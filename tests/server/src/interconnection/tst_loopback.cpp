@@ -299,6 +299,31 @@ TEST(InterconnectionLoopback, TextArchivesOnTheWildcardAndCardSockets)
     EXPECT_TRUE(a.adapter.waitFor(slotWithKey(6, "peer9")));
 }
 
+// A sharing server keeps telling the network it is there: a survive from its card every
+// interval, and again after the interconnection was stopped and started.
+TEST(InterconnectionLoopback, SurvivesLeaveEveryIntervalAndAgainAfterARestart)
+{
+    const std::uint16_t port = freePort();
+    RawPeer listener("0.0.0.0", port);
+    TestServer s("srvS", {"127.0.0.2"}, port, sharing);
+    const auto survivesAtLeast = [](int wanted) {
+        return [wanted](const std::vector<std::pair<std::string, std::string>>& got) {
+            return std::count_if(got.begin(), got.end(), [](const auto& datagram) {
+                       return datagram.first == "127.0.0.2" && datagram.second.size() > HLHTNotifierTool::kFrameOverhead
+                              && datagram.second[3] == HLHTNotifierTool::kServerSurvive;
+                   }) >= wanted;
+        };
+    };
+    ASSERT_TRUE(s.start());
+    EXPECT_TRUE(survivesAtLeast(2)(listener.receiveUntil(survivesAtLeast(2))));
+
+    s.facade->unInit();
+    // A listener of its own, so that nothing of the first run counts.
+    RawPeer afterRestart("0.0.0.0", port);
+    ASSERT_TRUE(s.start());
+    EXPECT_TRUE(survivesAtLeast(1)(afterRestart.receiveUntil(survivesAtLeast(1))));
+}
+
 TEST(InterconnectionLoopback, LifeCycle)
 {
     LogCapture log;
