@@ -77,6 +77,13 @@ inline QJsonObject documentOf(const QJsonObject& device)
     return positions.first().toObject().value(QStringLiteral("document")).toObject();
 }
 
+// The refusals in effect at the device's cascade position 0 ("Update:Model::Layer", ...).
+inline QJsonArray refusalsOf(const QJsonObject& device)
+{
+    const QJsonArray positions = device.value(QStringLiteral("positions")).toArray();
+    return positions.first().toObject().value(QStringLiteral("refuse")).toArray();
+}
+
 // The records of `from` up to (not including) `to`, document stores left out.
 inline QJsonArray operations(const QJsonArray& records, int from = 0, int to = -1)
 {

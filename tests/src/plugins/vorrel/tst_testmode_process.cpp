@@ -81,6 +81,7 @@ ModeRun runSteps(const char* steps, const QStringList& extra)
     QProcessEnvironment env = install.environment();
     env.insert("TIVEN_TESTMODE_DRIVE", run.out);
     env.insert("TIVEN_TESTMODE_STEPS", steps);
+    env.insert("TIVEN_TESTMODE_STATE_IN", stateIn);
     emu::nameEmulator(env, emulator.processId(), stateFile);
     const tiventest::TivenRun window = install.run(QStringLiteral(TESTMODEDRIVER_FOLDER), run.out, env);
     run.report = window.report;
@@ -324,4 +325,43 @@ TEST(TestModeWindow, aDeviceThatStoppedAnsweringGetsNoRecordOfTheRun)
                 "status=The device does not answer, the ageing test is stopped. start=0 config=1 pageUp=0/Page down "
                 "pgm=Input 1-1 steps=0/1");
     EXPECT_FALSE(QImage(run.out + "/testmode-ran.png").isNull());
+}
+
+TEST(TestModeWindow, theSourceStatisticsFollowTheDeviceAndKeepTheirCountsWhenRefused)
+{
+    const ModeRun run = runSteps("statistics", {});
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    ASSERT_TRUE(run.report.contains("done"));
+    const QString headers = "Input 1,Input 2|Port-1,Port-2,Port-3,Port-4|";
+    const QString held = headers + "1,11 3,13 5,15 7,17";
+    const QString query = "Query Model::Device 0 {26} ";
+    const QString reset = "Update Model::Device 0 {25} ";
+    const struct
+    {
+        const char* step;
+        QString sent;
+        QString shown;
+    } steps[] = {
+        {"obtained", query + "accepted", held},
+        // The device's counts change and it refuses: Obtain and Reset each ask once, and
+        // the table keeps the counts read before, neither the new ones nor cleared.
+        {"changed", "", held},
+        {"obtain-refused", query + "refused", held},
+        {"reset-refused", reset + "refused", held},
+        // Accepting again: Obtain reads the changed counts, which the refused reset left
+        // on the device; Reset clears the table, and the next read finds nought.
+        {"accepting", "", held},
+        {"refreshed", query + "accepted", headers + "100,110 101,111 102,112 103,113"},
+        {"reset", reset + "accepted", headers + "-,- -,- -,- -,-"},
+        {"obtained-again", query + "accepted", headers + "0,0 0,0 0,0 0,0"},
+    };
+    for (const auto& step : steps) {
+        EXPECT_EQ(all(sent(run, step.step)), step.sent.toStdString()) << step.step;
+        expectShown(run, step.step, step.shown);
+    }
+    expectShown(run, "exit", "current=Configuration tab=0/1 running=0 2= 8=");
+    for (const char* picture : {"testmode-statistics-refused", "testmode-statistics"}) {
+        EXPECT_FALSE(QImage(run.out + QStringLiteral("/%1.png").arg(QLatin1String(picture))).isNull()) << picture;
+    }
 }

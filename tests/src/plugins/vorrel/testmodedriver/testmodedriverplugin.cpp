@@ -9,7 +9,11 @@
 // - "configure": the ageing page's configuration and "exit";
 // - "run": the ageing page's configuration and its run to the end, then "exit";
 //   "run-only" the same without "exit";
-// - "interface": Return once on the interface test, then "exit".
+// - "interface": Return once on the interface test, then "exit";
+// - "statistics": the ageing page's source statistics read, then the device's counts
+//   changed and its device queries and changes refused (TIVEN_TESTMODE_STATE_IN, its
+//   --state-in file, read again), Obtain and Reset clicked; the refusals lifted, Obtain,
+//   Reset and Obtain again; then "exit".
 // After each step: "<step>: <what the page shows> told=<boxes and status-bar messages
 // since the step before>" and the device's record count.
 #include <driverplugin.h>
@@ -189,6 +193,76 @@ private:
         return true;
     }
 
+    // Gives the emulated device `held` as its --state-in file and has it read the file
+    // again; waits until the device refuses `refusals`, which shows the new state in effect.
+    bool holdState(const QByteArray& held, const QStringList& refusals)
+    {
+        namespace emu = tiventest::emulator;
+        const QString path = qEnvironmentVariable("TIVEN_TESTMODE_STATE_IN");
+        const qint64 pid = qEnvironmentVariableIntValue("TIVEN_EMULATOR_PID");
+        const QString stateFile = qEnvironmentVariable("TIVEN_EMULATOR_STATE_FILE");
+        QFile file(path);
+        if (path.isEmpty() || pid <= 0 || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            report(QStringLiteral("noStateIn"));
+            return false;
+        }
+        file.write(held);
+        file.close();
+        ::kill(pid_t(pid), SIGUSR2);
+        const QJsonArray wanted = QJsonArray::fromStringList(refusals);
+        const bool inEffect = tiventest::waitUntil([&] {
+            return emu::refusalsOf(emu::deviceAt(emu::snapshot(pid, stateFile), QStringLiteral("127.0.0.2"))) == wanted;
+        });
+        if (!inEffect)
+            report(QStringLiteral("noHeldState"));
+        return inEffect;
+    }
+
+    // Obtain and Reset of the source statistics, with the device's counts changed and
+    // its answers refused, then accepted again.
+    void statisticsSteps(QWidget* window)
+    {
+        tiventest::clickAt(m_panel->ageingButton());
+        if (!tiventest::waitUntil([this] { return m_panel->ageingTest()->isVisible(); })) {
+            report(QStringLiteral("noAgeingPage"));
+            return;
+        }
+        shown(QStringLiteral("ageing-page"), statistics());
+        QPushButton* obtain = ageing("button_obtain");
+        QPushButton* reset = ageing("button_reset");
+        clickDrawn(obtain);
+        shown(QStringLiteral("obtained"), statistics());
+        QStringList connectors;
+        for (int slot = 0; slot < 2; ++slot)
+            for (int c = 0; c < 4; ++c)
+                connectors << QStringLiteral(R"({"slot": %1, "connector": %2, "losses": %3})")
+                                  .arg(slot)
+                                  .arg(c)
+                                  .arg(100 + slot * 10 + c);
+        const QStringList refusals = {QStringLiteral("Query:Model::Device"), QStringLiteral("Update:Model::Device")};
+        if (!holdState(QStringLiteral(R"({"connectors": [%1], "refuse": ["Query:Model::Device", "Update:Model::Device"]})")
+                           .arg(connectors.join(QLatin1Char(',')))
+                           .toUtf8(),
+                       refusals))
+            return;
+        shown(QStringLiteral("changed"), statistics());
+        clickDrawn(obtain);
+        shown(QStringLiteral("obtain-refused"), statistics());
+        clickDrawn(reset);
+        shown(QStringLiteral("reset-refused"), statistics());
+        savePicture(window, QStringLiteral("testmode-statistics-refused.png"));
+        if (!holdState(R"({"refuse": []})", {}))
+            return;
+        shown(QStringLiteral("accepting"), statistics());
+        clickDrawn(obtain);
+        shown(QStringLiteral("refreshed"), statistics());
+        clickDrawn(reset);
+        shown(QStringLiteral("reset"), statistics());
+        clickDrawn(obtain);
+        shown(QStringLiteral("obtained-again"), statistics());
+        savePicture(window, QStringLiteral("testmode-statistics.png"));
+    }
+
     void exitMode(const QString& step)
     {
         clickDrawn(m_panel->exitButton());
@@ -290,6 +364,9 @@ private:
             }
             if (steps == QLatin1String("run"))
                 exitMode(QStringLiteral("exit"));
+        } else if (steps == QLatin1String("statistics")) {
+            statisticsSteps(window);
+            exitMode(QStringLiteral("exit"));
         } else if (steps == QLatin1String("interface")) {
             Vorrel::Internal::InterfaceTest* page = m_panel->interfaceTest();
             page->setFocus();
