@@ -84,6 +84,27 @@ inline QJsonArray refusalsOf(const QJsonObject& device)
     return positions.first().toObject().value(QStringLiteral("refuse")).toArray();
 }
 
+// Gives the emulator (by its process id) `held` in its --state-in file `path` and has it
+// read the file again; true once its state file shows the device at `ip` refusing
+// `refusals`, which are in effect with the rest of the new state, within `ms`.
+inline bool holdState(qint64 pid, const QString& stateFile, const QString& path, const QByteArray& held,
+                      const QJsonArray& refusals, const QString& ip, int ms = 10000)
+{
+    QFile file(path);
+    if (pid <= 0 || path.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    file.write(held);
+    file.close();
+    if (::kill(pid_t(pid), SIGUSR2) != 0)
+        return false;
+    QElapsedTimer clock;
+    clock.start();
+    while (refusalsOf(deviceAt(snapshot(pid, stateFile), ip)) != refusals)
+        if (clock.elapsed() > ms)
+            return false;
+    return true;
+}
+
 // The records of `from` up to (not including) `to`, document stores left out.
 inline QJsonArray operations(const QJsonArray& records, int from = 0, int to = -1)
 {

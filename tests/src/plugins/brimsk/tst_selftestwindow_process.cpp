@@ -60,7 +60,9 @@ struct SelfTestRun
 // One run of the window with the driver's step list `steps` on a device given the
 // emulator options `options`; `held`, when given, is what the device reports for its
 // self-test.
-SelfTestRun runSteps(const char* steps, QStringList options, const QByteArray& held = {})
+// `next`, when given, is what the driver has the device hold instead once asked to
+// (TIVEN_SELFTEST_STATE_NEXT, copied over TIVEN_SELFTEST_STATE_IN).
+SelfTestRun runSteps(const char* steps, QStringList options, const QByteArray& held = {}, const QByteArray& next = {})
 {
     QTemporaryDir dir;
     if (!held.isEmpty()) {
@@ -68,12 +70,21 @@ SelfTestRun runSteps(const char* steps, QStringList options, const QByteArray& h
         if (file.open(QIODevice::WriteOnly))
             file.write(held);
         options << QStringLiteral("--state-in") << file.fileName();
+        qputenv("TIVEN_SELFTEST_STATE_IN", file.fileName().toUtf8());
+    }
+    if (!next.isEmpty()) {
+        QFile file(dir.filePath(QStringLiteral("state-next.json")));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(next);
+        qputenv("TIVEN_SELFTEST_STATE_NEXT", file.fileName().toUtf8());
     }
     SelfTestRun out;
     out.run = tiventest::runRefusedSteps(options, "brimsk", QStringLiteral("window/%1").arg(steps).toUtf8().constData(),
                                          QStringLiteral(SELFTESTDRIVER_FOLDER), "TIVEN_SELFTEST_DRIVE",
                                          "TIVEN_SELFTEST_STEPS", steps);
     out.all = out.run.window.report.join(QLatin1Char('|')).toStdString();
+    qunsetenv("TIVEN_SELFTEST_STATE_IN");
+    qunsetenv("TIVEN_SELFTEST_STATE_NEXT");
     return out;
 }
 
@@ -223,4 +234,26 @@ TEST(SelfTestWindow, aRefusedSelfTestIsToldOnceAndLeadsNowhere)
     EXPECT_EQ(r.shown("diagnostics"), "entered=0 rows=0  file=none busy=0 mode=Custel diagnosticsMode=1 told=" + kFailed);
     EXPECT_EQ(selfTestWaits(r), 2) << r.all;
     EXPECT_FALSE(QImage(r.run.out + "/tested.png").isNull());
+}
+
+TEST(SelfTestWindow, aPressAfterTheDeviceReadsOtherwiseShowsAndKeepsOnlyTheNewReadings)
+{
+    // Between two presses the device's input card reading turns abnormal; the device
+    // refusing a multiviewer window shows the new state in effect (the page sends none).
+    QJsonObject next = QJsonDocument::fromJson(heldSelfTest(0)).object();
+    next.insert("refuse", QJsonArray{"Create:Model::MVRItem"});
+    const SelfTestRun r = runSteps("changed", {}, heldSelfTest(1), QJsonDocument(next).toJson());
+    if (!r.run.skip.isEmpty())
+        GTEST_SKIP() << r.run.skip.toStdString();
+    ASSERT_TRUE(r.run.ready);
+    expectClean(r);
+    EXPECT_EQ(r.sent("tested"), kSelfTest + "accepted") << r.all;
+    EXPECT_EQ(r.shown("tested"), rows(1) + " " + file(1) + " busy=0 mode=Custel diagnosticsMode=0 opened=5 told=");
+    EXPECT_EQ(r.sent("changed"), "") << r.all;
+    // The second press asks once more; the tree and the file hold the new readings only,
+    // the abnormal one and its board drawn as errors, and no box is shown.
+    EXPECT_EQ(r.sent("retested"), kSelfTest + "accepted") << r.all;
+    EXPECT_EQ(r.shown("retested"), rows(0) + " " + file(0) + " busy=0 mode=Custel diagnosticsMode=0 opened=5 told=");
+    EXPECT_EQ(selfTestWaits(r), 2) << r.all;
+    EXPECT_FALSE(QImage(r.run.out + "/retested.png").isNull());
 }

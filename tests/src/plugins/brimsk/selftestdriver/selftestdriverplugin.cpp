@@ -7,7 +7,10 @@
 //   the test mode;
 // - "abnormal": the test mode asked for as above, then the button again (the test names a
 //   device that stops answering by then);
-// - "refused": the test mode asked for as above.
+// - "refused": the test mode asked for as above;
+// - "changed": the device given TIVEN_SELFTEST_STATE_NEXT in place of its --state-in file
+//   TIVEN_SELFTEST_STATE_IN and made to read it again (the new state refuses
+//   "Create:Model::MVRItem", which shows it in effect), then the button again.
 // Every box is answered as a user does, by a click on its "Next" (else its first) button,
 // and reported as "box=<title>: <text>". After each step the device's record count
 // (reportRecords) and "<step>: <what the page shows> told=<boxes>": the tree's rows, the
@@ -106,8 +109,27 @@ private:
             pressTest(window, QStringLiteral("muted"));
         } else if (steps == QLatin1String("refused")) {
             diagnostics(window);
+        } else if (steps == QLatin1String("changed")) {
+            if (holdNextState())
+                pressTest(window, QStringLiteral("retested"));
         }
         finish(window);
+    }
+
+    // The device reads its next held state; true once it is in effect.
+    bool holdNextState()
+    {
+        QFile next(qEnvironmentVariable("TIVEN_SELFTEST_STATE_NEXT"));
+        const bool inEffect = next.open(QIODevice::ReadOnly)
+                              && tiventest::emulator::holdState(
+                                  qEnvironmentVariableIntValue("TIVEN_EMULATOR_PID"),
+                                  qEnvironmentVariable("TIVEN_EMULATOR_STATE_FILE"),
+                                  qEnvironmentVariable("TIVEN_SELFTEST_STATE_IN"), next.readAll(),
+                                  QJsonArray{QStringLiteral("Create:Model::MVRItem")}, QStringLiteral("127.0.0.2"));
+        reportRecords(QStringLiteral("changed"));
+        if (!inEffect)
+            report(QStringLiteral("noHeldState"));
+        return inEffect;
     }
 
     // The button pressed where it is drawn; the self-test runs inside the click. The

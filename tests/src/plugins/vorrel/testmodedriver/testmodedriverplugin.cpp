@@ -194,25 +194,13 @@ private:
     }
 
     // Gives the emulated device `held` as its --state-in file and has it read the file
-    // again; waits until the device refuses `refusals`, which shows the new state in effect.
+    // again; true once the device refuses `refusals`, which shows the new state in effect.
     bool holdState(const QByteArray& held, const QStringList& refusals)
     {
-        namespace emu = tiventest::emulator;
-        const QString path = qEnvironmentVariable("TIVEN_TESTMODE_STATE_IN");
-        const qint64 pid = qEnvironmentVariableIntValue("TIVEN_EMULATOR_PID");
-        const QString stateFile = qEnvironmentVariable("TIVEN_EMULATOR_STATE_FILE");
-        QFile file(path);
-        if (path.isEmpty() || pid <= 0 || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            report(QStringLiteral("noStateIn"));
-            return false;
-        }
-        file.write(held);
-        file.close();
-        ::kill(pid_t(pid), SIGUSR2);
-        const QJsonArray wanted = QJsonArray::fromStringList(refusals);
-        const bool inEffect = tiventest::waitUntil([&] {
-            return emu::refusalsOf(emu::deviceAt(emu::snapshot(pid, stateFile), QStringLiteral("127.0.0.2"))) == wanted;
-        });
+        const bool inEffect = tiventest::emulator::holdState(
+            qEnvironmentVariableIntValue("TIVEN_EMULATOR_PID"), qEnvironmentVariable("TIVEN_EMULATOR_STATE_FILE"),
+            qEnvironmentVariable("TIVEN_TESTMODE_STATE_IN"), held, QJsonArray::fromStringList(refusals),
+            QStringLiteral("127.0.0.2"));
         if (!inEffect)
             report(QStringLiteral("noHeldState"));
         return inEffect;
