@@ -35,6 +35,11 @@ namespace emu = tiventest::emulator;
 
 std::string all(const QStringList& list) { return list.join(" | ").toStdString(); }
 
+// The records the device receives up to the ageing page's showing and the document store
+// that follows it: the window's start-up, the test mode's entry and the interface test's
+// screen removed.
+constexpr int kRecordsToAgeingPage = 103;
+
 struct ModeRun
 {
     QString skip;
@@ -364,4 +369,30 @@ TEST(TestModeWindow, theSourceStatisticsFollowTheDeviceAndKeepTheirCountsWhenRef
     for (const char* picture : {"testmode-statistics-refused", "testmode-statistics"}) {
         EXPECT_FALSE(QImage(run.out + QStringLiteral("/%1.png").arg(QLatin1String(picture))).isNull()) << picture;
     }
+}
+
+TEST(TestModeWindow, aDeviceThatStopsAnsweringKeepsTheSourceStatisticsReadBeforeAndTellsTheUser)
+{
+    // The device answers the records up to the ageing page's and the first read of the
+    // statistics, then no more.
+    const ModeRun run = runSteps("statistics-silent", {"--mute-after", QString::number(kRecordsToAgeingPage + 1)});
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    ASSERT_TRUE(run.report.contains("done"));
+    const int before = int(run.records.size()) - emu::actionNamed(run.actions, "obtained").records.size()
+                       - emu::actionNamed(run.actions, "obtain-silent").records.size()
+                       - emu::actionNamed(run.actions, "reset-silent").records.size()
+                       - emu::actionNamed(run.actions, "exit").records.size();
+    ASSERT_EQ(before, kRecordsToAgeingPage) << all(run.report);
+    const QString held = "Input 1,Input 2|Port-1,Port-2,Port-3,Port-4|1,11 3,13 5,15 7,17";
+    EXPECT_EQ(all(sent(run, "obtained")), "Query Model::Device 0 {26} accepted");
+    expectShown(run, "obtained", held);
+    // Each button's record goes out once and times out: the user is told, and the table
+    // keeps the counts read before, not cleared as by an accepted reset.
+    EXPECT_EQ(all(sent(run, "obtain-silent")), "Query Model::Device 0 {26} unanswered");
+    expectShown(run, "obtain-silent", held, "status=Query of the device,Device response timed out");
+    EXPECT_EQ(all(sent(run, "reset-silent")), "Update Model::Device 0 {25} unanswered");
+    expectShown(run, "reset-silent", held, "status=Change on the device,Device response timed out");
+    expectShown(run, "exit", "current=Configuration tab=0/1 running=0 2= 8=");
+    EXPECT_FALSE(QImage(run.out + "/testmode-statistics-silent.png").isNull());
 }

@@ -13,7 +13,9 @@
 // - "statistics": the ageing page's source statistics read, then the device's counts
 //   changed and its device queries and changes refused (TIVEN_TESTMODE_STATE_IN, its
 //   --state-in file, read again), Obtain and Reset clicked; the refusals lifted, Obtain,
-//   Reset and Obtain again; then "exit".
+//   Reset and Obtain again; then "exit";
+// - "statistics-silent": the ageing page's Obtain clicked, then Obtain and Reset (the
+//   test names a device that stops answering after the first), then "exit".
 // After each step: "<step>: <what the page shows> told=<boxes and status-bar messages
 // since the step before>" and the device's record count.
 #include <driverplugin.h>
@@ -206,16 +208,40 @@ private:
         return inEffect;
     }
 
-    // Obtain and Reset of the source statistics, with the device's counts changed and
-    // its answers refused, then accepted again.
-    void statisticsSteps(QWidget* window)
+    // Waits until the device's last record is the document store that follows the
+    // changes before, so that the records after it are counted from a known number.
+    bool storedLast()
+    {
+        namespace emu = tiventest::emulator;
+        const qint64 pid = qEnvironmentVariableIntValue("TIVEN_EMULATOR_PID");
+        const QString stateFile = qEnvironmentVariable("TIVEN_EMULATOR_STATE_FILE");
+        const bool stored = tiventest::waitUntil([&] {
+            const QJsonArray records = emu::commandsOf(emu::deviceAt(emu::snapshot(pid, stateFile), QStringLiteral("127.0.0.2")));
+            return !records.isEmpty() && records.last().toObject().value(QStringLiteral("channel")).toInt() == 1;
+        });
+        if (!stored)
+            report(QStringLiteral("noStore"));
+        return stored;
+    }
+
+    // The ageing page, shown with a click on its button.
+    bool showAgeingPage()
     {
         tiventest::clickAt(m_panel->ageingButton());
         if (!tiventest::waitUntil([this] { return m_panel->ageingTest()->isVisible(); })) {
             report(QStringLiteral("noAgeingPage"));
-            return;
+            return false;
         }
         shown(QStringLiteral("ageing-page"), statistics());
+        return true;
+    }
+
+    // Obtain and Reset of the source statistics, with the device's counts changed and
+    // its answers refused, then accepted again.
+    void statisticsSteps(QWidget* window)
+    {
+        if (!showAgeingPage())
+            return;
         QPushButton* obtain = ageing("button_obtain");
         QPushButton* reset = ageing("button_reset");
         clickDrawn(obtain);
@@ -354,6 +380,17 @@ private:
                 exitMode(QStringLiteral("exit"));
         } else if (steps == QLatin1String("statistics")) {
             statisticsSteps(window);
+            exitMode(QStringLiteral("exit"));
+        } else if (steps == QLatin1String("statistics-silent")) {
+            if (showAgeingPage() && storedLast()) {
+                clickDrawn(ageing("button_obtain"));
+                shown(QStringLiteral("obtained"), statistics());
+                clickDrawn(ageing("button_obtain"));
+                shown(QStringLiteral("obtain-silent"), statistics());
+                clickDrawn(ageing("button_reset"));
+                shown(QStringLiteral("reset-silent"), statistics());
+                savePicture(window, QStringLiteral("testmode-statistics-silent.png"));
+            }
             exitMode(QStringLiteral("exit"));
         } else if (steps == QLatin1String("interface")) {
             Vorrel::Internal::InterfaceTest* page = m_panel->interfaceTest();
