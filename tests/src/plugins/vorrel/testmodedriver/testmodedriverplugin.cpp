@@ -178,11 +178,8 @@ private:
     // The ageing page, shown with a click on its button, and its configuration clicked.
     bool configure()
     {
-        tiventest::clickAt(m_panel->ageingButton());
-        if (!tiventest::waitUntil([this] { return m_panel->ageingTest()->isVisible(); })) {
-            report(QStringLiteral("noAgeingPage"));
+        if (!showAgeingPage())
             return false;
-        }
         shown(QStringLiteral("ageing-page"), ageingShown());
         QLabel* status = ageing<QLabel>("label_config");
         const QString before = status->text();
@@ -232,7 +229,6 @@ private:
             report(QStringLiteral("noAgeingPage"));
             return false;
         }
-        shown(QStringLiteral("ageing-page"), statistics());
         return true;
     }
 
@@ -242,6 +238,7 @@ private:
     {
         if (!showAgeingPage())
             return;
+        shown(QStringLiteral("ageing-page"), statistics());
         QPushButton* obtain = ageing("button_obtain");
         QPushButton* reset = ageing("button_reset");
         clickDrawn(obtain);
@@ -275,6 +272,23 @@ private:
         clickDrawn(obtain);
         shown(QStringLiteral("obtained-again"), statistics());
         savePicture(window, QStringLiteral("testmode-statistics.png"));
+    }
+
+    // Obtain once, then Obtain and Reset once more, from a known number of records.
+    void silentStatisticsSteps(QWidget* window)
+    {
+        if (!showAgeingPage())
+            return;
+        shown(QStringLiteral("ageing-page"), statistics());
+        if (!storedLast())
+            return;
+        clickDrawn(ageing("button_obtain"));
+        shown(QStringLiteral("obtained"), statistics());
+        clickDrawn(ageing("button_obtain"));
+        shown(QStringLiteral("obtain-silent"), statistics());
+        clickDrawn(ageing("button_reset"));
+        shown(QStringLiteral("reset-silent"), statistics());
+        savePicture(window, QStringLiteral("testmode-statistics-silent.png"));
     }
 
     void exitMode(const QString& step)
@@ -382,15 +396,7 @@ private:
             statisticsSteps(window);
             exitMode(QStringLiteral("exit"));
         } else if (steps == QLatin1String("statistics-silent")) {
-            if (showAgeingPage() && storedLast()) {
-                clickDrawn(ageing("button_obtain"));
-                shown(QStringLiteral("obtained"), statistics());
-                clickDrawn(ageing("button_obtain"));
-                shown(QStringLiteral("obtain-silent"), statistics());
-                clickDrawn(ageing("button_reset"));
-                shown(QStringLiteral("reset-silent"), statistics());
-                savePicture(window, QStringLiteral("testmode-statistics-silent.png"));
-            }
+            silentStatisticsSteps(window);
             exitMode(QStringLiteral("exit"));
         } else if (steps == QLatin1String("interface")) {
             Vorrel::Internal::InterfaceTest* page = m_panel->interfaceTest();
