@@ -79,6 +79,23 @@ TEST(Upgrade, aResetWithoutForceFollowsTheLastFileOnly)
     EXPECT_EQ(tags, QStringList({"SendFileDataEnd_Tag", "SendFileDataEnd_Tag", "SenderNoForeReset_Tag"}));
 }
 
+
+// A handshake without force reconnects after the last file only, and at once: its
+// "WaitTime" paces the retries, it is no pause before the first try.
+TEST(Upgrade, aHandshakeWithoutForceReconnectsAfterTheLastFileWithoutAPause)
+{
+    UpgradeRun run;
+    QSignalSpy delays(run.upgrade.get(), &NLoadprogram::signal_delayBegin);
+    run.folder.addProgram(QStringLiteral("a.bin"), patternBytes(10));
+    run.folder.addProgram(QStringLiteral("b.bin"), patternBytes(10));
+    const QList<Cmd> steps = {{QStringLiteral("SendFileData")},
+                              {QStringLiteral("NoForceSoftWareHandshake"), {}, 0, 10, 100, 2}};
+    run.folder.writeDescriptor({{QStringLiteral("a.bin"), QStringLiteral("FPGA"), steps},
+                                {QStringLiteral("b.bin"), QStringLiteral("FPGA"), steps}});
+    run.runToSuccess({device(QStringLiteral("dev-1"))});
+    EXPECT_EQ(run.proxy.connectCalls(), 1);
+    EXPECT_EQ(delays.size(), 0);
+}
 // Devices of one first address keep the order they were given in.
 TEST(Upgrade, devicesOfOneAddressKeepTheirOrder)
 {
