@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <cstring>
@@ -337,11 +338,26 @@ TEST(CryptRc2, aFullDiskIsNoWrittenFile)
     EXPECT_TRUE(QFileInfo::exists(QStringLiteral("/dev/full")));
 }
 
+namespace {
+
+QStringList g_warnings;
+
+void collectWarning(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtWarningMsg)
+        g_warnings << message;
+}
+
+} // namespace
+
 TEST(CryptRc2Values, settingsOverrideOnlyWellFormedValues)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const CryptRc2Values defaults = CryptRc2Values::defaults();
+    // Each malformed value is named in one warning; a value left unset is none.
+    qInstallMessageHandler(collectWarning);
+    g_warnings.clear();
     {
         QSettings bad(dir.filePath("bad.ini"), QSettings::IniFormat);
         bad.setValue("UpgradeCipher/Key", "zz");
@@ -350,6 +366,8 @@ TEST(CryptRc2Values, settingsOverrideOnlyWellFormedValues)
         bad.setValue("UpgradeCipher/ScrambleTable", QString(256, QLatin1Char('g')));
         bad.sync();
         const CryptRc2Values values = CryptRc2Values::fromSettings(bad);
+        EXPECT_EQ(g_warnings.size(), 4) << g_warnings.join('\n').toStdString();
+        g_warnings.clear();
         EXPECT_EQ(values.key, defaults.key);
         EXPECT_EQ(values.cbcIv, defaults.cbcIv);
         EXPECT_EQ(values.cfbIv, defaults.cfbIv);
@@ -361,6 +379,8 @@ TEST(CryptRc2Values, settingsOverrideOnlyWellFormedValues)
         good.setValue("UpgradeCipher/ScrambleTable", QString(256, QLatin1Char('F')));
         good.sync();
         const CryptRc2Values values = CryptRc2Values::fromSettings(good);
+        qInstallMessageHandler(nullptr);
+        EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join('\n').toStdString();
         EXPECT_EQ(values.key, QByteArray(16, char(0x11)));
         EXPECT_EQ(values.scrambleTable, QByteArray(128, char(0xFF)));
         EXPECT_EQ(values.cbcIv, defaults.cbcIv);
