@@ -14,6 +14,7 @@
 
 #include <QImage>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
@@ -325,4 +326,80 @@ TEST(MordaneOperationsWindow, aDeviceThatStopsAnsweringGetsEachRecordOnce)
             << step << "\n" << all(run.window.report);
     }
     EXPECT_EQ(heldPresets(run.document), QStringList({"1:Preset 1:0", "2:Preset 2:1"})) << all(heldPresets(run.document));
+}
+
+namespace {
+
+// The sources of the layers of screen `key` the device holds on PGM or PVW ("pgm",
+// "pvw"), in their order there.
+QList<QVariant> heldSources(const QJsonObject& document, int key, const char* bus)
+{
+    for (const QJsonValue& v : document.value(QStringLiteral("screens")).toArray()) {
+        const QJsonObject screen = v.toObject();
+        if (screen.value("keyNo").toInt() != key)
+            continue;
+        QHash<int, QVariant> byNo;
+        for (const QJsonValue& layer : screen.value("layers").toArray())
+            byNo.insert(layer.toObject().value("uniqueNo").toInt(), layer.toObject().value("source").toVariant());
+        QList<QVariant> sources;
+        for (const QJsonValue& entry : screen.value(QLatin1String(bus)).toArray())
+            sources << byNo.value(entry.isArray() ? entry.toArray().first().toInt() : entry.toInt());
+        return sources;
+    }
+    return {};
+}
+
+// The sources of the layers preset `keyNo` holds for its screens, in their order.
+QList<QVariant> presetSources(const QJsonObject& document, int keyNo)
+{
+    QList<QVariant> sources;
+    for (const QJsonValue& v : document.value(QStringLiteral("presets")).toArray())
+        if (v.toObject().value("keyNo").toInt() == keyNo)
+            for (const QJsonValue& screen : v.toObject().value("screens").toArray())
+                for (const QJsonValue& layer : screen.toObject().value("layers").toArray())
+                    sources << layer.toObject().value("source").toVariant();
+    return sources;
+}
+
+} // namespace
+
+// Key 2 (from PGM) renamed, key 1 clicked (its preset of Screen 1 loaded onto PVW), All
+// Take, and Save PVW over key 2 answered Yes.
+TEST(MordaneOperationsWindow, renameLoadTakeAndCoverReachTheDeviceOnce)
+{
+    const tiventest::RefusedStepsRun run = tiventest::runRefusedSteps(
+        {}, "mordane", "load-take", QStringLiteral(MORDANEDRIVER_FOLDER), "TIVEN_MORDANE_DRIVE", "TIVEN_MORDANE_STEPS",
+        "load-take");
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    ASSERT_TRUE(run.ready);
+    expectRunClean(run);
+    const std::vector<Step> steps = {
+        {"renamed", {"Update Model::Preset 2 {0} accepted"}, {"current=2", "key2=Closing|PGM|held", "PGM=2/1 PVW=2/3"}, ""},
+        // The load makes Screen 1 alone the selection, PVW holding the preset's layers.
+        {"loaded", {"Update Model::Preset 1 {3} accepted"}, {"current=1", "PGM=1/1 PVW=1/2", "model=1/1/2"}, ""},
+        // The take goes to Screen 1 alone, with its own effect (one screen: no forced fade).
+        {"taken", {"Batch Model::Screen 0 {6} accepted"}, {"PGM=1/2 PVW=1/2", "model=1/2/2"}, ""},
+        {"covered",
+         {"Update Model::Preset 2 {12,5,6} accepted"},
+         {"current=2", "key1=Preset 1|PVW|held key2=Closing|PVW|held"},
+         kCover},
+    };
+    expectSteps(run, steps);
+    EXPECT_EQ(firstKeys(run.actions, "renamed").value("0").toString(), "Closing");
+    EXPECT_EQ(firstKeys(run.actions, "loaded").value("3").toInt(), 1);
+    EXPECT_EQ(firstKeys(run.actions, "taken").value("6").toObject().value("fields").toArray(), QJsonArray({1, 1, 0}));
+    const QJsonObject cover = firstKeys(run.actions, "covered");
+    EXPECT_EQ(cover.value("5").toInt(-1), 0);
+    ASSERT_EQ(cover.value("6").toArray().size(), 1) << QJsonDocument(cover).toJson().toStdString();
+    EXPECT_EQ(cover.value("6").toArray().first().toObject().value("fields").toArray().first().toInt(-1), 0);
+
+    // The device holds the new name and the PVW's content in preset 2, and on Screen 1's
+    // PGM the layers preset 1 put on PVW.
+    EXPECT_EQ(heldPresets(run.document), QStringList({"1:Preset 1:0", "2:Closing:0"})) << all(heldPresets(run.document));
+    const QList<QVariant> loaded = presetSources(run.document, 1);
+    EXPECT_EQ(loaded.size(), 2);
+    EXPECT_EQ(heldSources(run.document, 0, "pvw"), loaded);
+    EXPECT_EQ(heldSources(run.document, 0, "pgm"), loaded);
+    EXPECT_EQ(presetSources(run.document, 2), loaded);
 }

@@ -16,7 +16,8 @@
 // Screen 2 left out of the selection on the screen page, and Clear All.
 // TIVEN_MORDANE_STEPS=pane-refused: All Take, All Cut, Swap, Clear All and Clear once
 // each. TIVEN_MORDANE_STEPS=mute: All Take, key 1 recalled, renamed and covered with the
-// PGM, Save PVW on key 3 and Clear All, each timed.
+// PGM, Save PVW on key 3 and Clear All, each timed. TIVEN_MORDANE_STEPS=load-take: key 2
+// renamed, key 1 clicked and All Take, then Save PVW over key 2 from its menu.
 // After each step what the tab shows (reportStep) and its picture.
 #include <demodevice.h>
 #include <driverplugin.h>
@@ -162,6 +163,8 @@ private:
             paneRefusedSteps(window, page);
         } else if (page && steps == QLatin1String("mute")) {
             muteSteps(window, page);
+        } else if (page && steps == QLatin1String("load-take")) {
+            loadTakeSteps(window, page);
         } else if (page) {
             recall(page, 1);
             editKey(page, 3);
@@ -767,6 +770,33 @@ private:
         report(QStringLiteral("cleared-all-time: ms=%1").arg(clock.elapsed()));
         settle();
         reportStep(window, page, QStringLiteral("cleared-all"), {1, 2});
+    }
+
+    // Key 2 renamed from its pencil, key 1 clicked (its preset loaded onto PVW) and All
+    // Take, then Save PVW over key 2 from its menu, answered Yes; each step reported once
+    // the tab shows its outcome, or after the device's answer on a device that refuses.
+    void loadTakeSteps(QWidget* window, Mordane::PresetMainWidget* page)
+    {
+        Mordane::PresetWidgetItem* key1 = page->getItemWidget(1);
+        Mordane::PresetWidgetItem* key2 = page->getItemWidget(2);
+        boxesSinceLast();
+        reportStep(window, page, QStringLiteral("before"), {1, 2});
+        if (!typeName(key2, QStringLiteral("Closing")))
+            report(QStringLiteral("notOffered=renamed"));
+        settle();
+        reportStep(window, page, QStringLiteral("renamed"), {2});
+        clickKey(key1);
+        waitShown(QStringLiteral("loaded"), [page] { return page->currentKey() == 1; });
+        settle();
+        reportStep(window, page, QStringLiteral("loaded"), {1});
+        clickPane(window, QStringLiteral("All Take"));
+        settle();
+        waitTakeDone(QStringLiteral("taken"));
+        reportStep(window, page, QStringLiteral("taken"), {1});
+        if (!tiventest::chooseFromContextMenu(key2, key2->rect().center(), QStringLiteral("Save PVW")))
+            report(QStringLiteral("notOffered=covered"));
+        settle();
+        reportStep(window, page, QStringLiteral("covered"), {1, 2});
     }
 
     QElapsedTimer m_clock;
