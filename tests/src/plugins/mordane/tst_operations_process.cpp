@@ -6,7 +6,9 @@
 //   Swap, All Take and All Cut, the previews after a change of the selection, and Clear
 //   All;
 // - a device that refuses what the pane and the removals send;
-// - a device that stops answering at the first take.
+// - a device that stops answering at the first take;
+// - a preset renamed, another loaded and taken, and a cover from PVW, on a device that
+//   takes everything and on one that refuses preset updates.
 // Each step sends its records once, in order, and nothing else; the tab shows what the
 // device holds. Discovery needs a network of the test's own (root). Pictures go to
 // <build>/test-output/mordane/<steps>/.
@@ -402,4 +404,44 @@ TEST(MordaneOperationsWindow, renameLoadTakeAndCoverReachTheDeviceOnce)
     EXPECT_EQ(heldSources(run.document, 0, "pvw"), loaded);
     EXPECT_EQ(heldSources(run.document, 0, "pgm"), loaded);
     EXPECT_EQ(presetSources(run.document, 2), loaded);
+}
+
+// The same steps on a device that refuses every preset update: the rename, the load and
+// the cover are each sent once and told in their box, the keys keep what the device
+// holds, and the take after the refused load takes the PVW the device holds on both
+// screens.
+TEST(MordaneOperationsWindow, refusedRenameLoadAndCoverLeaveTheKeysAsTheDeviceHoldsThem)
+{
+    const tiventest::RefusedStepsRun run = tiventest::runRefusedSteps(
+        {"--refuse", "Update:Model::Preset"}, "mordane", "load-take-refused", QStringLiteral(MORDANEDRIVER_FOLDER),
+        "TIVEN_MORDANE_DRIVE", "TIVEN_MORDANE_STEPS", "load-take");
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    ASSERT_TRUE(run.ready);
+    expectRunClean(run);
+    const std::vector<Step> steps = {
+        {"renamed", {"Update Model::Preset 2 {0} refused"}, {"current=2", "key2=Preset 2|PGM|held"}, "Edit preset [Preset 2] failed!"},
+        // The selection stays both screens, PVW as the device holds it.
+        {"loaded", {"Update Model::Preset 1 {3} refused"}, {"current=1", "PGM=2/1 PVW=2/3", "model=2/1/3"}, "Play preset [Preset 1] failed!"},
+        // Two screens: a fade, then Screen 2's own effect type restored.
+        {"taken", {"Batch Model::Screen 0 {6} x2 accepted", "Update Model::Screen 1 {9} accepted"}, {"PGM=2/3 PVW=2/3", "model=2/3/3"}, ""},
+        {"covered",
+         {"Update Model::Preset 2 {12,5,6} refused"},
+         {"current=2", "key1=Preset 1|PVW|held key2=Preset 2|PGM|held"},
+         "Are you sure you want to cover the presets?;cover preset [2] failed!"},
+    };
+    expectSteps(run, steps);
+    EXPECT_EQ(firstKeys(run.actions, "taken").value("6").toObject().value("fields").toArray().first().toInt(-1), 1);
+    int restored = -1;
+    for (const QJsonValue& v : emu::changes(emu::actionNamed(run.actions, "taken").records))
+        if (emu::describe(v.toObject()) == QLatin1String("Update Model::Screen 1 {9}"))
+            restored = emu::keysOf(v.toObject()).value("9").toInt(-1);
+    EXPECT_EQ(restored, 0);
+    EXPECT_EQ(firstKeys(run.actions, "covered").value("6").toArray().size(), 2);
+
+    EXPECT_EQ(heldPresets(run.document), QStringList({"1:Preset 1:0", "2:Preset 2:1"})) << all(heldPresets(run.document));
+    for (int screen : {0, 1}) {
+        EXPECT_FALSE(heldSources(run.document, screen, "pvw").isEmpty()) << screen;
+        EXPECT_EQ(heldSources(run.document, screen, "pgm"), heldSources(run.document, screen, "pvw")) << screen;
+    }
 }
