@@ -8,7 +8,9 @@
 // - a device that refuses what the pane and the removals send;
 // - a device that stops answering at the first take;
 // - a preset renamed, another loaded and taken, and a cover from PVW, on a device that
-//   takes everything and on one that refuses preset updates.
+//   takes everything and on one that refuses preset updates;
+// - the console's SAVE key over the console link, then a key clicked on the tab, on a
+//   device that takes the new preset and on one that refuses it.
 // Each step sends its records once, in order, and nothing else; the tab shows what the
 // device holds. Discovery needs a network of the test's own (root). Pictures go to
 // <build>/test-output/mordane/<steps>/.
@@ -443,5 +445,56 @@ TEST(MordaneOperationsWindow, refusedRenameLoadAndCoverLeaveTheKeysAsTheDeviceHo
     for (int screen : {0, 1}) {
         EXPECT_FALSE(heldSources(run.document, screen, "pvw").isEmpty()) << screen;
         EXPECT_EQ(heldSources(run.document, screen, "pgm"), heldSources(run.document, screen, "pvw")) << screen;
+    }
+}
+
+// The console's SAVE key pressed over the console link, then empty key 3 clicked on the
+// tab: the page stores the PVW of the selected screens there, once; a device that
+// refuses the new preset leaves the key empty and the user is told.
+TEST(MordaneOperationsWindow, aSaveOnTheConsoleStoresPvwOnTheKeyClickedOnce)
+{
+    const struct
+    {
+        const char* subfolder;
+        QStringList refuse;
+        Step saved;
+        QStringList held;
+    } runs[] = {
+        {"console-save",
+         {},
+         {"console-saved",
+          {"Create Model::Preset 3 {12,5,6} accepted", "Update Model::Preset 3 {7,9} accepted"},
+          {"current=3 clear=1 clearall=1 key3=Preset 3|PVW|held"},
+          ""},
+         {"1:0", "2:1", "3:0"}},
+        {"console-save-refused",
+         {"--refuse", "Create:Model::Preset"},
+         {"console-saved", {"Create Model::Preset 3 {12,5,6} refused"}, {"current=-1", "key3=Preset 3||empty"}, "Create preset failed!"},
+         {"1:0", "2:1"}},
+    };
+    for (const auto& r : runs) {
+        SCOPED_TRACE(r.subfolder);
+        const tiventest::RefusedStepsRun run = tiventest::runRefusedSteps(
+            r.refuse, "mordane", r.subfolder, QStringLiteral(MORDANEDRIVER_FOLDER), "TIVEN_MORDANE_DRIVE",
+            "TIVEN_MORDANE_STEPS", "console-save");
+        if (!run.skip.isEmpty())
+            GTEST_SKIP() << run.skip.toStdString();
+        ASSERT_TRUE(run.ready);
+        expectRunClean(run);
+        ASSERT_TRUE(run.window.report.contains("consoleLinked=1")) << all(run.window.report);
+        // The SAVE key alone changes nothing on the device or the tab.
+        expectSteps(run, {{"save-mode", {}, {"current=-1 clear=0 clearall=1 key3=Preset 3||empty"}, ""}, r.saved});
+        // The new preset holds the PVW of both selected screens; the busy dialog showed
+        // once for it.
+        const QJsonObject created = firstKeys(run.actions, "console-saved");
+        EXPECT_EQ(created.value("5").toInt(-1), 0);
+        EXPECT_EQ(created.value("6").toArray().size(), 2);
+        const QStringList fromSave =
+            run.window.report.mid(run.window.report.indexOf(QRegularExpression(QStringLiteral("save-mode: .*"))));
+        EXPECT_EQ(fromSave.count("wait=Syncing device data , please wait."), 1) << all(fromSave);
+        // "<keyNo>:<type>" of each preset the device holds.
+        QStringList held = heldPresets(run.document);
+        held.replaceInStrings(QRegularExpression(QStringLiteral(":.*:")), QStringLiteral(":"));
+        EXPECT_EQ(held, r.held) << all(heldPresets(run.document));
     }
 }

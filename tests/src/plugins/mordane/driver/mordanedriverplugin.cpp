@@ -18,7 +18,10 @@
 // each. TIVEN_MORDANE_STEPS=mute: All Take, key 1 recalled, renamed and covered with the
 // PGM, Save PVW on key 3 and Clear All, each timed. TIVEN_MORDANE_STEPS=load-take: key 2
 // renamed, key 1 clicked and All Take, then Save PVW over key 2 from its menu.
+// TIVEN_MORDANE_STEPS=console-save: the console's SAVE key pressed, then empty key 3
+// clicked on the tab ("consoleLinked=<0|1>" first).
 // After each step what the tab shows (reportStep) and its picture.
+#include <consoledouble.h>
 #include <demodevice.h>
 #include <driverplugin.h>
 
@@ -62,6 +65,10 @@ public:
                   .whenDeviceListed(40000)
                   .recordingWaits())
     {
+        // The console the window links to at start (127.0.0.1:35555, in the test's own
+        // network), for the steps that press its keys.
+        if (qEnvironmentVariable("TIVEN_MORDANE_STEPS") == QLatin1String("console-save"))
+            m_console = std::make_unique<TivenTest::ConsoleDouble>(35555);
     }
 
 private:
@@ -165,6 +172,8 @@ private:
             muteSteps(window, page);
         } else if (page && steps == QLatin1String("load-take")) {
             loadTakeSteps(window, page);
+        } else if (page && steps == QLatin1String("console-save")) {
+            consoleSaveSteps(window, page);
         } else if (page) {
             recall(page, 1);
             editKey(page, 3);
@@ -799,6 +808,33 @@ private:
         reportStep(window, page, QStringLiteral("covered"), {1, 2});
     }
 
+    // The console's SAVE key (97) pressed and released over the link, then a click on
+    // empty key 3: the page stores PVW there (a device that refuses: it tells the user).
+    void consoleSaveSteps(QWidget* window, Mordane::PresetMainWidget* page)
+    {
+        Mordane::PresetWidgetItem* key3 = page->getItemWidget(3);
+        const bool linked = m_console && TivenTest::waitUntil([this] { return m_console->connected(); }, tiventest::scaledMs(20000));
+        report(QStringLiteral("consoleLinked=%1").arg(int(linked)));
+        boxesSinceLast();
+        reportStep(window, page, QStringLiteral("before"), {3});
+        const int received = m_console ? m_console->received().size() : 0;
+        if (m_console) {
+            m_console->sendCode(97);
+            m_console->sendCode(97 + 256);
+        }
+        // The console's mode lamps answer the key.
+        if (m_console && !TivenTest::waitUntil([&] { return m_console->received().size() > received; }, tiventest::scaledMs(5000)))
+            report(QStringLiteral("noConsoleAnswer"));
+        settle();
+        reportStep(window, page, QStringLiteral("save-mode"), {3});
+        clickKey(key3);
+        // The key shows the new preset, or the page let the key go after a refusal.
+        waitShown(QStringLiteral("console-saved"), [key3, page] { return key3->getHasPreset() || page->currentKey() != 3; });
+        settle();
+        reportStep(window, page, QStringLiteral("console-saved"), {3});
+    }
+
+    std::unique_ptr<TivenTest::ConsoleDouble> m_console;
     QElapsedTimer m_clock;
 };
 
