@@ -95,6 +95,37 @@ TEST_F(MordaneFixture, storeWithoutUsableScreensIsRefused)
     EXPECT_EQ(boxTexts(), QStringList{"Please select preset location!"});
 }
 
+// Key 1 is a key like any other: Save PVW and Save PGM over its preset ask to cover it.
+TEST_F(MordaneFixture, bothStoresOverTheFirstKeyAskToCoverIt)
+{
+    enterPresetMode();
+    page()->slot_ItemPresetSelect(1);
+    answer(answerNo);
+    for (const bool pgm : {false, true}) {
+        clearCalls();
+        if (pgm)
+            page()->slot_ButtonSavePGM();
+        else
+            page()->slot_ButtonSavePVW();
+        EXPECT_EQ(boxTexts(), QStringList{"Are you sure you want to cover the presets?"}) << "PGM " << pgm;
+    }
+}
+
+// A device without any screen: the one box asks for screens, and nothing is stored.
+TEST_F(MordaneFixture, aStoreOnADeviceWithoutScreensAsksForScreensOnce)
+{
+    enterPresetMode();
+    for (const auto& screen : m_device->getScreens())
+        m_device->removeScreen(screen);
+    for (const auto& aux : m_device->getAuxScreens())
+        m_device->removeAuxScreen(aux);
+    ASSERT_TRUE(m_device->getAllScreens().empty());
+    page()->slot_ItemPresetSelect(9);
+    page()->slot_ButtonSavePVW();
+    EXPECT_EQ(boxTexts(), QStringList{"Please create screens!"});
+    EXPECT_FALSE(m_device->findPreset(9));
+}
+
 TEST_F(MordaneFixture, clearAsksAndOnlyYesRemovesTheKeysPreset)
 {
     enterPresetMode();
