@@ -64,10 +64,7 @@ const char s_context[] = "ConsoleFloatWidget";
 const char s_groupSheet[] =
     "QPushButton{width:90px; background-color:rgb(62,65,73); border:1px solid #636773;border-radius:4px; }"
     "QPushButton::hover{background-color:rgb(34,36,41);border:1px solid #636773;}"
-    "QPushButton::flat{background-color:rgb(31,31,31);border:1px solid #964913;}"
-    // The pressed and disabled states show too.
-    "QPushButton:checked{border:1px solid #e67007;color:#e67007;}"
-    "QPushButton:disabled{color:#5c5e63;border:1px solid #3a3d44;background-color:rgb(40,42,47);}";
+    "QPushButton::flat{background-color:rgb(31,31,31);border:1px solid #964913;}";
 
 } // namespace
 
@@ -164,8 +161,12 @@ void ConsoleFloatWidget::initWidgetProperty()
     }
     toolButton->setProperty("dateButton", true);
     // The status view's sheet gives every tool button the white key picture; the date
-    // field is no key, and its light text needs its own dark field.
-    toolButton->setStyleSheet(QStringLiteral("QToolButton{border-image:none;border:1px solid rgb(117,122,136);}"));
+    // field is no key, and its light text needs its own dark field. Without the key
+    // picture the field shows the mouse and the press as the panel's Apply buttons do.
+    toolButton->setStyleSheet(QStringLiteral(
+        "QToolButton{border-image:none;border:1px solid rgb(117,122,136);}"
+        "QToolButton:hover{border-color:rgb(150,73,19);background-color:rgb(34,36,41);}"
+        "QToolButton:pressed{border-color:rgb(150,73,19);background-color:rgb(31,31,31);}"));
     scrollAreaWidgetContents->setProperty("background", true);
     m_wanGroup = new QButtonGroup(this);
     m_wanGroup->addButton(pushButton_hundred, 0);

@@ -14,12 +14,16 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QPushButton>
 #include <QCoreApplication>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
 
 using namespace Vantrel::Internal;
 
@@ -75,6 +79,10 @@ protected:
         QCoreApplication::processEvents();
         view.grab().save(tiventest::testOutputFile("vantrel", tiventest::scaledName("looks-panel")));
 
+        // Before the walk below, whose press on the list box leaves its list open.
+        probeGroupButtons(*panel);
+        probeDateField(*panel);
+
         QList<QWidget*> controls;
         for (QAbstractButton* button : panel->findChildren<QAbstractButton*>())
             controls << button;
@@ -89,9 +97,8 @@ protected:
                 control, "vantrel", QStringLiteral("looks-panel-") + control->objectName());
             ++looked;
             auto* button = qobject_cast<QAbstractButton*>(control);
-            // The chosen button of a group keeps the look that marks it chosen; the date
-            // button carries a sheet of its own, without a look under the mouse.
-            if ((!button || !button->isChecked()) && control->objectName() != QLatin1String("toolButton")) {
+            // The chosen button of a group keeps the look that marks it chosen.
+            if (!button || !button->isChecked()) {
                 EXPECT_TRUE(tiventest::visiblyDiffers(looks.normal, looks.hovered) || tiventest::visiblyDiffers(looks.normal, looks.pressed))
                     << name << ": neither the mouse over it nor holding it down shows";
             }
@@ -100,6 +107,70 @@ protected:
             }
         }
         EXPECT_GT(looked, 5);
+    }
+
+    // The pixels of `picture` within `least` of `colour` in every channel, the outer two
+    // (logical) pixels of the rim left out.
+    static int pixelsNear(const QImage& picture, const QColor& colour, int least = 40)
+    {
+        const int rim = int(std::ceil(2 * picture.devicePixelRatio()));
+        int count = 0;
+        for (int y = rim; y < picture.height() - rim; ++y) {
+            for (int x = rim; x < picture.width() - rim; ++x) {
+                const QColor p = picture.pixelColor(x, y);
+                if (std::abs(p.red() - colour.red()) < least && std::abs(p.green() - colour.green()) < least
+                    && std::abs(p.blue() - colour.blue()) < least)
+                    ++count;
+            }
+        }
+        return count;
+    }
+
+    // The chosen button of each group is dark with an orange border and keeps the text of
+    // the others; the others are grey, darker under the mouse and held down.
+    void probeGroupButtons(ConsoleFloatWidget& panel)
+    {
+        const QColor orange("#e67007");
+        int chosen = 0;
+        for (const char* name : {"pushButton_24", "pushButton_12", "pushButton_hundred", "pushButton_gigabit",
+                                 "pushButton_indepent"}) {
+            auto* button = child<QPushButton>(panel, name);
+            ASSERT_TRUE(button) << name;
+            tiventest::mouseAway(button);
+            const QImage normal = tiventest::drawn(button);
+            const QPoint field(button->width() / 2, 3);
+            if (button->isChecked()) {
+                ++chosen;
+                EXPECT_TRUE(button->isFlat()) << name;
+                EXPECT_EQ(tiventest::colourAt(normal, QPoint(0, button->height() / 2)), QColor("#964913")) << name;
+                EXPECT_EQ(tiventest::colourAt(normal, field), QColor(31, 31, 31)) << name;
+                EXPECT_EQ(pixelsNear(normal, orange), 0) << name << ": the chosen button's text is orange";
+                continue;
+            }
+            EXPECT_EQ(tiventest::colourAt(normal, QPoint(0, button->height() / 2)), QColor("#636773")) << name;
+            EXPECT_EQ(tiventest::colourAt(normal, field), QColor(62, 65, 73)) << name;
+            const tiventest::MouseLooks looks =
+                tiventest::looksUnderMouse(button, "vantrel", QStringLiteral("looks-group-") + button->objectName());
+            EXPECT_EQ(tiventest::colourAt(looks.hovered, field), QColor(34, 36, 41)) << name;
+            EXPECT_EQ(pixelsNear(looks.pressed, orange), 0) << name;
+        }
+        EXPECT_EQ(chosen, 3) << "one chosen button in each shown group";
+    }
+
+    // The date field: a dark field with a grey border, the border orange under the mouse
+    // and held down.
+    void probeDateField(ConsoleFloatWidget& panel)
+    {
+        auto* date = child<QToolButton>(panel, "toolButton");
+        ASSERT_TRUE(date);
+        const tiventest::MouseLooks looks = tiventest::looksUnderMouse(date, "vantrel", QStringLiteral("looks-date"));
+        const QPoint border(0, date->height() / 2);
+        const QPoint field(date->width() - 4, 3);
+        EXPECT_EQ(tiventest::colourAt(looks.normal, border), QColor(117, 122, 136));
+        EXPECT_EQ(tiventest::colourAt(looks.normal, field), QColor(30, 30, 30));
+        EXPECT_EQ(tiventest::colourAt(looks.hovered, border), QColor(150, 73, 19)) << "the mouse over the date shows";
+        EXPECT_EQ(tiventest::colourAt(looks.hovered, field), QColor(34, 36, 41));
+        EXPECT_EQ(tiventest::colourAt(looks.pressed, border), QColor(150, 73, 19)) << "holding the date down shows";
     }
 };
 
