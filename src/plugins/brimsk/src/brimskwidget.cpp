@@ -19,7 +19,9 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
@@ -33,6 +35,40 @@ namespace {
 const QString kRootMark = QStringLiteral("UpDataItemRoot");
 const QString kSubMark = QStringLiteral("SubItem");
 constexpr int kElideWidth = 260;
+
+// A value or state label of a row. A value whose last readings are missing ends in blank
+// lines; the label keeps its text but neither draws nor sizes for them, so what it shows
+// stays centred in its row as the row's name is.
+class RowLabel : public QLabel
+{
+public:
+    QSize sizeHint() const override { return withoutBlankLines(QLabel::sizeHint()); }
+    QSize minimumSizeHint() const override { return withoutBlankLines(QLabel::minimumSizeHint()); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        style()->drawItemText(&painter, contentsRect(), int(alignment()), palette(), isEnabled(), shown(),
+                              foregroundRole());
+    }
+
+private:
+    QString shown() const
+    {
+        QString t = text();
+        for (int end = t.lastIndexOf(QLatin1Char('\n')); end >= 0 && t.mid(end).trimmed().isEmpty();
+             end = t.lastIndexOf(QLatin1Char('\n')))
+            t.truncate(end);
+        return t;
+    }
+    QSize withoutBlankLines(QSize size) const
+    {
+        const int blank = text().count(QLatin1Char('\n')) - shown().count(QLatin1Char('\n'));
+        size.rheight() -= blank * fontMetrics().lineSpacing();
+        return size;
+    }
+};
 
 bool listed(const std::shared_ptr<Model::Device>& device)
 {
@@ -482,12 +518,12 @@ QString BrimskWidget::getStatesStr(int state) const
 
 void BrimskWidget::setRowItem(QTreeWidgetItem* row, const QString& value, const QString& state)
 {
-    auto* valueLabel = new QLabel;
+    auto* valueLabel = new RowLabel;
     valueLabel->setProperty("FirmwareUpgradeLabel", true);
     valueLabel->setText(QStringLiteral("  ") + value);
     valueLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_tree->setItemWidget(row, 1, valueLabel);
-    auto* stateLabel = new QLabel;
+    auto* stateLabel = new RowLabel;
     stateLabel->setProperty(state == tr("false") ? "FirmwareUpgradeLabelError" : "FirmwareUpgradeLabel", true);
     stateLabel->setText(QStringLiteral("  ") + state);
     stateLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -38,6 +38,31 @@ protected:
         QCoreApplication::processEvents();
         widget->grab().save(testOutputFile("brimsk", scaledName("looks-page")));
 
+        // A row's value, one line or two, stands centred in its row as the row's name does,
+        // also when the board's last reading is missing (the ARM board's second one here).
+        QTreeWidget* tree = widget->tree();
+        for (int top = 0; top < tree->topLevelItemCount(); ++top) {
+            QTreeWidgetItem* row = tree->topLevelItem(top);
+            QWidget* value = tree->itemWidget(row, 1);
+            ASSERT_TRUE(value) << row->text(0).toStdString();
+            const QImage picture = drawn(value);
+            int first = -1;
+            int last = -1;
+            for (int y = 0; y < value->height(); ++y) {
+                for (int x = 0; x < value->width(); ++x) {
+                    if (qGray(colourAt(picture, QPoint(x, y)).rgb()) > 100) {
+                        first = first < 0 ? y : first;
+                        last = y;
+                        break;
+                    }
+                }
+            }
+            ASSERT_GE(first, 0) << row->text(0).toStdString();
+            const QRect cell = tree->visualItemRect(row);
+            const int inkMiddle = value->mapTo(tree->viewport(), QPoint(0, (first + last) / 2)).y();
+            EXPECT_NEAR(inkMiddle, cell.center().y(), 3) << row->text(0).toStdString();
+        }
+
         QPushButton* button = widget->testButton();
         QComboBox* combo = widget->deviceCombo();
         // The button's text and the chosen device fit what is drawn.
