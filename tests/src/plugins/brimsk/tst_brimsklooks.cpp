@@ -63,6 +63,10 @@ protected:
             EXPECT_NEAR(inkMiddle, cell.center().y(), 3) << row->text(0).toStdString();
         }
 
+        // Nor does the missing reading take a line of the row.
+        QTreeWidgetItem* arm = tree->topLevelItem(1);
+        EXPECT_EQ(tree->visualItemRect(arm).height(), tree->visualItemRect(arm->child(0)).height());
+
         QPushButton* button = widget->testButton();
         QComboBox* combo = widget->deviceCombo();
         // The button's text and the chosen device fit what is drawn.
