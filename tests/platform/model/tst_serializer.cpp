@@ -421,6 +421,10 @@ TEST_F(Serializer, valuesMissingFromAnOlderDescriptionTakeTheirDefaults)
              const ColorProperty& c = d.findScreen(0)->getColorProperty();
              return c.getTone() == 0 && c.getSaturation() == 50 && c.getGamma() == 1.0;
          }},
+        {"screen grid", at("screens/0/grid"), QJsonArray{2, 3},
+         [](const Device& d) { return d.findScreen(0)->getGrid() == qMakePair(1, 1); }},
+        {"output order", at("outputs/0/order"), QJsonArray{2, 3},
+         [](const Device& d) { return d.getOutputs().front()->getOrder() == qMakePair(-1, -1); }},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

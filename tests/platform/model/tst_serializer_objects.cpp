@@ -7,6 +7,7 @@
 #include <model/auxlayer.h>
 #include <model/auxscreen.h>
 #include <model/borderfuse.h>
+#include <model/eccommanditem.h>
 #include <model/input.h>
 #include <model/materail.h>
 #include <model/mvr.h>
@@ -482,6 +483,31 @@ TEST_F(SerializerObjects, everyValueComesBackFromTheDescription)
         EXPECT_TRUE(row.kept(*copy));
         EXPECT_EQ(bytesOf(*copy), bytesOf(*original));
     }
+}
+
+// A console binding read from its own object (as a media program keeps it) replaces the
+// one held; an entry that is not a (page, key) pair is skipped.
+TEST_F(SerializerObjects, aConsoleBindingComesBackFromItsOwnObject)
+{
+    ECCommandItem item;
+    item.setECKeyPageNo(qMakePair(2u, 5u));
+    item.setECKeyPageNo(qMakePair(3u, 1u));
+    item.setIsLedBlink(true);
+    item.setLedColor(Led_Purple);
+    item.setOledText(QStringLiteral("Clip"));
+    ECCommandItem copy;
+    copy.setECKeyPageNo(qMakePair(9u, 9u));
+
+    copy.unserailize(item.serailize());
+    EXPECT_EQ(copy.getECKeyPageList(), item.getECKeyPageList());
+    EXPECT_TRUE(copy.isLedBlink());
+    EXPECT_EQ(copy.getLedColor(), Led_Purple);
+    EXPECT_EQ(copy.getOledText(), QStringLiteral("Clip"));
+
+    QJsonObject damaged = item.serailize();
+    damaged.insert(QStringLiteral("keyPages"), QJsonArray{QJsonArray{1}, QJsonArray{4, 6}, QJsonArray{1, 2, 3}});
+    copy.unserailize(damaged);
+    EXPECT_EQ(copy.getECKeyPageList(), (QList<QPair<unsigned, unsigned>>{qMakePair(4u, 6u)}));
 }
 
 // An AUX screen's PVW and PGM lists name layers by their place in its layer list: an

@@ -5,6 +5,7 @@
 #include <model/connector.h>
 #include <model/devicelist.h>
 #include <model/objectbrige.h>
+#include <model/refrencecounter.h>
 
 #include <QSignalSpy>
 
@@ -133,6 +134,9 @@ TEST_F(Structure, screenSettersEmitOnceAndOnlyOnChange)
         {"PGM edit", [&] { screen->setPGMEditEnable(!screen->getPGMEditEnable()); }},
         {"PVW logo position", [&] { screen->setPVWLogoPos(QPoint(3, 4)); }},
         {"PGM logo position", [&] { screen->setPGMLogoPos(QPoint(5, 6)); }},
+        {"name", [&] { screen->setName(QStringLiteral("Renamed")); }},
+        {"mosaic rectangle", [&] { screen->setScreenMosaicRect(QRect(7, 8, 90, 60)); }},
+        {"operation target", [&] { screen->setOperationTarget(ScreenBase::TargetPGM); }},
     };
     for (const auto& set : setters) {
         SCOPED_TRACE(set.first);
@@ -149,7 +153,60 @@ TEST_F(Structure, screenSettersEmitOnceAndOnlyOnChange)
     screen->setPGMEditEnable(screen->getPGMEditEnable());
     screen->setPVWLogoPos(QPoint(3, 4));
     screen->setPGMLogoPos(QPoint(5, 6));
+    screen->setName(QStringLiteral("Renamed"));
+    screen->setScreenMosaicRect(QRect(7, 8, 90, 60));
+    screen->setOperationTarget(ScreenBase::TargetPGM);
     EXPECT_EQ(changed.count(), before);
+}
+
+// A console key is bound to a screen once; a repeated binding, or removing or clearing
+// bindings the screen lacks, announces nothing.
+TEST_F(Structure, consoleKeysBindOnceAndOnlyChangesAreAnnounced)
+{
+    const auto device = Model::testing::makeDemoDevice();
+    const auto screen = device->findScreen(1);
+    screen->clearECKeyPageNo();
+    QSignalSpy changed(screen.get(), &ScreenBase::signal_ModelChanged);
+    const QPair<unsigned, unsigned> key(2, 5);
+
+    screen->clearECKeyPageNo();
+    EXPECT_EQ(changed.count(), 0);
+    screen->setECKeyPageNo(key);
+    screen->setECKeyPageNo(key);
+    EXPECT_EQ(screen->getECKeyPageList(), (QList<QPair<unsigned, unsigned>>{key}));
+    EXPECT_EQ(changed.count(), 1);
+    screen->resetECKeyPageNo(qMakePair(2u, 6u));
+    EXPECT_EQ(changed.count(), 1);
+    screen->clearECKeyPageNo();
+    EXPECT_FALSE(screen->isBindKeyPad());
+    EXPECT_EQ(changed.count(), 2);
+}
+
+// A screen holds an output once and counts its use once; removing an output the screen
+// does not hold leaves the uses other screens counted on it alone.
+TEST_F(Structure, aScreenCountsEachOutputOnceAndGivesBackOnlyItsOwnUse)
+{
+    const auto device = Model::testing::makeDemoDevice();
+    const auto holder = device->findScreen(0);
+    const auto other = device->findScreen(1);
+    ASSERT_FALSE(holder->getOutputs().isEmpty());
+    const weak_ROutput output = holder->getOutputs().front();
+    ASSERT_FALSE(other->containsOutput(output));
+    Strell::RefrenceCounter* counter = output.counter();
+    ASSERT_NE(counter, nullptr);
+    const int uses = counter->count("Model::Screen");
+    ASSERT_GT(uses, 0);
+    const int held = holder->getOutputs().size();
+    QSignalSpy added(holder.get(), &ScreenBase::signal_OutputAdded);
+    QSignalSpy removed(other.get(), &ScreenBase::signal_OutputRemoved);
+
+    holder->addOutput(output);
+    holder->addOutput(weak_ROutput());
+    other->removeOutput(output);
+
+    EXPECT_EQ(holder->getOutputs().size(), held);
+    EXPECT_EQ(counter->count("Model::Screen"), uses);
+    EXPECT_EQ(added.count() + removed.count(), 0);
 }
 
 // No layer, or a layer already on PVW, binds nothing and announces nothing; a copy of no
