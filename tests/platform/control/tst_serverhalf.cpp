@@ -514,6 +514,50 @@ TEST_F(ServerHalf, aReadWithoutADeviceInTheListEndsAsNotFound)
     EXPECT_EQ(control::testing::finishDeviceRead(contents), ControlEnum::EC_DeviceNotFound);
     EXPECT_EQ(list->count(), 0);
 }
+// A listed device is found by its address and, where both the question and the list name
+// one, by its serial number too; the device read last is kept until it is reset.
+TEST_F(ServerHalf, aListedDeviceIsFoundByItsAddressAndSerialNumber)
+{
+    const control::testing::ListedDevice named(QStringLiteral("COM21"), QStringLiteral("SN21"));
+    const control::testing::ListedDevice unnamed(QStringLiteral("COM22"), QString());
+    const struct
+    {
+        const char* ip;
+        const char* sn;
+        bool found;
+    } cases[] = {
+        {"COM21", "SN21", true}, {"COM21", "", true},  {"COM21", "SN99", false},
+        {"COM22", "SN99", true}, {"COM23", "", false}, {"COM23", "SN21", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.ip) + " " + c.sn);
+        const QString ip = QString::fromLatin1(c.ip);
+        const QString sn = QString::fromLatin1(c.sn);
+        ControlStruct::ST_DeviceBaseInfo record;
+        EXPECT_EQ(ControlDataManage::findDeviceBaseInfo(ip, sn, record), c.found);
+        if (c.found) {
+            EXPECT_EQ(record.m_strIPAddress, ip);
+        }
+        EXPECT_EQ(OperationAdapter::instance()->isDeviceOnline(ip, sn), c.found);
+    }
+
+    // A finished read makes its device the current one, with the record the server lists.
+    auto device = std::make_shared<Model::Device>(0x7506);
+    device->setIPAddress(QStringLiteral("COM21"));
+    Model::DeviceList::instance()->append(device);
+    auto contents = std::make_shared<Model::Device>(0x7506);
+    contents->setIPAddress(QStringLiteral("COM21"));
+    contents->setSN(QStringLiteral("SN21"));
+    EXPECT_EQ(control::testing::finishDeviceRead(contents), ControlEnum::EC_Success);
+    ControlStruct::ST_DeviceBaseInfo current;
+    EXPECT_TRUE(ControlDataManage::getCurrentDeviceBaseInfo(current));
+    EXPECT_EQ(current.m_strIPAddress, QStringLiteral("COM21"));
+    EXPECT_EQ(current.m_strSN, QStringLiteral("SN21"));
+    OperationAdapter::instance()->resetCurrentDevice();
+    EXPECT_FALSE(ControlDataManage::getCurrentDeviceBaseInfo(current));
+    Model::DeviceList::instance()->remove(device);
+}
+
 
 // The code of a transfer that failed names what failed: the server, the device's link,
 // the time, a cancel, or (left) the request itself.

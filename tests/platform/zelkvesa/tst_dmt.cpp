@@ -21,7 +21,7 @@ struct PublishedMode
     int width = 0, height = 0;
     double clock = 0;
     int hFront = 0, hSync = 0, hBack = 0, hBorder = 0, vFront = 0, vSync = 0, vBack = 0, vBorder = 0;
-    bool hPositive = false, vPositive = false, interlaced = false;
+    bool hPositive = false, vPositive = false, interlaced = false, reducedBlanking = false;
 };
 
 QString run(const QString& program, const QStringList& args)
@@ -45,6 +45,7 @@ bool parseMode(const QString& text, PublishedMode& mode)
     mode.height = h.captured(2).toInt();
     mode.interlaced = !h.captured(3).isEmpty();
     mode.clock = h.captured(4).toDouble();
+    mode.reducedBlanking = text.section(QLatin1Char('\n'), 0, 0).contains(QLatin1String("(RB"));
     auto it = line.globalMatch(text);
     while (it.hasNext()) {
         const auto m = it.next();
@@ -97,6 +98,7 @@ TEST(DmtTable, everyEntryMatchesThePublishedDmtList)
         EXPECT_EQ(t.vTopBorder, p.vBorder);
         EXPECT_EQ(t.hPolarity, p.hPositive ? 0 : 1);
         EXPECT_EQ(t.vPolarity, p.vPositive ? 0 : 1);
+        EXPECT_EQ(e.reducedBlanking, p.reducedBlanking);
         EXPECT_EQ(int(t.hTotal), p.width + 2 * p.hBorder + p.hFront + p.hSync + p.hBack);
         EXPECT_EQ(int(t.vTotal), p.height + 2 * p.vBorder + p.vFront + p.vSync + p.vBack);
         // The nominal rate is within a hertz of the actual one.
