@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 namespace emu = tiventest::emulator;
@@ -38,11 +40,16 @@ using harrowktest::ZipEntry;
 std::string all(const QStringList& list) { return list.join(" | ").toStdString(); }
 
 // A project of the demo device as the export packs it: its description, one picture per
-// material of its size (the BKG's `bkgGrowth` wider), sealed with its checksum.
-bool writeDemoProject(const QString& path, const QString& name, const QString& comment, int bkgGrowth = 0)
+// material of its size (the BKG's `bkgGrowth` wider), sealed with its checksum; `edit`
+// changes the description first.
+bool writeDemoProject(const QString& path, const QString& name, const QString& comment, int bkgGrowth = 0,
+                      const std::function<void(QJsonObject&)>& edit = {})
 {
     const auto demo = Model::testing::makeDemoDevice();
-    QList<ZipEntry> entries{{QStringLiteral("127.0.0.2.json"), QJsonDocument(demo->serailize()).toJson()}};
+    QJsonObject description = demo->serailize();
+    if (edit)
+        edit(description);
+    QList<ZipEntry> entries{{QStringLiteral("127.0.0.2.json"), QJsonDocument(description).toJson()}};
     for (const Model::weak_materail& bkg : demo->getBKGs())
         if (bkg.data())
             entries << ZipEntry{QStringLiteral("BKG/BKG_%1.png").arg(bkg.data()->getKeyNo()),
@@ -53,11 +60,31 @@ bool writeDemoProject(const QString& path, const QString& name, const QString& c
     return harrowktest::writeZip(path, entries) && harrowktest::sealZip(path, name, comment);
 }
 
+// The demo project as a device of another card layout exported it: the card in slot
+// `pos` of another type, or (`pos` < 0) one card fewer.
+std::function<void(QJsonObject&)> otherCards(int pos, int type = 5)
+{
+    return [pos, type](QJsonObject& description) {
+        QJsonArray cards = description.value("slots").toArray();
+        if (pos < 0)
+            cards.removeLast();
+        for (int i = 0; i < cards.size(); ++i) {
+            QJsonObject card = cards.at(i).toObject();
+            if (card.value("pos").toInt() == pos)
+                card["type"] = type;
+            cards[i] = card;
+        }
+        description["slots"] = cards;
+    };
+}
+
 // The files a user brings from elsewhere, in the install's "outside" folder.
 bool writeOutsideFiles(const QString& folder)
 {
     if (!QDir().mkpath(folder) || !writeDemoProject(folder + "/Outside.korvopro", "Outside", "from the other desk")
-        || !writeDemoProject(folder + "/OtherSize.korvopro", "OtherSize", "picture too wide", 1))
+        || !writeDemoProject(folder + "/OtherSize.korvopro", "OtherSize", "picture too wide", 1)
+        || !writeDemoProject(folder + "/OtherCard.korvopro", "OtherCard", "another card", 0, otherCards(2))
+        || !writeDemoProject(folder + "/FewerCards.korvopro", "FewerCards", "one card fewer", 0, otherCards(-1)))
         return false;
     const QByteArray sound = harrowktest::readFile(folder + "/Outside.korvopro");
     return harrowktest::writeFile(folder + "/Truncated.korvopro", sound.left(sound.size() / 2))
@@ -416,6 +443,74 @@ TEST(ProjectFilePage, anApplyTheDeviceRefusesOrStopsAnsweringPartWay)
         EXPECT_NE(shown.find("files=Outside.korvopro " + documentShows(run.document) + " told="), std::string::npos)
             << shown;
         EXPECT_NE(shown.find(c.shows), std::string::npos) << shown;
+        EXPECT_FALSE(QImage(run.out + "/apply.png").isNull());
+    }
+}
+
+// A project that a device of another card layout exported, applied as a user applies a
+// file from outside (Apply Others) or a row of the folder: the card check refuses it
+// while the device still holds its configuration, so the device only enters and leaves
+// its project file mode and is never reset; the user is told why.
+TEST(ProjectFilePage, aProjectOfAnotherCardLayoutIsRefusedBeforeTheDeviceIsReset)
+{
+    const PageRun run = runSteps("layout", {},
+                                 "other-card=applyOthers:OtherCard.korvopro:No;"
+                                 "import=import:FewerCards.korvopro;"
+                                 "fewer-cards=apply:FewerCards:No");
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    ASSERT_TRUE(run.ready);
+    ASSERT_TRUE(run.report.contains("done")) << all(run.report) << run.err.right(3000).toStdString();
+    for (const QString& line : run.report) {
+        EXPECT_FALSE(line.contains(": no") || line.contains("notEnded") || line == "deviceNotReady")
+            << all(run.report);
+    }
+    const std::string told = " told=" + std::string(kQuestion) + ";Input or output card mismatch";
+    for (const char* step : {"other-card", "fewer-cards"}) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(all(changes(run, step)), "SpecialMode on accepted | SpecialMode off accepted");
+        const std::string shown = emu::reportedAt(run.report, step);
+        EXPECT_NE(shown.find(std::string(kHeld) + told), std::string::npos) << shown;
+        EXPECT_EQ(shown.find("succeeded"), std::string::npos) << shown;
+        EXPECT_FALSE(QImage(run.out + "/" + step + ".png").isNull());
+    }
+    EXPECT_EQ(all(changes(run, "import")), "");
+    EXPECT_EQ(documentShows(run.document), kHeld) << "what the device stored last";
+}
+
+// A factory reset before an import that the device refuses, or leaves unanswered: the
+// user is told the reset failed, nothing of the project is sent, the project file mode
+// ends once, and the device keeps its configuration.
+TEST(ProjectFilePage, aFactoryResetTheDeviceRefusesOrLeavesUnansweredStopsTheImport)
+{
+    const struct
+    {
+        const char* name;
+        QStringList options;
+        const char* sent;
+    } cases[] = {
+        {"reset-refused", {"--refuse", "Update:Model::Device"},
+         "SpecialMode on accepted | Update Model::Device 0 {10} refused | SpecialMode off accepted"},
+        {"reset-mute", {"--mute-at", "Update:Model::Device"},
+         "SpecialMode on accepted | Update Model::Device 0 {10} unanswered | SpecialMode off unanswered"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PageRun run = runSteps(c.name, c.options, "import=import:Outside.korvopro;apply=apply:Outside:No");
+        if (!run.skip.isEmpty())
+            GTEST_SKIP() << run.skip.toStdString();
+        ASSERT_TRUE(run.ready);
+        ASSERT_TRUE(run.report.contains("done")) << all(run.report) << run.err.right(3000).toStdString();
+        for (const QString& line : run.report) {
+            EXPECT_FALSE(line.contains(": no") || line.contains("notEnded") || line == "deviceNotReady")
+                << all(run.report);
+        }
+        EXPECT_EQ(all(changes(run, "import")), "");
+        EXPECT_EQ(all(changes(run, "apply")), c.sent);
+        const std::string shown = emu::reportedAt(run.report, "apply");
+        EXPECT_EQ(shown, "rows=Outside/from the other desk files=Outside.korvopro " + std::string(kHeld) + " told="
+                             + kQuestion + "; Restore factory failed ");
+        EXPECT_EQ(documentShows(run.document), kHeld) << "what the device stored last";
         EXPECT_FALSE(QImage(run.out + "/apply.png").isNull());
     }
 }
