@@ -60,32 +60,56 @@ bool writeDemoProject(const QString& path, const QString& name, const QString& c
     return harrowktest::writeZip(path, entries) && harrowktest::sealZip(path, name, comment);
 }
 
-// The demo project as a device of another card layout exported it: the card in slot
-// `pos` of another type, or (`pos` < 0) one card fewer.
-std::function<void(QJsonObject&)> otherCards(int pos, int type = 5)
+// The demo project as other devices exported it, with the box the card and device checks
+// refuse it with: the card in slot 2 of another type, one card fewer, another model, a
+// newer protocol, and a description out of its range.
+struct ForeignProject
 {
-    return [pos, type](QJsonObject& description) {
-        QJsonArray cards = description.value("slots").toArray();
-        if (pos < 0)
-            cards.removeLast();
-        for (int i = 0; i < cards.size(); ++i) {
-            QJsonObject card = cards.at(i).toObject();
-            if (card.value("pos").toInt() == pos)
-                card["type"] = type;
-            cards[i] = card;
-        }
-        description["slots"] = cards;
+    const char* name;
+    std::function<void(QJsonObject&)> edit;
+    const char* told;
+};
+
+const QList<ForeignProject>& foreignProjects()
+{
+    static const QList<ForeignProject> projects{
+        {"OtherCard",
+         [](QJsonObject& o) {
+             QJsonArray cards = o.value("slots").toArray();
+             for (int i = 0; i < cards.size(); ++i) {
+                 QJsonObject card = cards.at(i).toObject();
+                 if (card.value("pos").toInt() == 2)
+                     card["type"] = 5;
+                 cards[i] = card;
+             }
+             o["slots"] = cards;
+         },
+         "Input or output card mismatch"},
+        {"FewerCards",
+         [](QJsonObject& o) {
+             QJsonArray cards = o.value("slots").toArray();
+             cards.removeLast();
+             o["slots"] = cards;
+         },
+         "Input or output card mismatch"},
+        {"OtherModel", [](QJsonObject& o) { o["modelId"] = 0x7502; }, "Device type mismatch"},
+        {"NewerProtocol", [](QJsonObject& o) { o["protocol"] = 1.4; }, "Protocol version mismatch"},
+        {"PresetOutOfRange", [](QJsonObject& o) { o["presets"] = QJsonArray{QJsonObject{{"keyNo", 300}}}; },
+         "Incorrect JSON file"},
     };
+    return projects;
 }
 
 // The files a user brings from elsewhere, in the install's "outside" folder.
 bool writeOutsideFiles(const QString& folder)
 {
     if (!QDir().mkpath(folder) || !writeDemoProject(folder + "/Outside.korvopro", "Outside", "from the other desk")
-        || !writeDemoProject(folder + "/OtherSize.korvopro", "OtherSize", "picture too wide", 1)
-        || !writeDemoProject(folder + "/OtherCard.korvopro", "OtherCard", "another card", 0, otherCards(2))
-        || !writeDemoProject(folder + "/FewerCards.korvopro", "FewerCards", "one card fewer", 0, otherCards(-1)))
+        || !writeDemoProject(folder + "/OtherSize.korvopro", "OtherSize", "picture too wide", 1))
         return false;
+    for (const ForeignProject& project : foreignProjects())
+        if (!writeDemoProject(QStringLiteral("%1/%2.korvopro").arg(folder, project.name), project.name,
+                              "from another device", 0, project.edit))
+            return false;
     const QByteArray sound = harrowktest::readFile(folder + "/Outside.korvopro");
     return harrowktest::writeFile(folder + "/Truncated.korvopro", sound.left(sound.size() / 2))
            && harrowktest::writeFile(folder + "/Foreign.korvopro", "name;comment\nnot a project\n");
@@ -447,16 +471,18 @@ TEST(ProjectFilePage, anApplyTheDeviceRefusesOrStopsAnsweringPartWay)
     }
 }
 
-// A project that a device of another card layout exported, applied as a user applies a
-// file from outside (Apply Others) or a row of the folder: the card check refuses it
-// while the device still holds its configuration, so the device only enters and leaves
-// its project file mode and is never reset; the user is told why.
-TEST(ProjectFilePage, aProjectOfAnotherCardLayoutIsRefusedBeforeTheDeviceIsReset)
+// Projects that other devices exported, applied as a user applies a file from outside
+// (Apply Others) and, for one, as a row of the folder: the checks refuse each while the
+// device still holds its configuration, so the device only enters and leaves its project
+// file mode and is never reset; the user is told why.
+TEST(ProjectFilePage, projectsOfOtherDevicesAreRefusedBeforeTheDeviceIsReset)
 {
-    const PageRun run = runSteps("layout", {},
-                                 "other-card=applyOthers:OtherCard.korvopro:No;"
-                                 "import=import:FewerCards.korvopro;"
-                                 "fewer-cards=apply:FewerCards:No");
+    QStringList steps;
+    for (const ForeignProject& project : foreignProjects())
+        steps << QStringLiteral("others-%1=applyOthers:%1.korvopro:No").arg(project.name);
+    steps << "import=import:FewerCards.korvopro"
+          << "row=apply:FewerCards:No";
+    const PageRun run = runSteps("layout", {}, steps.join(';'));
     if (!run.skip.isEmpty())
         GTEST_SKIP() << run.skip.toStdString();
     ASSERT_TRUE(run.ready);
@@ -465,14 +491,19 @@ TEST(ProjectFilePage, aProjectOfAnotherCardLayoutIsRefusedBeforeTheDeviceIsReset
         EXPECT_FALSE(line.contains(": no") || line.contains("notEnded") || line == "deviceNotReady")
             << all(run.report);
     }
-    const std::string told = " told=" + std::string(kQuestion) + ";Input or output card mismatch";
-    for (const char* step : {"other-card", "fewer-cards"}) {
-        SCOPED_TRACE(step);
-        EXPECT_EQ(all(changes(run, step)), "SpecialMode on accepted | SpecialMode off accepted");
-        const std::string shown = emu::reportedAt(run.report, step);
-        EXPECT_NE(shown.find(std::string(kHeld) + told), std::string::npos) << shown;
-        EXPECT_EQ(shown.find("succeeded"), std::string::npos) << shown;
-        EXPECT_FALSE(QImage(run.out + "/" + step + ".png").isNull());
+    QList<QPair<QString, QString>> refused;
+    for (const ForeignProject& project : foreignProjects())
+        refused << qMakePair(QStringLiteral("others-%1").arg(project.name), QString::fromLatin1(project.told));
+    refused << qMakePair(QStringLiteral("row"), QStringLiteral("Input or output card mismatch"));
+    for (const auto& step : refused) {
+        const QByteArray label = step.first.toLatin1();
+        SCOPED_TRACE(label.constData());
+        EXPECT_EQ(all(changes(run, label.constData())), "SpecialMode on accepted | SpecialMode off accepted");
+        const std::string shown = emu::reportedAt(run.report, label.constData());
+        EXPECT_TRUE(QString::fromStdString(shown).endsWith(
+            QStringLiteral("%1 told=%2;%3").arg(kHeld, kQuestion, step.second)))
+            << shown;
+        EXPECT_FALSE(QImage(run.out + "/" + step.first + ".png").isNull());
     }
     EXPECT_EQ(all(changes(run, "import")), "");
     EXPECT_EQ(documentShows(run.document), kHeld) << "what the device stored last";
