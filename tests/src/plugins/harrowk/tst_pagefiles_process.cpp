@@ -546,4 +546,35 @@ TEST(ProjectFilePage, aFactoryResetTheDeviceRefusesOrLeavesUnansweredStopsTheImp
     }
 }
 
+// A picture the device refuses to create during an apply: nothing after it of the
+// project's settings is sent, the multiviewer's windows are still copied, the project
+// file mode ends once, and the user is told the pictures failed, not that it succeeded.
+TEST(ProjectFilePage, aPictureTheDeviceRefusesDuringAnApplyIsShownAsSuch)
+{
+    const PageRun run = runSteps("picture-refused", {"--refuse", "Create:Model::Materail"},
+                                 "import=import:Outside.korvopro;apply=apply:Outside:No");
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    ASSERT_TRUE(run.ready);
+    ASSERT_TRUE(run.report.contains("done")) << all(run.report) << run.err.right(3000).toStdString();
+    for (const QString& line : run.report) {
+        EXPECT_FALSE(line.contains(": no") || line.contains("notEnded") || line == "deviceNotReady")
+            << all(run.report);
+    }
+    const QString picture = QStringLiteral("Create Model::Materail 0 {2,3,5} accepted");
+    const QStringList before = kProjectScreens.mid(0, kProjectScreens.indexOf(picture));
+    ASSERT_FALSE(before.isEmpty());
+    EXPECT_EQ(all(applyRecords(changes(run, "apply"))),
+              all(QStringList{"SpecialMode on accepted", "Update Model::Device 0 {10} accepted"} + before
+                  + QStringList{"Create Model::Materail 0 {2,3,5} refused"} + kProjectWindows
+                  + QStringList{"SpecialMode off accepted"}));
+    EXPECT_EQ(applyRepeats(run, "apply"), "");
+    const std::string shown = emu::reportedAt(run.report, "apply");
+    EXPECT_TRUE(QString::fromStdString(shown).endsWith(QStringLiteral(" told=%1;apply gallery failed").arg(kQuestion)))
+        << shown;
+    EXPECT_NE(shown.find("files=Outside.korvopro " + documentShows(run.document) + " told="), std::string::npos)
+        << shown;
+    EXPECT_FALSE(QImage(run.out + "/apply.png").isNull());
+}
+
 } // namespace
