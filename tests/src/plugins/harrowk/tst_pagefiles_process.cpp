@@ -7,7 +7,10 @@
 //   has another size than its material are refused with their messages and change
 //   nothing on the device;
 // - an apply that the device refuses part way, and one during which the device stops
-//   answering: what the user is told, what the device holds and what the window shows.
+//   answering: what the user is told, what the device holds and what the window shows;
+// - projects of other devices (other cards, model, protocol, a description out of range)
+//   refused before the device is reset; a factory reset the device refuses or leaves
+//   unanswered; a picture the device refuses during an apply.
 // Discovery needs a network of the test's own (root). Pictures go to
 // <build>/test-output/harrowk/<run>/.
 #include "harrowktestsupport.h"
@@ -170,6 +173,20 @@ PageRun runSteps(const char* name, const QStringList& emulatorOptions, const QSt
         emu::deviceAt(emu::snapshot(demo.emulator.processId(), demo.stateFile()), QStringLiteral("127.0.0.2")));
     demo.stopEmulator();
     return run;
+}
+
+// What went wrong with a step run that should have run through all its steps on a ready
+// device: empty when nothing did.
+std::string runFault(const PageRun& run)
+{
+    if (!run.ready)
+        return "the device did not get ready";
+    if (!run.report.contains("done"))
+        return all(run.report) + run.err.right(3000).toStdString();
+    for (const QString& line : run.report)
+        if (line.contains(": no") || line.contains("notEnded") || line == "deviceNotReady")
+            return line.toStdString() + " in " + all(run.report);
+    return {};
 }
 
 // The step's changes of the device, as "SpecialMode on" / "SpecialMode off" for the
@@ -433,12 +450,7 @@ TEST(ProjectFilePage, anApplyTheDeviceRefusesOrStopsAnsweringPartWay)
         const PageRun run = runSteps(c.name, c.options, "import=import:Outside.korvopro;apply=apply:Outside:No");
         if (!run.skip.isEmpty())
             GTEST_SKIP() << run.skip.toStdString();
-        ASSERT_TRUE(run.ready);
-        ASSERT_TRUE(run.report.contains("done")) << all(run.report) << run.err.right(3000).toStdString();
-        for (const QString& line : run.report) {
-            EXPECT_FALSE(line.contains(": no") || line.contains("notEnded") || line == "deviceNotReady")
-                << all(run.report);
-        }
+        ASSERT_EQ(runFault(run), "");
         EXPECT_EQ(all(changes(run, "import")), "");
         const QStringList applied = changes(run, "apply");
         EXPECT_EQ(all(applyRecords(applied)),
@@ -485,12 +497,7 @@ TEST(ProjectFilePage, projectsOfOtherDevicesAreRefusedBeforeTheDeviceIsReset)
     const PageRun run = runSteps("layout", {}, steps.join(';'));
     if (!run.skip.isEmpty())
         GTEST_SKIP() << run.skip.toStdString();
-    ASSERT_TRUE(run.ready);
-    ASSERT_TRUE(run.report.contains("done")) << all(run.report) << run.err.right(3000).toStdString();
-    for (const QString& line : run.report) {
-        EXPECT_FALSE(line.contains(": no") || line.contains("notEnded") || line == "deviceNotReady")
-            << all(run.report);
-    }
+    ASSERT_EQ(runFault(run), "");
     QList<QPair<QString, QString>> refused;
     for (const ForeignProject& project : foreignProjects())
         refused << qMakePair(QStringLiteral("others-%1").arg(project.name), QString::fromLatin1(project.told));
@@ -530,12 +537,7 @@ TEST(ProjectFilePage, aFactoryResetTheDeviceRefusesOrLeavesUnansweredStopsTheImp
         const PageRun run = runSteps(c.name, c.options, "import=import:Outside.korvopro;apply=apply:Outside:No");
         if (!run.skip.isEmpty())
             GTEST_SKIP() << run.skip.toStdString();
-        ASSERT_TRUE(run.ready);
-        ASSERT_TRUE(run.report.contains("done")) << all(run.report) << run.err.right(3000).toStdString();
-        for (const QString& line : run.report) {
-            EXPECT_FALSE(line.contains(": no") || line.contains("notEnded") || line == "deviceNotReady")
-                << all(run.report);
-        }
+        ASSERT_EQ(runFault(run), "");
         EXPECT_EQ(all(changes(run, "import")), "");
         EXPECT_EQ(all(changes(run, "apply")), c.sent);
         const std::string shown = emu::reportedAt(run.report, "apply");
@@ -555,12 +557,7 @@ TEST(ProjectFilePage, aPictureTheDeviceRefusesDuringAnApplyIsShownAsSuch)
                                  "import=import:Outside.korvopro;apply=apply:Outside:No");
     if (!run.skip.isEmpty())
         GTEST_SKIP() << run.skip.toStdString();
-    ASSERT_TRUE(run.ready);
-    ASSERT_TRUE(run.report.contains("done")) << all(run.report) << run.err.right(3000).toStdString();
-    for (const QString& line : run.report) {
-        EXPECT_FALSE(line.contains(": no") || line.contains("notEnded") || line == "deviceNotReady")
-            << all(run.report);
-    }
+    ASSERT_EQ(runFault(run), "");
     const QString picture = QStringLiteral("Create Model::Materail 0 {2,3,5} accepted");
     const QStringList before = kProjectScreens.mid(0, kProjectScreens.indexOf(picture));
     ASSERT_FALSE(before.isEmpty());
