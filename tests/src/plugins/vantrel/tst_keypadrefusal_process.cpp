@@ -599,3 +599,84 @@ TEST(VantrelFunction, swapAndPgmEditReachTheDeviceOnceAndARefusalKeepsWhatItHold
     EXPECT_FALSE(QImage(run.out + "/function.png").isNull());
     EXPECT_FALSE(QImage(run.out + "/take.png").isNull());
 }
+
+// FTB and FREEZE PGM clicked as a user does on a device that refuses screen batches: each
+// sends its one batch, the user is told, and the screen and both keys keep what the
+// device holds. Taken, FTB fades; FREEZE PGM while fading takes the fade off first, then
+// freezes: refused, both batches are sent, the fade stays and nothing is frozen; taken,
+// the fade goes and PGM freezes, and pressed again it thaws.
+TEST(VantrelFade, fadeAndFreezeTheDeviceRefusesKeepWhatItHolds)
+{
+    const KeypadRun run = runKeypad("fade", {});
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    ASSERT_TRUE(ranThrough(run));
+
+    const Sent steps[] = {
+        {"before", ""},
+        {"refusing", ""},
+        {"ftb-refused", "Batch Model::Screen 0 {39} refused"},
+        {"freeze-refused", "Batch Model::Screen 0 {41} refused"},
+        {"accepting", ""},
+        {"ftb", "Batch Model::Screen 0 {39} accepted"},
+        {"fading-refusing", ""},
+        {"freeze-fading-refused", "Batch Model::Screen 0 {39} refused | Batch Model::Screen 0 {41} refused"},
+        {"fading-accepting", ""},
+        {"freeze", "Batch Model::Screen 0 {39} accepted | Batch Model::Screen 0 {41} accepted"},
+        {"thaw", "Batch Model::Screen 0 {41} accepted"},
+    };
+    ASSERT_EQ(run.actions.size(), int(std::size(steps)) + 1) << all(run.report);
+    expectSentOnce(run, steps);
+    const struct
+    {
+        const char* step;
+        const char* key;
+        int nth;
+        const char* value;
+    } values[] = {
+        {"ftb-refused", "39", 0, "true"},  {"freeze-refused", "41", 0, "true"}, {"ftb", "39", 0, "true"},
+        {"freeze-fading-refused", "39", 0, "false"}, {"freeze-fading-refused", "41", 0, "true"},
+        {"freeze", "39", 0, "false"}, {"freeze", "41", 0, "true"},
+        {"thaw", "41", 0, "false"},
+    };
+    for (const auto& v : values) {
+        EXPECT_EQ(valueOf(run, v.step, v.key, v.nth), v.value) << v.step << " key " << v.key;
+    }
+
+    // What the screen and the keys hold after each key. The status bar keeps the refusal
+    // until another message comes; the first refusal is told, the same words again leave
+    // it as it is.
+    const QString refused = QStringLiteral("Changes on the device, failure reason: Refused 9000");
+    expectShown(run, QStringLiteral("ftb-refused: told=") + refused + QLatin1Char(';'));
+    const struct
+    {
+        const char* step;
+        const char* fade;
+        const char* lamps;
+        QString bar;
+    } shown[] = {
+        // What the bar says before the keys is the window's own start-up.
+        {"before", "0/0", "94:bg_bigkey_lightgreen,117:bg_bigkey_lightred", QString()},
+        {"ftb-refused", "0/0", "94:bg_bigkey_lightgreen,117:bg_bigkey_lightred", refused},
+        {"freeze-refused", "0/0", "94:bg_bigkey_lightgreen,117:bg_bigkey_lightred", refused},
+        {"ftb", "1/0", "94:icon_green,117:bg_bigkey_lightred", refused},
+        {"freeze-fading-refused", "1/0", "94:icon_green,117:bg_bigkey_lightred", refused},
+        {"freeze", "0/1", "94:bg_bigkey_lightgreen,117:icon_red", refused},
+        {"thaw", "0/0", "94:bg_bigkey_lightgreen,117:bg_bigkey_lightred", refused},
+    };
+    for (const auto& s : shown) {
+        const QString step = QLatin1String(s.step);
+        const QString fade = step + QStringLiteral(": fade=") + QLatin1String(s.fade) + QStringLiteral(" bar=");
+        if (s.bar.isNull()) {
+            EXPECT_FALSE(run.report.filter(QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(fade))).isEmpty())
+                << fade.toStdString() << "\n" << all(run.report);
+        } else {
+            expectShown(run, fade + s.bar);
+        }
+        expectShown(run, step + QStringLiteral(": lamps=") + QLatin1String(s.lamps));
+        expectShown(run, step + QStringLiteral(": ") + kHeld);
+    }
+    for (const char* picture : {"refused", "thawed"}) {
+        EXPECT_FALSE(QImage(run.out + QStringLiteral("/%1.png").arg(QLatin1String(picture))).isNull()) << picture;
+    }
+}

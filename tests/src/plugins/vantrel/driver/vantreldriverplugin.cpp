@@ -16,7 +16,9 @@
 // by what the unit was handed, the panel's settings file and the status view; or "function" (the pop-up's SWAP and PGM EDIT refused,
 // then taken and PGM EDIT off again, TAKE with SWAP on, SWAP off in the pop-up opened again
 // and TAKE), each key followed by the device's records, the flags, the two keys' lamps and
-// what the user was told.
+// what the user was told; or "fade" (FTB and FREEZE PGM refused, then taken, FREEZE PGM
+// while fading refused and taken, and FREEZE PGM again), each key followed by the keys'
+// report and what the screen holds.
 #include <demodevice.h>
 #include <driverplugin.h>
 
@@ -177,7 +179,7 @@ private:
         savePicture(window, QStringLiteral("tiven-console.png"));
         const QString steps = qEnvironmentVariable("TIVEN_VANTREL_STEPS");
         if (steps == QLatin1String("refusals") || steps == QLatin1String("mute") || steps == QLatin1String("program")
-            || steps == QLatin1String("function")) {
+            || steps == QLatin1String("function") || steps == QLatin1String("fade")) {
             m_window = window;
             watchStatusBar(window);
             if (steps == QLatin1String("refusals"))
@@ -186,6 +188,8 @@ private:
                 programSteps(device);
             else if (steps == QLatin1String("function"))
                 functionSteps(device);
+            else if (steps == QLatin1String("fade"))
+                fadeSteps(device);
             else
                 muteSteps(device);
             finish(window);
@@ -888,6 +892,49 @@ private:
         pressKey(pad, 99);
         reportKeys(QStringLiteral("take"), pad, device, m_watched);
         savePicture(m_window, QStringLiteral("take.png"));
+    }
+
+    // FTB and FREEZE PGM on a device that refuses screen batches, then on one that takes
+    // them; FREEZE PGM while the screen fades, refused and then taken; FREEZE PGM again.
+    // After each key: the keys' report with the two keys' lamps, then "<step>:
+    // fade=<ftb>/<frozen> bar=<status bar message>" as the active screen holds them.
+    void fadeSteps(const std::shared_ptr<Model::Device>& device)
+    {
+        Vantrel::Internal::keypad* pad = shownKeypad(m_window);
+        const auto screen = Model::object_brige::instance()->activeScreen();
+        if (!pad || !device || !screen)
+            return;
+        const QList<int> keys{94, 117};
+        QStatusBar* bar = m_window->findChild<QStatusBar*>();
+        const auto held = [&](const QString& name) {
+            reportKeys(name, pad, device, keys);
+            report(QStringLiteral("%1: fade=%2/%3 bar=%4")
+                       .arg(name)
+                       .arg(int(screen->getFtbEnable()))
+                       .arg(int(screen->isPGMFrozen()))
+                       .arg(bar ? bar->currentMessage() : QStringLiteral("none")));
+        };
+        const auto step = [&](const char* name, int key) {
+            pressKey(pad, key);
+            held(QLatin1String(name));
+        };
+        held(QStringLiteral("before"));
+        deviceRefuses({QStringLiteral("Batch:Model::Screen")});
+        reportRecords(QStringLiteral("refusing"));
+        step("ftb-refused", 94);
+        step("freeze-refused", 117);
+        savePicture(m_window, QStringLiteral("refused.png"));
+        deviceRefuses({});
+        reportRecords(QStringLiteral("accepting"));
+        step("ftb", 94);
+        deviceRefuses({QStringLiteral("Batch:Model::Screen")});
+        reportRecords(QStringLiteral("fading-refusing"));
+        step("freeze-fading-refused", 117);
+        deviceRefuses({});
+        reportRecords(QStringLiteral("fading-accepting"));
+        step("freeze", 117);
+        step("thaw", 117);
+        savePicture(m_window, QStringLiteral("thawed.png"));
     }
 
     // Keys on a device that answers nothing any more: LAYER 03, TAKE and PRESET 01, each
