@@ -12,9 +12,11 @@
 // - the console settings panel in the pop-up against a console unit that records what it
 //   is handed: lamps, backlight, clock and a port's address, the device receiving nothing;
 // - the pop-up's SWAP and PGM EDIT refused, then taken, and the keypad's TAKE with SWAP on
-//   and off.
+//   and off;
+// - FTB, FREEZE PGM and CUT on a device that refuses screen batches, then takes them.
 // Discovery needs a network of the test's own (root). Pictures go to
-// <build>/test-output/vantrel/refusals/, .../mute/, .../program/, .../panel/ and .../function/.
+// <build>/test-output/vantrel/refusals/, .../mute/, .../program/, .../panel/, .../function/,
+// .../fade/ and .../cut/.
 #include "emulateddemoinstall.h"
 #include "testoutput.h"
 
@@ -679,4 +681,31 @@ TEST(VantrelFade, fadeAndFreezeTheDeviceRefusesKeepWhatItHolds)
     for (const char* picture : {"refused", "thawed"}) {
         EXPECT_FALSE(QImage(run.out + QStringLiteral("/%1.png").arg(QLatin1String(picture))).isNull()) << picture;
     }
+}
+
+// CUT clicked as a user does on a device that refuses screen batches: the cut's one batch,
+// nothing after it, the user told, PVW and PGM as the device holds them and the device
+// free for the next switch; taken, the cut and its effect put back, and PGM holds PVW.
+TEST(VantrelCut, aCutTheDeviceRefusesLeavesBothBusesAndTheNextCutWorks)
+{
+    const KeypadRun run = runKeypad("cut", {});
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    ASSERT_TRUE(ranThrough(run));
+    const Sent steps[] = {
+        {"before", ""},
+        {"refusing", ""},
+        {"cut-refused", "Batch Model::Screen 0 {6} refused"},
+        {"accepting", ""},
+        {"cut", "Batch Model::Screen 0 {6} accepted | Batch Model::Screen 0 {9} accepted"},
+    };
+    ASSERT_EQ(run.actions.size(), int(std::size(steps)) + 1) << all(run.report);
+    expectSentOnce(run, steps);
+    expectShown(run, QStringLiteral("cut-refused: told=Changes on the device, failure reason: Refused 9000;"));
+    expectShown(run, QStringLiteral("cut-refused: ") + kHeld);
+    expectShown(run, QStringLiteral("cut-refused: ") + kStrip);
+    expectShown(run, QStringLiteral("cut: told=Take finished;"));
+    expectShown(run, QStringLiteral("cut: model=Screen 1,Screen 2/Screen 1 pvw=Layer 1:0,layer 2:1 pgm=2 "
+                                    "presets=1@0:40:3,2@0:39:3"));
+    EXPECT_FALSE(QImage(run.out + "/cut.png").isNull());
 }

@@ -18,7 +18,7 @@
 // and TAKE), each key followed by the device's records, the flags, the two keys' lamps and
 // what the user was told; or "fade" (FTB and FREEZE PGM refused, then taken, FREEZE PGM
 // while fading refused and taken, and FREEZE PGM again), each key followed by the keys'
-// report and what the screen holds.
+// report and what the screen holds; or "cut" (CUT refused, then taken).
 #include <demodevice.h>
 #include <driverplugin.h>
 
@@ -179,7 +179,8 @@ private:
         savePicture(window, QStringLiteral("tiven-console.png"));
         const QString steps = qEnvironmentVariable("TIVEN_VANTREL_STEPS");
         if (steps == QLatin1String("refusals") || steps == QLatin1String("mute") || steps == QLatin1String("program")
-            || steps == QLatin1String("function") || steps == QLatin1String("fade")) {
+            || steps == QLatin1String("function") || steps == QLatin1String("fade")
+            || steps == QLatin1String("cut")) {
             m_window = window;
             watchStatusBar(window);
             if (steps == QLatin1String("refusals"))
@@ -190,6 +191,8 @@ private:
                 functionSteps(device);
             else if (steps == QLatin1String("fade"))
                 fadeSteps(device);
+            else if (steps == QLatin1String("cut"))
+                cutSteps(device);
             else
                 muteSteps(device);
             finish(window);
@@ -935,6 +938,25 @@ private:
         step("freeze", 117);
         step("thaw", 117);
         savePicture(m_window, QStringLiteral("thawed.png"));
+    }
+
+    // CUT on a device that refuses screen batches, then on one that takes them; after each
+    // the keys' report with the CUT and TAKE lamps.
+    void cutSteps(const std::shared_ptr<Model::Device>& device)
+    {
+        Vantrel::Internal::keypad* pad = startKeySteps(device);
+        if (!pad)
+            return;
+        const QList<int> keys{100, 99};
+        deviceRefuses({QStringLiteral("Batch:Model::Screen")});
+        reportRecords(QStringLiteral("refusing"));
+        pressKey(pad, 100);
+        reportKeys(QStringLiteral("cut-refused"), pad, device, keys);
+        deviceRefuses({});
+        reportRecords(QStringLiteral("accepting"));
+        pressKey(pad, 100);
+        reportKeys(QStringLiteral("cut"), pad, device, keys);
+        savePicture(m_window, QStringLiteral("cut.png"));
     }
 
     // Keys on a device that answers nothing any more: LAYER 03, TAKE and PRESET 01, each
