@@ -677,6 +677,8 @@ TEST(VantrelFade, fadeAndFreezeTheDeviceRefusesKeepWhatItHolds)
         }
         expectShown(run, step + QStringLiteral(": lamps=") + QLatin1String(s.lamps));
         expectShown(run, step + QStringLiteral(": ") + kHeld);
+        // No band was chosen: the strip holds no tiles, whatever the pointer passed over.
+        expectShown(run, step + QStringLiteral(": strip="));
     }
     for (const char* picture : {"refused", "thawed"}) {
         EXPECT_FALSE(QImage(run.out + QStringLiteral("/%1.png").arg(QLatin1String(picture))).isNull()) << picture;
