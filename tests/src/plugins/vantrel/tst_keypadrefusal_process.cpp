@@ -33,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
 #include <tuple>
 
@@ -142,6 +143,31 @@ void expectSentOnce(const KeypadRun& run, const Sent (&steps)[N])
 void expectShown(const KeypadRun& run, const QString& line)
 {
     EXPECT_TRUE(run.report.contains(line)) << line.toStdString() << "\n" << all(run.report);
+}
+
+// The pictures the run wrote to its folder, "<name>.png" each.
+void expectPictures(const KeypadRun& run, std::initializer_list<const char*> names)
+{
+    for (const char* name : names) {
+        EXPECT_FALSE(QImage(run.out + QStringLiteral("/%1.png").arg(QLatin1String(name))).isNull()) << name;
+    }
+}
+
+// The value under `key` of the nth change of `step` that holds it, as compact JSON.
+struct Value
+{
+    const char* step;
+    const char* key;
+    int nth;
+    const char* value;
+};
+
+template <size_t N>
+void expectValues(const KeypadRun& run, const Value (&values)[N])
+{
+    for (const Value& v : values) {
+        EXPECT_EQ(valueOf(run, v.step, v.key, v.nth), v.value) << v.step << " key " << v.key << " #" << v.nth;
+    }
 }
 
 // What the device and the window hold before the keys: the demo device's two screens, the
@@ -288,9 +314,7 @@ TEST(VantrelRefusal, keysTheDeviceRefusesSendOnceTellAndShowWhatItHolds)
     expectShown(run, QStringLiteral("preset-again: lamps=22:icon_white,25:icon_green,26:icon_yellow,27:icon_yellow,99:icon_yellow,40:icon_green,39:icon_yellow"));
     expectShown(run, QStringLiteral("preset-again: model=Screen 1,Screen 2,Screen 3/Screen 1 pvw=Layer 1:0,layer 2:1 pgm=3 "
                                     "presets=1@0:40:2,2@0:39:3"));
-    for (const char* picture : {"before", "layer", "screen", "take", "preset", "preset-next", "again"}) {
-        EXPECT_FALSE(QImage(run.out + QStringLiteral("/%1.png").arg(QLatin1String(picture))).isNull()) << picture;
-    }
+    expectPictures(run, {"before", "layer", "screen", "take", "preset", "preset-next", "again"});
 }
 
 TEST(VantrelRefusal, keysOnAMuteDeviceSendOnceAndTellTheUser)
@@ -499,13 +523,7 @@ TEST(VantrelProgram, bottomMatchAndALayerPageReachTheDeviceOnceInOrder)
     };
     ASSERT_EQ(run.actions.size(), int(std::size(steps)) + 1) << all(run.report);
     expectSentOnce(run, steps);
-    const struct
-    {
-        const char* step;
-        const char* key;
-        int nth;
-        const char* value;
-    } values[] = {
+    const Value values[] = {
         {"bottom", "21", 0, "0"},
         {"match-refused", "23", 0, "true"},
         {"match", "23", 0, "true"},
@@ -515,9 +533,7 @@ TEST(VantrelProgram, bottomMatchAndALayerPageReachTheDeviceOnceInOrder)
         {"match", "48", 2, "3"},
         {"layer-page-key", "46", 0, R"({"fields":[1,24],"type":"pair"})"},
     };
-    for (const auto& v : values) {
-        EXPECT_EQ(valueOf(run, v.step, v.key, v.nth), v.value) << v.step << " key " << v.key << " #" << v.nth;
-    }
+    expectValues(run, values);
 
     // BOTTOM puts the second layer under the first; the refused MATCH is told and leaves
     // PVW, its order and the strip as they were; the accepted one leaves a copy of the
@@ -533,9 +549,7 @@ TEST(VantrelProgram, bottomMatchAndALayerPageReachTheDeviceOnceInOrder)
     expectShown(run, QStringLiteral("layer-page-key: model=Screen 1,Screen 2/Screen 1 pvw=Layer 1:0,layer 2:0 pgm=1 "
                                     "presets=1@0:40:3,2@0:39:3"));
     expectShown(run, QStringLiteral("layer-page-key: strip=Layer 1,layer 2"));
-    for (const char* picture : {"match", "layer-page"}) {
-        EXPECT_FALSE(QImage(run.out + QStringLiteral("/%1.png").arg(QLatin1String(picture))).isNull()) << picture;
-    }
+    expectPictures(run, {"match", "layer-page"});
 }
 
 // The function page's SWAP and PGM EDIT in the pop-up, clicked as a user does: refused, each
@@ -629,21 +643,13 @@ TEST(VantrelFade, fadeAndFreezeTheDeviceRefusesKeepWhatItHolds)
     };
     ASSERT_EQ(run.actions.size(), int(std::size(steps)) + 1) << all(run.report);
     expectSentOnce(run, steps);
-    const struct
-    {
-        const char* step;
-        const char* key;
-        int nth;
-        const char* value;
-    } values[] = {
+    const Value values[] = {
         {"ftb-refused", "39", 0, "true"},  {"freeze-refused", "41", 0, "true"}, {"ftb", "39", 0, "true"},
         {"freeze-fading-refused", "39", 0, "false"}, {"freeze-fading-refused", "41", 0, "true"},
         {"freeze", "39", 0, "false"}, {"freeze", "41", 0, "true"},
         {"thaw", "41", 0, "false"},
     };
-    for (const auto& v : values) {
-        EXPECT_EQ(valueOf(run, v.step, v.key, v.nth), v.value) << v.step << " key " << v.key;
-    }
+    expectValues(run, values);
 
     // What the screen and the keys hold after each key. The status bar keeps the refusal
     // until another message comes; the first refusal is told, the same words again leave
@@ -680,9 +686,7 @@ TEST(VantrelFade, fadeAndFreezeTheDeviceRefusesKeepWhatItHolds)
         // No band was chosen: the strip holds no tiles, whatever the pointer passed over.
         expectShown(run, step + QStringLiteral(": strip="));
     }
-    for (const char* picture : {"refused", "thawed"}) {
-        EXPECT_FALSE(QImage(run.out + QStringLiteral("/%1.png").arg(QLatin1String(picture))).isNull()) << picture;
-    }
+    expectPictures(run, {"refused", "thawed"});
 }
 
 // CUT clicked as a user does on a device that refuses screen batches: the cut's one batch,
