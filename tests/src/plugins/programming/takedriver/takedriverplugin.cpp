@@ -21,7 +21,10 @@
 // the test for one that takes it, the new emulator's id in <out>/emulator.pid; then
 // dragged back down; then half-way up, the pop-up closed and opened again, and to the
 // top) or "tbar-mute" (the T-bar dragged up for a device that stops giving
-// verdicts half-way, timed). After each drag the lever's drawn state is reported too.
+// verdicts half-way, timed) or "effect" (a wipe picked from the effect button's menu, a
+// time typed into the time editor and stepped up by its + button, then a Take; after each
+// what the page shows and what the model holds). After each drag the lever's drawn state
+// is reported too.
 #include <sliderpart.h>
 
 #include <demodevice.h>
@@ -36,10 +39,12 @@
 #include <model/screen.h>
 
 #include <QApplication>
+#include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QMenu>
 #include <QScrollArea>
 #include <QSlider>
 #include <QStatusBar>
@@ -94,6 +99,8 @@ private:
             tbarAgainSteps();
         else if (steps == QLatin1String("tbar-mute"))
             tbarMuteSteps();
+        else if (steps == QLatin1String("effect"))
+            effectSteps();
         else
             busSteps();
         finish(window);
@@ -265,6 +272,86 @@ private:
     {
         reportScreens(QStringLiteral("ready"));
         unanswered(QStringLiteral("tbar-mute"), [this] { tbar(QStringLiteral("tbar-mute-drag")); });
+    }
+
+    // An input dropped on PVW, then the operator picks a wipe from the effect button's
+    // menu, types a time into the time editor and steps it up once, and takes.
+    void effectSteps()
+    {
+        drop(0, QStringLiteral("Input 1-3"));
+        waitSettled(QStringLiteral("drop"));
+        reportScreens(QStringLiteral("drop"));
+        reportSwitch(QStringLiteral("drop"));
+        chooseEffect(QStringLiteral("Wipe from left"));
+        reportSwitch(QStringLiteral("effect"));
+        typeSpeed(QStringLiteral("2.5"));
+        reportSwitch(QStringLiteral("speed"));
+        click("buttonIncr");
+        reportSwitch(QStringLiteral("incr"));
+        click("buttonTake");
+        waitSettled(QStringLiteral("take"));
+        reportScreens(QStringLiteral("take"));
+        reportSwitch(QStringLiteral("take"));
+        reportStatus(QStringLiteral("take"));
+        savePicture(m_window, QStringLiteral("effect-take.png"));
+    }
+
+    // The effect button clicked, and the menu's entry `name` clicked where the menu draws
+    // it ("noMenu" or "noEffect=<name>" when there is none).
+    void chooseEffect(const QString& name)
+    {
+        if (!click("buttonEffect"))
+            return;
+        QMenu* menu = nullptr;
+        tiventest::waitUntil([&menu] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* m = qobject_cast<QMenu*>(top); m && m->isVisible())
+                    menu = m;
+            return menu != nullptr;
+        });
+        if (!menu) {
+            report(QStringLiteral("noMenu"));
+            return;
+        }
+        savePicture(menu, QStringLiteral("effect-menu.png"));
+        for (QAction* action : menu->actions())
+            if (action->text() == name) {
+                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+                tiventest::waitUntil([menu] { return !menu->isVisible(); }, 5000);
+                return;
+            }
+        report(QStringLiteral("noEffect=%1").arg(name));
+        menu->close();
+    }
+
+    // The time editor clicked, its text selected with the keyboard and `text` typed, then
+    // Return.
+    void typeSpeed(const QString& text)
+    {
+        auto* edit = m_window->findChild<QDoubleSpinBox*>(QStringLiteral("editSpeed"));
+        if (!edit || !edit->isVisible() || !edit->isEnabled()) {
+            report(QStringLiteral("disabled=editSpeed"));
+            return;
+        }
+        reachable(edit);
+        tiventest::clickAt(edit);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+    // "<step>: effect=<the effect button's tool tip> speed=<the time editor's text>
+    // held=<Screen 1's switch effect type>/<its speed>", after the step's records.
+    void reportSwitch(const QString& step)
+    {
+        reportRecords(step);
+        QToolButton* effect = button("buttonEffect");
+        auto* edit = m_window->findChild<QDoubleSpinBox*>(QStringLiteral("editSpeed"));
+        const auto first = screen(0);
+        report(QStringLiteral("%1: effect=%2 speed=%3 held=%4/%5")
+                   .arg(step, effect ? effect->toolTip() : QStringLiteral("-"), edit ? edit->text() : QStringLiteral("-"))
+                   .arg(first ? int(first->getSwitchEffect().getType()) : -1)
+                   .arg(first ? first->getSwitchEffect().getSpeed() : -1.0));
     }
 
     // "<step>: online=<the device's online flag> status=<its status> sync=<synchronised>
