@@ -23,7 +23,7 @@
 // top) or "tbar-mute" (the T-bar dragged up for a device that stops giving
 // verdicts half-way, timed) or "effect" (a wipe picked from the effect button's menu, a
 // time typed into the time editor and stepped up by its + button, then a Take; after each
-// what the page shows and what the model holds). After each drag the lever's drawn state
+// what the page shows, what the model holds and the status bar's message). After each drag the lever's drawn state
 // is reported too.
 #include <sliderpart.h>
 
@@ -284,10 +284,13 @@ private:
         reportSwitch(QStringLiteral("drop"));
         chooseEffect(QStringLiteral("Wipe from left"));
         reportSwitch(QStringLiteral("effect"));
+        reportStatus(QStringLiteral("effect"));
         typeSpeed(QStringLiteral("2.5"));
         reportSwitch(QStringLiteral("speed"));
+        reportStatus(QStringLiteral("speed"));
         click("buttonIncr");
         reportSwitch(QStringLiteral("incr"));
+        reportStatus(QStringLiteral("incr"));
         click("buttonTake");
         waitSettled(QStringLiteral("take"));
         reportScreens(QStringLiteral("take"));
