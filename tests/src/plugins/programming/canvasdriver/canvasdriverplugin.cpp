@@ -10,7 +10,9 @@
 // TIVEN_CANVAS_STEPS chooses another step list: "refused" (a device that refuses layer
 // and screen updates: drag, resize, align, z order) or "room" (several layers selected
 // at once and dragged or aligned together, layers that find no layer resources left, the
-// logo dragged on PVW); each status-bar message shows as "status=<text>".
+// logo dragged on PVW) or "remove" (both PVW layers selected with a click and a
+// ctrl-click and removed with the page's Remove, its question answered No and then Yes);
+// each status-bar message shows as "status=<text>".
 #include <demodevice.h>
 #include <driverplugin.h>
 
@@ -95,6 +97,8 @@ private:
                 refusedSteps();
             else if (steps == QLatin1String("room"))
                 roomSteps();
+            else if (steps == QLatin1String("remove"))
+                removeSteps();
             else
                 edit();
             finish(m_window);
@@ -501,6 +505,39 @@ private:
 
         logoSteps(screen, view);
         roomOnTheScreen(screen, view, other);
+    }
+
+    // Both PVW layers selected (a click, then a ctrl-click on the other) and removed with
+    // the page's Remove: first its question answered No, then Yes. After each
+    // "<step>: pvw=<the model's PVW layers> items=<the canvas's> selected=<keys>".
+    void removeSteps()
+    {
+        std::shared_ptr<Model::Screen> screen;
+        QGraphicsView* view = nullptr;
+        std::shared_ptr<Model::Layer> layer;
+        std::shared_ptr<Model::Layer> other;
+        if (!setUp(screen, view, layer, other))
+            return;
+        clickAtWindow(drawnAt(view, itemOf(view, layer)->sceneBoundingRect().center()));
+        clickAtWindow(drawnAt(view, itemOf(view, other)->sceneBoundingRect().center()), Qt::ControlModifier);
+        const auto shown = [&](const QString& name) {
+            QApplication::processEvents();
+            report(QStringLiteral("%1: pvw=%2 items=%3 selected=%4")
+                       .arg(name)
+                       .arg(screen->getPVWLayers().size())
+                       .arg(tiventest::shownLayerItems(pvwView()))
+                       .arg(selection(screen)));
+            reportRecords(name);
+        };
+        shown(QStringLiteral("selected"));
+        answerBoxes(tiventest::BoxLine::Text, {QMessageBox::No});
+        clickButton("buttonRemove");
+        shown(QStringLiteral("remove-no"));
+        answerBoxes(tiventest::BoxLine::Text, {QMessageBox::Yes});
+        // The page waits for the device's verdict before the click returns.
+        clickButton("buttonRemove");
+        shown(QStringLiteral("remove"));
+        savePicture(m_window, QStringLiteral("removed.png"));
     }
 
     // The device's logo dropped on PVW at the screen's top-left, then dragged.
