@@ -2,9 +2,11 @@
 // holding the demo device (the canvas driver's "remove" steps): both layers of Screen 1's
 // PVW selected with a click and a ctrl-click and removed with the page's Remove. Its
 // question answered No sends nothing; answered Yes, both layers leave PVW in one batch,
-// in the selection's order, and leave the canvas and the selection. A device that refuses
-// the removal keeps both layers, and the page shows them where it held them, still
-// selected, and says so. Needs a network of its own (root). Pictures go to
+// in the selection's order, and leave the canvas and the selection. With PGM editing
+// switched on, the layer on air, clicked on PGM and removed, leaves PGM the same way. A
+// device that refuses the removal keeps both layers, and the page shows them, still
+// selected, and says so; it refuses PGM editing as well, and the page then offers no
+// Remove for the layer on air. Needs a network of its own (root). Pictures go to
 // <build>/test-output/programming/canvasremove/<session>/.
 #include "stepsession.h"
 
@@ -51,14 +53,15 @@ void expectSession(const tiventest::StepSession& s)
     ASSERT_TRUE(s.report.contains("done")) << s.text() << s.err;
     EXPECT_EQ(s.exitCode, 0) << s.err;
     for (const QString& line : s.report) {
-        EXPECT_FALSE(line.startsWith("disabled=") || line.startsWith("no")) << s.text();
+        EXPECT_FALSE(line.startsWith("no")) << s.text();
     }
     EXPECT_FALSE(QImage(s.out + "/removed.png").isNull());
     const QString both = QStringLiteral("%1,%2").arg(keyOf(s, "key")).arg(keyOf(s, "otherKey"));
     EXPECT_EQ(s.line("selected").toStdString(), ("selected: pvw=2 items=2 selected=" + both).toStdString()) << s.text();
     // Answered No: nothing sent, nothing changed.
     EXPECT_EQ(s.edits("remove-no").join(" | ").toStdString(), "") << s.describe("remove-no");
-    EXPECT_EQ(s.line("remove-no").toStdString(), ("remove-no: pvw=2 items=2 selected=" + both).toStdString()) << s.text();
+    EXPECT_EQ(s.line("remove-no").toStdString(), ("remove-no: pvw=2 items=2 selected=" + both).toStdString())
+        << s.text();
 }
 
 } // namespace
@@ -71,10 +74,12 @@ TEST(CanvasRemoveWindow, bothSelectedLayersLeavePvwInOneBatchOnceTheQuestionIsAn
     expectSession(s);
     if (HasFatalFailure())
         return;
-    EXPECT_EQ(s.report.filter("box=").join(" | ").toStdString(),
-              "box=Are you sure to remove the selected layer? | box=Are you sure to remove the selected layer?");
+    EXPECT_EQ(s.report.filter("disabled=").join(" | ").toStdString(), "") << s.text();
+    EXPECT_EQ(s.report.filter("box=").size(), 3) << s.text();
+    EXPECT_EQ(s.report.filter("box=Are you sure to remove the selected layer?").size(), 3) << s.text();
     EXPECT_EQ(emu::count(s.changes("remove"), "Batch Model::Screen 0 {19}"), 1) << s.describe("remove");
-    EXPECT_EQ(s.edits("remove").filter("Model::Screen").join(" | ").toStdString(), "Batch Model::Screen 0 {19} x2/accepted")
+    EXPECT_EQ(s.edits("remove").filter("Model::Screen").join(" | ").toStdString(),
+              "Batch Model::Screen 0 {19} x2/accepted")
         << s.describe("remove");
     EXPECT_EQ(emu::repeats(s.changes("remove")).join(" | ").toStdString(), "") << s.describe("remove");
     // One operation per layer, in the order they were selected; each layer's key released.
@@ -85,6 +90,16 @@ TEST(CanvasRemoveWindow, bothSelectedLayersLeavePvwInOneBatchOnceTheQuestionIsAn
             << s.describe("remove");
     }
     EXPECT_EQ(s.line("remove").toStdString(), "remove: pvw=0 items=0 selected=") << s.text();
+
+    // PGM editing switched on, the layer on air clicked on PGM and removed: one batch
+    // takes it off PGM.
+    EXPECT_TRUE(s.report.contains("pgm-edit=1/1")) << s.text();
+    const QString pgmKey = s.report.filter("pgmKey=").value(0).section('=', 1);
+    EXPECT_TRUE(s.report.contains("pgm-selected=" + pgmKey)) << s.text();
+    EXPECT_EQ(s.edits("pgm-remove").filter("Model::Screen").join(" | ").toStdString(),
+              "Batch Model::Screen 0 {20}/accepted")
+        << s.describe("pgm-remove");
+    EXPECT_TRUE(s.report.contains("pgm-remove: pgm=0 items=0 selected=")) << s.text();
 }
 
 TEST(CanvasRemoveWindow, aRemovalTheDeviceRefusesKeepsBothLayersShownAndSelected)
@@ -95,8 +110,19 @@ TEST(CanvasRemoveWindow, aRemovalTheDeviceRefusesKeepsBothLayersShownAndSelected
     expectSession(s);
     if (HasFatalFailure())
         return;
-    EXPECT_EQ(s.edits("remove").join(" | ").toStdString(), "Batch Model::Screen 0 {19} x2/refused") << s.describe("remove");
+    EXPECT_EQ(s.edits("remove").join(" | ").toStdString(), "Batch Model::Screen 0 {19} x2/refused")
+        << s.describe("remove");
     const QString both = QStringLiteral("%1,%2").arg(keyOf(s, "key")).arg(keyOf(s, "otherKey"));
     EXPECT_EQ(s.line("remove").toStdString(), ("remove: pvw=2 items=2 selected=" + both).toStdString()) << s.text();
     EXPECT_TRUE(s.report.contains("box=Fail to remove the layer!")) << s.text();
+    // PGM editing refused too: its button and the screen stay off, so the page offers no
+    // Remove for the layer on air and sends nothing.
+    EXPECT_EQ(s.edits("pgm-edit").join(" | ").toStdString(), "Update Model::Screen 0 {44}/refused")
+        << s.describe("pgm-edit");
+    EXPECT_TRUE(s.report.contains("pgm-edit=0/0")) << s.text();
+    EXPECT_EQ(s.report.filter("disabled=").join(" | ").toStdString(), "disabled=buttonRemove") << s.text();
+    EXPECT_EQ(s.edits("pgm-remove").join(" | ").toStdString(), "") << s.describe("pgm-remove");
+    EXPECT_TRUE(
+        s.report.contains("pgm-remove: pgm=1 items=1 selected=" + s.report.filter("pgmKey=").value(0).section('=', 1)))
+        << s.text();
 }

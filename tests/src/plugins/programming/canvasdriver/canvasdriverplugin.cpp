@@ -11,7 +11,8 @@
 // and screen updates: drag, resize, align, z order) or "room" (several layers selected
 // at once and dragged or aligned together, layers that find no layer resources left, the
 // logo dragged on PVW) or "remove" (both PVW layers selected with a click and a
-// ctrl-click and removed with the page's Remove, its question answered No and then Yes);
+// ctrl-click and removed with the page's Remove, its question answered No and then Yes;
+// then PGM editing switched on and the layer on air clicked on PGM and removed);
 // each status-bar message shows as "status=<text>".
 #include <demodevice.h>
 #include <driverplugin.h>
@@ -538,6 +539,41 @@ private:
         clickButton("buttonRemove");
         shown(QStringLiteral("remove"));
         savePicture(m_window, QStringLiteral("removed.png"));
+
+        // PGM editing switched on with the screen's button, then the layer on air clicked
+        // on the PGM canvas and removed the same way.
+        QToolButton* pgmEdit = nullptr;
+        for (QToolButton* b : m_window->findChildren<QToolButton*>(QStringLiteral("toolButton_pgmEdit")))
+            if (b->isVisible())
+                pgmEdit = b;
+        if (pgmEdit && pgmEdit->isEnabled())
+            tiventest::clickAt(pgmEdit);
+        report(QStringLiteral("pgm-edit=%1/%2")
+                   .arg(pgmEdit ? int(pgmEdit->isChecked()) : -1)
+                   .arg(int(screen->getPGMEditEnable())));
+        reportRecords(QStringLiteral("pgm-edit"));
+        QGraphicsView* pgmView = nullptr;
+        for (QGraphicsView* v : m_window->findChildren<QGraphicsView*>(QStringLiteral("PGM")))
+            if (v->isVisible())
+                pgmView = v;
+        const auto onAirLayers = screen->getPGMLayers();
+        const std::shared_ptr<Model::Layer> onAir = onAirLayers.empty() ? nullptr : onAirLayers.front().first;
+        LayerItemWidget* onAirItem = onAir ? itemOf(pgmView, onAir) : nullptr;
+        if (!onAirItem) {
+            report(QStringLiteral("noPgmLayer"));
+            return;
+        }
+        report(QStringLiteral("pgmKey=%1").arg(onAir->getUniqueNo()));
+        clickAtWindow(drawnAt(pgmView, onAirItem->sceneBoundingRect().center()));
+        report(QStringLiteral("pgm-selected=%1").arg(selection(screen)));
+        reportRecords(QStringLiteral("pgm-select"));
+        clickButton("buttonRemove");
+        QApplication::processEvents();
+        report(QStringLiteral("pgm-remove: pgm=%1 items=%2 selected=%3")
+                   .arg(screen->getPGMLayers().size())
+                   .arg(tiventest::shownLayerItems(pgmView))
+                   .arg(selection(screen)));
+        reportRecords(QStringLiteral("pgm-remove"));
     }
 
     // The device's logo dropped on PVW at the screen's top-left, then dragged.
