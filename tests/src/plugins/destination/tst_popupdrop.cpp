@@ -163,3 +163,61 @@ TEST_F(PopupDropFixture, aQuickLayoutWithoutAnActiveScreenDoesNothing)
     EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
     EXPECT_TRUE(ZW::testing::recordedBoxes().isEmpty());
 }
+
+// A free-placement layout on a screen that needs more outputs than it holds is refused
+// with a warning while no compatible output is free, and the device is asked nothing;
+// once one is free again the layout goes ahead.
+TEST_F(PopupDropFixture, aLargerLayoutWithoutAFreeOutputWarnsAndSendsNothing)
+{
+    m_device->deviceConfig().freeOutputPlacement = true;
+    for (int key : {6, 7})
+        screen(1)->addOutput(output(key));
+    ASSERT_EQ(screen(0)->getOutputs().size(), 4);
+    control::CallRecorder::instance()->clear();
+    view()->slot_setGridLayout(3, 2);
+    EXPECT_EQ(screen(0)->getGrid(), qMakePair(2, 2));
+    EXPECT_EQ(screen(0)->getOutputs().size(), 4);
+    EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
+    ASSERT_EQ(ZW::testing::recordedBoxes().size(), 1);
+    EXPECT_EQ(ZW::testing::recordedBoxes().back().text,
+              "The output interface has been exhausted and cannot be completed!");
+
+    screen(1)->removeOutput(output(7));
+    ZW::testing::clearRecordedBoxes();
+    view()->slot_setGridLayout(3, 2);
+    EXPECT_EQ(screen(0)->getGrid(), qMakePair(3, 2));
+    EXPECT_TRUE(screen(0)->getOutputs().contains(output(7)));
+    // Only the clearing question of the screen's layers is asked now.
+    for (const auto& box : ZW::testing::recordedBoxes()) {
+        EXPECT_NE(box.text, "The output interface has been exhausted and cannot be completed!");
+    }
+}
+
+// An output dropped onto an empty screen has no screen timing to follow: it keeps its
+// own, only its joining and placement reach the device, and the screen takes its size.
+TEST_F(PopupDropFixture, aDropOntoAnEmptyScreenKeepsTheOutputsOwnTiming)
+{
+    m_device->deviceConfig().freeOutputPlacement = true;
+    auto empty = m_device->addScreen();
+    ASSERT_TRUE(empty);
+    activateScreen(empty);
+    ASSERT_NE(view()->findLayoutWidget(empty), nullptr);
+    Model::Output* dropped = output(6).get();
+    auto own = dropped->getFrameTiming();
+    own.refreshRate += 1.0f;
+    dropped->setFrameTiming(own);
+    dropped->setSampleRate(Model::Output::Sample422);
+    control::CallRecorder::instance()->clear();
+    view()->slot_dropped(dropped->getName(), QPointF(12.4, 7.6));
+    ASSERT_EQ(empty->getOutputs().size(), 1);
+    EXPECT_EQ(empty->getOutputs().first().get(), dropped);
+    EXPECT_EQ(dropped->getOrgPoint(), QPoint(120, 80));
+    EXPECT_TRUE(dropped->getFrameTiming() == own);
+    EXPECT_EQ(dropped->getSampleRate(), Model::Output::Sample422);
+    for (const auto& call : outputUpdates(dropped)) {
+        EXPECT_FALSE(call.hasKey(int(Model::Output::FrameTiming)));
+    }
+    EXPECT_EQ(joins(empty.get()), 1);
+    EXPECT_EQ(empty->getFrameRate(), dropped->getFrameRate());
+    EXPECT_TRUE(ZW::testing::recordedBoxes().isEmpty());
+}
