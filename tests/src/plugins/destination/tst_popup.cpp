@@ -24,6 +24,7 @@
 #include <model/device.h>
 #include <model/objectbrige.h>
 #include <model/screen.h>
+#include <model/slot.h>
 #include <tarvik/devicecontroler.h>
 #include <zelkwidgets/framelessmessagebox.h>
 
@@ -348,6 +349,10 @@ TEST_F(PopupFixture, theScreenShownBeforeStaysOffTheCanvasOnceNoneIsActive)
     screen(0)->setPGMFrozen(true);
     EXPECT_EQ(view()->pgmFrozenMask(), nullptr);
     EXPECT_EQ(view()->findPage(1)->isEnabled(), colourPage);
+    // An output joining that screen meanwhile gets no item either.
+    screen(0)->addOutput(output(6));
+    EXPECT_EQ(view()->findLayoutWidget(screen(0)), nullptr);
+    EXPECT_EQ(view()->findOutputItem(screen(0), output(6)), nullptr);
 }
 
 TEST_F(PopupFixture, canvasFitsTheGridAndDrawsFusedBorders)
@@ -660,6 +665,21 @@ TEST_F(PopupFixture, gridDialogWithoutADeviceOffersUpTo64AndOnlyCancels)
     dialog.reject();
     EXPECT_FALSE(dialog.isVisible());
     hub()->setActiveDevice(m_device);
+}
+
+// The strip offers only outputs whose card is there: the outputs of a card that has gone
+// get no tile.
+TEST_F(PopupFixture, theStripLeavesOutTheOutputsOfACardThatHasGone)
+{
+    const auto card = output(6)->getSlot();
+    ASSERT_TRUE(card);
+    card->setOnline(Model::Slot::Offline);
+    openPopup();
+    activateScreen(screen(0));
+    for (int key = 0; key < 8; ++key) {
+        const bool gone = output(key)->getSlot() == card;
+        EXPECT_EQ(view()->findOutputTile(output(key)) == nullptr, gone) << "output " << key;
+    }
 }
 
 TEST_F(PopupFixture, stripZoomAndSelectionFollowTheShownScreen)
