@@ -63,8 +63,9 @@ void expectSession(const tiventest::StepSession& s)
                      line.startsWith("no"))
             << s.text();
     }
-    for (const char* name : {"effect-menu.png", "effect-take.png"})
+    for (const char* name : {"effect-menu.png", "effect-take.png"}) {
         EXPECT_FALSE(QImage(s.out + "/" + name).isNull()) << name;
+    }
 }
 
 } // namespace
