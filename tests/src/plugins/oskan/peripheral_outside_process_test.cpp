@@ -1,7 +1,8 @@
 // The real Tiven of the build with the peripheral page open, in a user and network
 // namespace of its own with a veth pair (skipped where none may be made), against the
 // media-server emulator program: a server that goes away and comes back, a server that
-// drops bound programs, datagrams from outside, and a damaged stored list at start. What
+// drops bound programs, datagrams from outside, a damaged stored list at start, and keys
+// bound and unbound by the user. What
 // the servers received is read from the emulator's state file.
 #include <oskan/mediadatastorage.h>
 #include <oskan/mediaserverlist.h>
@@ -161,7 +162,8 @@ std::string reportOf(const TivenRun& run)
 // The report's lines that say a step did not come to pass.
 const QStringList Failures{"noMediaEntry", "noPage", "noEmulator", "emulatorRefused", "notReady", "notChosen", "stillOnline",
                            "notBack", "noSelect", "modalOpen", "removeNotShown", "unlistNotShown", "noStraySockets",
-                           "renameNotShown", "notFound", "disabled="};
+                           "renameNotShown", "notFound", "disabled=", "noDrag", "bindNotShown", "unbindNotShown",
+                           "unbindAllNotShown", "dropped=-2>38:refused", "dropped=1>40:refused", "dropped=3>38:refused"};
 
 void expectNoFailure(const TivenRun& run)
 {
@@ -315,4 +317,45 @@ TEST(PeripheralOutside, damagedStoredListAtStartShowsTheEmptyPageKeepsTheFileAnd
         EXPECT_EQ(server->mediaProgramList().size(), 4);
         MediaServerList::instance()->clearMediaServer();
     }
+}
+
+// The user binds program 3 to key 38 by dragging its tile, presses it, unbinds key 38
+// with the "Unbind" tile, clears every binding with "Unbind All", then binds program 1 to
+// key 40: only the bound presses reach the server, and the stored list and the next start
+// keep what the user left.
+TEST(PeripheralOutside, keysBoundAndUnboundByTheUserSendOnlyWhileBoundAndAreStored)
+{
+    RUN_INSIDE_NAMESPACE()
+    Outside rig;
+    ASSERT_TRUE(rig.home.isReady());
+    rig.storeBindings({{2u, 40u}});
+    const TivenRun run = rig.run(QStringLiteral("bind"));
+    expectNoFailure(run);
+    EXPECT_TRUE(lineOf(run, "before:").contains("active=18960 " + BothOnline + FourTiles + "key40=Program 2 key39= key38= "))
+        << reportOf(run);
+    EXPECT_TRUE(lineOf(run, "bound:").contains("key40=Program 2 key39= key38=Program 3 ")) << reportOf(run);
+    EXPECT_TRUE(lineOf(run, "unbound:").contains("key40=Program 2 key39= key38= ")) << reportOf(run);
+    EXPECT_TRUE(lineOf(run, "cleared:").contains(FourTiles + "key40= key39= key38= ")) << reportOf(run);
+    EXPECT_TRUE(lineOf(run, "rebound:").contains(FourTiles + "key40=Program 1 key39= key38= ")) << reportOf(run);
+    EXPECT_TRUE(run.report.contains(QStringLiteral("box=Are you sure to delete all relations?"))) << reportOf(run);
+
+    // One select per press of a bound key, in order; the unbound presses sent nothing.
+    EXPECT_EQ(Outside::commandsOf(rig.received(0)), (Commands{{130, 3}, {130, 1}}));
+    EXPECT_TRUE(Outside::commandsOf(rig.received(1)).empty());
+
+    // The list written at the end holds program 1 on key 40 and no other binding.
+    ASSERT_TRUE(Oskan::MediadataStorage::instance()->loadMediaInfoFromDevice());
+    const auto server = MediaServerList::instance()->findMediaServer(QStringLiteral("10.9.0.1"), 18960);
+    ASSERT_TRUE(server);
+    for (const auto& p : server->mediaProgramList()) {
+        EXPECT_EQ(p->isBindKeyPad(), p->progId() == 1u) << p->progId();
+    }
+    ASSERT_TRUE(server->containsMediaProgram(1));
+    EXPECT_TRUE(server->findMediaProgram(1).lock()->isBindKeyPad({0u, 40u}));
+    for (const auto& other : MediaServerList::instance()->mediaServers()) {
+        for (const auto& p : other->mediaProgramList()) {
+            EXPECT_TRUE(other == server || !p->isBindKeyPad()) << other->softPort() << " " << p->progId();
+        }
+    }
+    MediaServerList::instance()->clearMediaServer();
 }

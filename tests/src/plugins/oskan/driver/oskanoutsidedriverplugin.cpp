@@ -3,8 +3,9 @@
 // emulator program it runs itself (OSKAN_OUTSIDE_EMULATOR, state file
 // OSKAN_OUTSIDE_STATE): "leave" (server 0 goes silent and comes back), "removed" (the
 // server drops bound programs, by notice and from the list it sends after an offline
-// notice), "stray" (datagrams from outside) and "stored" (the window starts on a damaged
-// stored list, the servers come later). It reports what the page shows ("<step>:
+// notice), "stray" (datagrams from outside), "stored" (the window starts on a damaged
+// stored list, the servers come later) and "bind" (the user binds tiles to keys, unbinds
+// one key and then all). It reports what the page shows ("<step>:
 // active=... items=... tiles=... key40=..."), draws the window at each step and clicks
 // server items, preset keys and Refresh where they are drawn.
 #include <driverplugin.h>
@@ -23,6 +24,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -163,10 +166,10 @@ private:
     void say(const QString& step)
     {
         QApplication::processEvents();
-        report(QStringLiteral("%1: active=%2 items=%3 tiles=%4 key40=%5 key39=%6 registry=%7")
+        report(QStringLiteral("%1: active=%2 items=%3 tiles=%4 key40=%5 key39=%6 key38=%7 registry=%8")
                    .arg(step)
                    .arg(activePort())
-                   .arg(items(), tiles().join(QLatin1Char('|')), keyText(40), keyText(39))
+                   .arg(items(), tiles().join(QLatin1Char('|')), keyText(40), keyText(39), keyText(38))
                    .arg(MediaServerList::instance()->mediaServerCount()));
         if (QWidget* window = Core::ICore::mainWindow())
             savePicture(window, QStringLiteral("outside-%1-%2.png").arg(m_scenario, step));
@@ -300,6 +303,8 @@ private:
             removed();
         else if (m_scenario == QLatin1String("stray"))
             stray();
+        else if (m_scenario == QLatin1String("bind"))
+            bind();
         finish();
     }
 
@@ -453,6 +458,82 @@ private:
         if (!choose(18960, 4))
             report(QStringLiteral("notChosen"));
         say(QStringLiteral("found"));
+    }
+
+    // The user presses the tile of `programId` (the "Unbind" tile for
+    // MediaProgramItem::UnbindId) where it is drawn and lets it fall on preset key `key`:
+    // the key gets what the tile's drag carries, at its middle (enter, move, drop).
+    void dragTileToKey(int programId, unsigned key)
+    {
+        Internal::OskanCenterWidget* p = page();
+        Korvo::Widgets::QzDropButton* button = p ? p->presetKeys()->keyButton(key) : nullptr;
+        MediaProgramItem* tile = nullptr;
+        QList<MediaProgramItem*> shown;
+        if (p)
+            shown = p->programList()->programTiles() << p->programList()->unbindTile();
+        for (MediaProgramItem* t : shown)
+            if (t->programId() == programId && t->isVisible())
+                tile = t;
+        if (!tile || !button) {
+            report(QStringLiteral("noDrag=%1>%2").arg(programId).arg(key));
+            return;
+        }
+        QTest::mousePress(tile, Qt::LeftButton, Qt::NoModifier, tile->rect().center());
+        QByteArray payload;
+        if (!p->programList()->dragContents(nullptr, &payload)) {
+            report(QStringLiteral("noDrag=%1>%2").arg(programId).arg(key));
+            QTest::mouseRelease(tile, Qt::LeftButton, Qt::NoModifier, tile->rect().center());
+            return;
+        }
+        QMimeData data;
+        data.setData(QStringLiteral("application/tiven.DwProgramItem.key"), payload);
+        const QPoint at = button->rect().center();
+        QDragEnterEvent enter(at, Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(button, &enter);
+        QDragMoveEvent move(at, Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(button, &move);
+        QDropEvent drop(at, Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(button, &drop);
+        // The button comes up over the key, away from the tile, as after a drag.
+        QTest::mouseRelease(tile, Qt::LeftButton, Qt::NoModifier, tile->mapFromGlobal(button->mapToGlobal(at)));
+        report(QStringLiteral("dropped=%1>%2:%3").arg(programId).arg(key).arg(drop.isAccepted() ? "taken" : "refused"));
+    }
+
+    // On server 0 (program 2 on key 40 stored): program 3 onto key 38 and pressed there;
+    // the "Unbind" tile onto key 38 and key 38 pressed; "Unbind All" confirmed and key 40
+    // pressed; last program 1 onto key 40 and pressed, which closes what the server got.
+    void bind()
+    {
+        answerBoxes(tiventest::BoxLine::Text, {QMessageBox::Yes});
+        if (!serversReady())
+            report(QStringLiteral("notReady"));
+        if (!choose(18960))
+            report(QStringLiteral("notChosen"));
+        say(QStringLiteral("before"));
+        dragTileToKey(3, 38);
+        if (!tiventest::waitUntil([&] { return keyText(38) == QLatin1String("Program 3"); }, 5000))
+            report(QStringLiteral("bindNotShown"));
+        say(QStringLiteral("bound"));
+        clickKey(38);
+        if (!emulatorSays(QStringLiteral("select 130 program 3")))
+            reportNoSelect();
+        dragTileToKey(MediaProgramItem::UnbindId, 38);
+        if (!tiventest::waitUntil([&] { return keyText(38).isEmpty(); }, 5000))
+            report(QStringLiteral("unbindNotShown"));
+        say(QStringLiteral("unbound"));
+        clickKey(38);
+        clickNamed("pushBtn_UnbindAll");
+        if (!tiventest::waitUntil([&] { return keyText(40).isEmpty() && !QApplication::activeModalWidget(); }, 5000))
+            report(QStringLiteral("unbindAllNotShown"));
+        say(QStringLiteral("cleared"));
+        clickKey(40);
+        dragTileToKey(1, 40);
+        if (!tiventest::waitUntil([&] { return keyText(40) == QLatin1String("Program 1"); }, 5000))
+            report(QStringLiteral("bindNotShown"));
+        say(QStringLiteral("rebound"));
+        clickKey(40);
+        if (!emulatorSays(QStringLiteral("select 130 program 1")))
+            reportNoSelect();
     }
 
     void finish()
