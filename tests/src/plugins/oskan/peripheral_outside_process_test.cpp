@@ -2,7 +2,7 @@
 // namespace of its own with a veth pair (skipped where none may be made), against the
 // media-server emulator program: a server that goes away and comes back, a server that
 // drops bound programs, datagrams from outside, a damaged stored list at start, and keys
-// bound and unbound by the user. What
+// bound and unbound by the user, and a server deleted by the user. What
 // the servers received is read from the emulator's state file.
 #include <oskan/mediadatastorage.h>
 #include <oskan/mediaserverlist.h>
@@ -163,7 +163,7 @@ std::string reportOf(const TivenRun& run)
 const QStringList Failures{"noMediaEntry", "noPage", "noEmulator", "emulatorRefused", "notReady", "notChosen", "stillOnline",
                            "notBack", "noSelect", "modalOpen", "removeNotShown", "unlistNotShown", "noStraySockets",
                            "renameNotShown", "notFound", "disabled=", "noDrag", "bindNotShown", "unbindNotShown",
-                           "unbindAllNotShown", "dropped=-2>38:refused", "dropped=1>40:refused", "dropped=3>38:refused"};
+                           "unbindAllNotShown", "deleteNotShown", "dropped=-2>38:refused", "dropped=1>40:refused", "dropped=3>38:refused"};
 
 void expectNoFailure(const TivenRun& run)
 {
@@ -357,5 +357,45 @@ TEST(PeripheralOutside, keysBoundAndUnboundByTheUserSendOnlyWhileBoundAndAreStor
             EXPECT_TRUE(other == server || !p->isBindKeyPad()) << other->softPort() << " " << p->progId();
         }
     }
+    MediaServerList::instance()->clearMediaServer();
+}
+
+// The user deletes the server whose program is on key 40, presses key 40, then binds a
+// program of the other server to key 39 and presses it; the next start lists only the
+// server that was kept, with its binding.
+TEST(PeripheralOutside, aServerDeletedByTheUserTakesItsKeysAlongAndStaysOutOfTheStoredList)
+{
+    RUN_INSIDE_NAMESPACE()
+    Outside rig;
+    ASSERT_TRUE(rig.home.isReady());
+    rig.storeBindings({{2u, 40u}});
+    const TivenRun run = rig.run(QStringLiteral("delete"));
+    expectNoFailure(run);
+    EXPECT_TRUE(lineOf(run, "before:").contains("active=18960 " + BothOnline + FourTiles + "key40=Program 2 ")) << reportOf(run);
+    EXPECT_TRUE(run.report.contains(QStringLiteral("box=Are you sure to delete the server?"))) << reportOf(run);
+    EXPECT_TRUE(lineOf(run, "deleted:").contains("items=MediaPlayer@10.9.0.1:18959:on tiles=")) << reportOf(run);
+    EXPECT_TRUE(lineOf(run, "deleted:").contains(" key40= key39= key38= registry=1")) << reportOf(run);
+    EXPECT_TRUE(lineOf(run, "rebound:").contains("active=18959 items=MediaPlayer@10.9.0.1:18959:on " + FourTiles
+                                                 + "key40= key39=Program 1 key38= registry=1"))
+        << reportOf(run);
+
+    // Key 40 sent nothing to the deleted server; key 39 one select to the kept one.
+    EXPECT_TRUE(Outside::commandsOf(rig.received(0)).empty());
+    EXPECT_EQ(Outside::commandsOf(rig.received(1)), (Commands{{130, 1}}));
+
+    ASSERT_TRUE(Oskan::MediadataStorage::instance()->loadMediaInfoFromDevice());
+    EXPECT_EQ(MediaServerList::instance()->mediaServerCount(), 1);
+    EXPECT_FALSE(MediaServerList::instance()->findMediaServer(QStringLiteral("10.9.0.1"), 18960));
+    const auto kept = MediaServerList::instance()->findMediaServer(QStringLiteral("10.9.0.1"), 18959);
+    ASSERT_TRUE(kept);
+    ASSERT_TRUE(kept->containsMediaProgram(1));
+    EXPECT_TRUE(kept->findMediaProgram(1).lock()->isBindKeyPad({0u, 39u}));
+    MediaServerList::instance()->clearMediaServer();
+
+    // The next start shows the kept server alone, offline until it answers, its key bound.
+    const TivenRun restart = rig.run(QStringLiteral("stored"));
+    expectNoFailure(restart);
+    EXPECT_TRUE(lineOf(restart, "start:").contains("items=MediaPlayer@10.9.0.1:18959:off ")) << reportOf(restart);
+    EXPECT_TRUE(lineOf(restart, "start:").contains(" key39=Program 1 ")) << reportOf(restart);
     MediaServerList::instance()->clearMediaServer();
 }

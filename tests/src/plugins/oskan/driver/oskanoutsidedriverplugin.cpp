@@ -4,8 +4,9 @@
 // OSKAN_OUTSIDE_STATE): "leave" (server 0 goes silent and comes back), "removed" (the
 // server drops bound programs, by notice and from the list it sends after an offline
 // notice), "stray" (datagrams from outside), "stored" (the window starts on a damaged
-// stored list, the servers come later) and "bind" (the user binds tiles to keys, unbinds
-// one key and then all). It reports what the page shows ("<step>:
+// stored list, the servers come later), "bind" (the user binds tiles to keys, unbinds
+// one key and then all) and "delete" (the user deletes the server of a bound key). It
+// reports what the page shows ("<step>:
 // active=... items=... tiles=... key40=..."), draws the window at each step and clicks
 // server items, preset keys and Refresh where they are drawn.
 #include <driverplugin.h>
@@ -305,6 +306,8 @@ private:
             stray();
         else if (m_scenario == QLatin1String("bind"))
             bind();
+        else if (m_scenario == QLatin1String("delete"))
+            deleteServer();
         finish();
     }
 
@@ -533,6 +536,33 @@ private:
         say(QStringLiteral("rebound"));
         clickKey(40);
         if (!emulatorSays(QStringLiteral("select 130 program 1")))
+            reportNoSelect();
+    }
+
+    // Server 0 (program 2 on key 40 stored) is deleted with "Delete Peripheral", confirmed;
+    // key 40 is pressed, then program 1 of server 1 is bound to key 39 and pressed there,
+    // which closes what the servers got.
+    void deleteServer()
+    {
+        answerBoxes(tiventest::BoxLine::Text, {QMessageBox::Yes});
+        if (!serversReady())
+            report(QStringLiteral("notReady"));
+        if (!choose(18960))
+            report(QStringLiteral("notChosen"));
+        say(QStringLiteral("before"));
+        clickNamed("pushBtn_DeleteDevice");
+        if (!tiventest::waitUntil([&] { return !items().contains(QStringLiteral(":18960:")) && keyText(40).isEmpty(); }, 5000))
+            report(QStringLiteral("deleteNotShown"));
+        say(QStringLiteral("deleted"));
+        clickKey(40);
+        if (!choose(18959, 4))
+            report(QStringLiteral("notChosen"));
+        dragTileToKey(1, 39);
+        if (!tiventest::waitUntil([&] { return keyText(39) == QLatin1String("Program 1"); }, 5000))
+            report(QStringLiteral("bindNotShown"));
+        say(QStringLiteral("rebound"));
+        clickKey(39);
+        if (!emulatorSays(QStringLiteral("server 1 select 130 program 1")))
             reportNoSelect();
     }
 
