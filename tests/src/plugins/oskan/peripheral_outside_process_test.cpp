@@ -174,8 +174,37 @@ void expectNoFailure(const TivenRun& run)
         }
 }
 
+// The stored list read back: "port:id@key" for each bound key of each stored server, in
+// list order, and the number of servers.
+std::pair<QStringList, int> storedBindings()
+{
+    std::pair<QStringList, int> out{{}, -1};
+    if (!Oskan::MediadataStorage::instance()->loadMediaInfoFromDevice())
+        return out;
+    out.second = MediaServerList::instance()->mediaServerCount();
+    for (const auto& server : MediaServerList::instance()->mediaServers())
+        for (const auto& p : server->mediaProgramList())
+            for (const auto& pair : p->getECKeyPageList())
+                out.first << QStringLiteral("%1:%2@%3").arg(server->softPort()).arg(p->progId()).arg(pair.second);
+    MediaServerList::instance()->clearMediaServer();
+    return out;
+}
+
 const QString BothOnline = QStringLiteral("items=MediaPlayer@10.9.0.1:18960:on,MediaPlayer@10.9.0.1:18959:on ");
 const QString FourTiles = QStringLiteral("tiles=Program 1|Program 2|Program 3|Program 4 ");
+
+// The stored list of a user who had program 2 of server 0 on key 40, and the window
+// run on it with `scenario`: every step came to pass, and server 0 showed with its
+// binding before the user acted.
+TivenRun runWithKey40Bound(const Outside& rig, const QString& scenario)
+{
+    rig.storeBindings({{2u, 40u}});
+    const TivenRun run = rig.run(scenario);
+    expectNoFailure(run);
+    EXPECT_TRUE(lineOf(run, "before:").contains("active=18960 " + BothOnline + FourTiles + "key40=Program 2 key39= key38= "))
+        << reportOf(run);
+    return run;
+}
 
 } // namespace
 
@@ -321,18 +350,14 @@ TEST(PeripheralOutside, damagedStoredListAtStartShowsTheEmptyPageKeepsTheFileAnd
 
 // The user binds program 3 to key 38 by dragging its tile, presses it, unbinds key 38
 // with the "Unbind" tile, clears every binding with "Unbind All", then binds program 1 to
-// key 40: only the bound presses reach the server, and the stored list and the next start
-// keep what the user left.
+// key 40: only the bound presses reach the server, and the stored list keeps what the
+// user left.
 TEST(PeripheralOutside, keysBoundAndUnboundByTheUserSendOnlyWhileBoundAndAreStored)
 {
     RUN_INSIDE_NAMESPACE()
     Outside rig;
     ASSERT_TRUE(rig.home.isReady());
-    rig.storeBindings({{2u, 40u}});
-    const TivenRun run = rig.run(QStringLiteral("bind"));
-    expectNoFailure(run);
-    EXPECT_TRUE(lineOf(run, "before:").contains("active=18960 " + BothOnline + FourTiles + "key40=Program 2 key39= key38= "))
-        << reportOf(run);
+    const TivenRun run = runWithKey40Bound(rig, QStringLiteral("bind"));
     EXPECT_TRUE(lineOf(run, "bound:").contains("key40=Program 2 key39= key38=Program 3 ")) << reportOf(run);
     EXPECT_TRUE(lineOf(run, "unbound:").contains("key40=Program 2 key39= key38= ")) << reportOf(run);
     EXPECT_TRUE(lineOf(run, "cleared:").contains(FourTiles + "key40= key39= key38= ")) << reportOf(run);
@@ -342,22 +367,7 @@ TEST(PeripheralOutside, keysBoundAndUnboundByTheUserSendOnlyWhileBoundAndAreStor
     // One select per press of a bound key, in order; the unbound presses sent nothing.
     EXPECT_EQ(Outside::commandsOf(rig.received(0)), (Commands{{130, 3}, {130, 1}}));
     EXPECT_TRUE(Outside::commandsOf(rig.received(1)).empty());
-
-    // The list written at the end holds program 1 on key 40 and no other binding.
-    ASSERT_TRUE(Oskan::MediadataStorage::instance()->loadMediaInfoFromDevice());
-    const auto server = MediaServerList::instance()->findMediaServer(QStringLiteral("10.9.0.1"), 18960);
-    ASSERT_TRUE(server);
-    for (const auto& p : server->mediaProgramList()) {
-        EXPECT_EQ(p->isBindKeyPad(), p->progId() == 1u) << p->progId();
-    }
-    ASSERT_TRUE(server->containsMediaProgram(1));
-    EXPECT_TRUE(server->findMediaProgram(1).lock()->isBindKeyPad({0u, 40u}));
-    for (const auto& other : MediaServerList::instance()->mediaServers()) {
-        for (const auto& p : other->mediaProgramList()) {
-            EXPECT_TRUE(other == server || !p->isBindKeyPad()) << other->softPort() << " " << p->progId();
-        }
-    }
-    MediaServerList::instance()->clearMediaServer();
+    EXPECT_EQ(storedBindings(), std::make_pair(QStringList{"18960:1@40"}, 2));
 }
 
 // The user deletes the server whose program is on key 40, presses key 40, then binds a
@@ -368,10 +378,7 @@ TEST(PeripheralOutside, aServerDeletedByTheUserTakesItsKeysAlongAndStaysOutOfThe
     RUN_INSIDE_NAMESPACE()
     Outside rig;
     ASSERT_TRUE(rig.home.isReady());
-    rig.storeBindings({{2u, 40u}});
-    const TivenRun run = rig.run(QStringLiteral("delete"));
-    expectNoFailure(run);
-    EXPECT_TRUE(lineOf(run, "before:").contains("active=18960 " + BothOnline + FourTiles + "key40=Program 2 ")) << reportOf(run);
+    const TivenRun run = runWithKey40Bound(rig, QStringLiteral("delete"));
     EXPECT_TRUE(run.report.contains(QStringLiteral("box=Are you sure to delete the server?"))) << reportOf(run);
     EXPECT_TRUE(lineOf(run, "deleted:").contains("items=MediaPlayer@10.9.0.1:18959:on tiles=")) << reportOf(run);
     EXPECT_TRUE(lineOf(run, "deleted:").contains(" key40= key39= key38= registry=1")) << reportOf(run);
@@ -382,15 +389,7 @@ TEST(PeripheralOutside, aServerDeletedByTheUserTakesItsKeysAlongAndStaysOutOfThe
     // Key 40 sent nothing to the deleted server; key 39 one select to the kept one.
     EXPECT_TRUE(Outside::commandsOf(rig.received(0)).empty());
     EXPECT_EQ(Outside::commandsOf(rig.received(1)), (Commands{{130, 1}}));
-
-    ASSERT_TRUE(Oskan::MediadataStorage::instance()->loadMediaInfoFromDevice());
-    EXPECT_EQ(MediaServerList::instance()->mediaServerCount(), 1);
-    EXPECT_FALSE(MediaServerList::instance()->findMediaServer(QStringLiteral("10.9.0.1"), 18960));
-    const auto kept = MediaServerList::instance()->findMediaServer(QStringLiteral("10.9.0.1"), 18959);
-    ASSERT_TRUE(kept);
-    ASSERT_TRUE(kept->containsMediaProgram(1));
-    EXPECT_TRUE(kept->findMediaProgram(1).lock()->isBindKeyPad({0u, 39u}));
-    MediaServerList::instance()->clearMediaServer();
+    EXPECT_EQ(storedBindings(), std::make_pair(QStringList{"18959:1@39"}, 1));
 
     // The next start shows the kept server alone, offline until it answers, its key bound.
     const TivenRun restart = rig.run(QStringLiteral("stored"));

@@ -502,10 +502,24 @@ private:
         report(QStringLiteral("dropped=%1>%2:%3").arg(programId).arg(key).arg(drop.isAccepted() ? "taken" : "refused"));
     }
 
-    // On server 0 (program 2 on key 40 stored): program 3 onto key 38 and pressed there;
-    // the "Unbind" tile onto key 38 and key 38 pressed; "Unbind All" confirmed and key 40
-    // pressed; last program 1 onto key 40 and pressed, which closes what the server got.
-    void bind()
+    // Program `programId` of the active server dragged onto `key`; once the key shows its
+    // name the page is drawn as `step` and the key pressed, and the emulator's `selected`
+    // line awaited.
+    void bindAndPress(int programId, unsigned key, const QString& step, const QString& selected)
+    {
+        dragTileToKey(programId, key);
+        const QString name = QStringLiteral("Program %1").arg(programId);
+        if (!tiventest::waitUntil([&] { return keyText(key) == name; }, 5000))
+            report(QStringLiteral("bindNotShown"));
+        say(step);
+        clickKey(key);
+        if (!emulatorSays(selected))
+            reportNoSelect();
+    }
+
+    // Boxes are confirmed from now on; both servers are up, server 0 is shown and the page
+    // drawn as "before".
+    void confirmedOnServer0()
     {
         answerBoxes(tiventest::BoxLine::Text, {QMessageBox::Yes});
         if (!serversReady())
@@ -513,13 +527,15 @@ private:
         if (!choose(18960))
             report(QStringLiteral("notChosen"));
         say(QStringLiteral("before"));
-        dragTileToKey(3, 38);
-        if (!tiventest::waitUntil([&] { return keyText(38) == QLatin1String("Program 3"); }, 5000))
-            report(QStringLiteral("bindNotShown"));
-        say(QStringLiteral("bound"));
-        clickKey(38);
-        if (!emulatorSays(QStringLiteral("select 130 program 3")))
-            reportNoSelect();
+    }
+
+    // On server 0 (program 2 on key 40 stored): program 3 onto key 38 and pressed there;
+    // the "Unbind" tile onto key 38 and key 38 pressed; "Unbind All" confirmed and key 40
+    // pressed; last program 1 onto key 40 and pressed, which closes what the server got.
+    void bind()
+    {
+        confirmedOnServer0();
+        bindAndPress(3, 38, QStringLiteral("bound"), QStringLiteral("server 0 select 130 program 3"));
         dragTileToKey(MediaProgramItem::UnbindId, 38);
         if (!tiventest::waitUntil([&] { return keyText(38).isEmpty(); }, 5000))
             report(QStringLiteral("unbindNotShown"));
@@ -530,13 +546,7 @@ private:
             report(QStringLiteral("unbindAllNotShown"));
         say(QStringLiteral("cleared"));
         clickKey(40);
-        dragTileToKey(1, 40);
-        if (!tiventest::waitUntil([&] { return keyText(40) == QLatin1String("Program 1"); }, 5000))
-            report(QStringLiteral("bindNotShown"));
-        say(QStringLiteral("rebound"));
-        clickKey(40);
-        if (!emulatorSays(QStringLiteral("select 130 program 1")))
-            reportNoSelect();
+        bindAndPress(1, 40, QStringLiteral("rebound"), QStringLiteral("server 0 select 130 program 1"));
     }
 
     // Server 0 (program 2 on key 40 stored) is deleted with "Delete Peripheral", confirmed;
@@ -544,12 +554,7 @@ private:
     // which closes what the servers got.
     void deleteServer()
     {
-        answerBoxes(tiventest::BoxLine::Text, {QMessageBox::Yes});
-        if (!serversReady())
-            report(QStringLiteral("notReady"));
-        if (!choose(18960))
-            report(QStringLiteral("notChosen"));
-        say(QStringLiteral("before"));
+        confirmedOnServer0();
         clickNamed("pushBtn_DeleteDevice");
         if (!tiventest::waitUntil([&] { return !items().contains(QStringLiteral(":18960:")) && keyText(40).isEmpty(); }, 5000))
             report(QStringLiteral("deleteNotShown"));
@@ -557,13 +562,7 @@ private:
         clickKey(40);
         if (!choose(18959, 4))
             report(QStringLiteral("notChosen"));
-        dragTileToKey(1, 39);
-        if (!tiventest::waitUntil([&] { return keyText(39) == QLatin1String("Program 1"); }, 5000))
-            report(QStringLiteral("bindNotShown"));
-        say(QStringLiteral("rebound"));
-        clickKey(39);
-        if (!emulatorSays(QStringLiteral("server 1 select 130 program 1")))
-            reportNoSelect();
+        bindAndPress(1, 39, QStringLiteral("rebound"), QStringLiteral("server 1 select 130 program 1"));
     }
 
     void finish()
