@@ -64,7 +64,10 @@ const char s_context[] = "ConsoleFloatWidget";
 const char s_groupSheet[] =
     "QPushButton{width:90px; background-color:rgb(62,65,73); border:1px solid #636773;border-radius:4px; }"
     "QPushButton::hover{background-color:rgb(34,36,41);border:1px solid #636773;}"
-    "QPushButton::flat{background-color:rgb(31,31,31);border:1px solid #964913;}";
+    "QPushButton::flat{background-color:rgb(31,31,31);border:1px solid #964913;}"
+    // The chosen button is made flat as it is checked; the checked state draws the same
+    // look, so it shows also before the flat mark follows.
+    "QPushButton:checked{background-color:rgb(31,31,31);border:1px solid #964913;}";
 
 } // namespace
 

@@ -415,8 +415,16 @@ private:
                 group->setExclusive(false);
             b->setAutoExclusive(false);
             const bool was = b->isChecked();
+            // A push button shown chosen is made flat as it is checked (the console panel's
+            // groups): its other state is neither.
+            auto* push = qobject_cast<QPushButton*>(b);
+            const bool flatMark = push && was && push->isFlat();
             b->setChecked(!was);
+            if (flatMark)
+                push->setFlat(false);
             const QImage other = grabSeen(b);
+            if (flatMark)
+                push->setFlat(true);
             b->setChecked(was);
             b->setAutoExclusive(autoExclusive);
             if (group)
