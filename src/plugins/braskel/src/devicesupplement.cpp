@@ -654,8 +654,13 @@ void DeviceSupplement::slot_internetSettingChanged()
         device->setAutoSyncDataEnabled(true);
         listenTo(device, true);
         m_busy = false;
-        if (!sent)
+        if (!sent) {
+            // The device keeps its network: the fields show it again.
+            lineEdit_ip->setText(ip);
+            lineEdit_mask->setText(mask);
+            lineEdit_gateway->setText(gateway);
             warn(this, tr("Warning"), tr("Fail to change the network setting of the device!"));
+        }
         return;
     }
     // The device drops off and comes back at its new address.

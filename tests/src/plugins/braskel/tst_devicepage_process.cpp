@@ -6,8 +6,8 @@
 //   input picked on the panel beside the input button, and sync off; the panel's MVR
 //   button switches the multiviewer off once; a device that refuses
 //   every change of the device holds nothing new, the page shows what it still holds and
-//   the user is told once per change, restart, shut-down, factory reset and the
-//   multiviewer switch included;
+//   the user is told once per change, a new network address, restart, shut-down, factory
+//   reset and the multiviewer switch included;
 // - a device that stops giving verdicts: each name and the sync mode are sent once, the
 //   page shows what the device last confirmed;
 // - two devices: "+" and Refresh list the one not yet added, OK adds it; a click on the
@@ -20,7 +20,8 @@
 //   back, the user doing nothing; the add button's badge counts the removed device while
 //   it is online and not while it is gone;
 // - a device of the shipped catalogue: its switchable card clicked on the panel, a
-//   capacity chosen in the selector over it, then the previous one: each switch sends the
+//   capacity chosen in the selector over it, then another connector kind, then the
+//   previous capacity: each switch sends the
 //   whole card once and remakes its inputs once; one the device refuses leaves the card
 //   as it was.
 // Discovery needs a network of the test's own (root). Pictures go to
@@ -36,6 +37,8 @@
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -223,7 +226,16 @@ TEST(DevicePageWindow, changesTheDeviceRefusesLeaveThePageShowingWhatItHolds)
         {"syncOff", R"(Update Model::Device 0 {7} {"7":false} refused)", "sync=0/1/0 input=Input 1-1/0 held=0/0/0 told="},
     };
     expectSteps(run, std::begin(sync), std::end(sync));
-    for (const char* step : {"overview", "rename", "sync", "syncInput", "syncOff", "mvr"}) {
+    // A valid address with a gateway in its network: the address, the mask still typed
+    // and the gateway once, refused; the user is told, and the page shows the network the
+    // device still holds, not the one typed.
+    const Step address[] = {
+        {"address", R"(Update Model::Device 0 {2,4,5} {"2":"192.168.0.30","4":"255.255.0.0","5":"192.168.0.254"} refused)",
+         "name=System1/System1 network=127.0.0.2// model=127.0.0.2// sync=0/1 held=0/0 "
+         "told=Fail to change the network setting of the device!"},
+    };
+    expectSteps(run, std::begin(address), std::end(address));
+    for (const char* step : {"overview", "rename", "sync", "syncInput", "syncOff", "address", "mvr"}) {
         EXPECT_EQ(statusAt(run, step), "Change on the device, failure reason: Refused 9000") << step;
     }
     // Restart, shut-down and factory reset: each order once, refused; the question, then
@@ -412,8 +424,23 @@ TEST(DevicePageWindow, switchableCardTakesEachCapacityChosenOverItOnce)
                   + R"(Create Model::Input 0 {} {} accepted | Update Model::Input 0 {24} {"24":{"fields":[0,41],"type":"pair"}} accepted | )"
                     R"(Create Model::Input 1 {} {} accepted | Update Model::Input 1 {24} {"24":{"fields":[0,42],"type":"pair"}} accepted)");
     EXPECT_EQ(shownAt(run, "switch"), "slot=2|5,5,3,3 told=");
-    // Opened again, the selector marks the card's new mode, and the old one switches the
-    // card back once: the two inputs freed, four HDMI inputs made, each bound once.
+    // In 4K the selector offers the connector kinds, HDMI marked; "DP 1.2" sends the
+    // whole card once, the two 4K connectors now DisplayPort, and remakes their two
+    // inputs once, each bound once.
+    EXPECT_TRUE(run.report.contains("group-offered=4x 1080p,2x 4K*")) << report;
+    EXPECT_TRUE(run.report.contains("group-kinds=HDMI 2.0*,DP 1.2")) << report;
+    EXPECT_EQ(sentAt(run, "127.0.0.2", "group"),
+              R"(Update Model::Slot 0 {0} {"0":[{"fields":[0,0,0,6,2,0],"type":"SwitchInfo"},)"
+              R"({"fields":[0,0,1,6,2,0],"type":"SwitchInfo"},{"fields":[0,0,2,3,255,0],"type":"SwitchInfo"},)"
+              R"({"fields":[0,0,3,3,255,0],"type":"SwitchInfo"}]} accepted)"
+              R"( | Remove Model::Input 0 {} {} accepted | Remove Model::Input 1 {} {} accepted | )"
+              R"(Create Model::Input 0 {} {} accepted | Update Model::Input 0 {24} {"24":{"fields":[0,41],"type":"pair"}} accepted | )"
+              R"(Create Model::Input 1 {} {} accepted | Update Model::Input 1 {24} {"24":{"fields":[0,42],"type":"pair"}} accepted)");
+    EXPECT_EQ(shownAt(run, "group"), "slot=2|6,6,3,3 told=");
+    // Opened again, the selector marks the card's new mode and kind, and the old mode
+    // switches the card back once: the two inputs freed, four HDMI inputs made, each
+    // bound once.
+    EXPECT_TRUE(run.report.contains("back-kinds=HDMI 2.0,DP 1.2*")) << report;
     EXPECT_TRUE(run.report.contains("back-offered=4x 1080p,2x 4K*")) << report;
     std::string back = R"(Update Model::Slot 0 {0} {"0":[{"fields":[0,0,0,3,0,0],"type":"SwitchInfo"},)"
                        R"({"fields":[0,0,1,3,0,0],"type":"SwitchInfo"},{"fields":[0,0,2,3,0,0],"type":"SwitchInfo"},)"
@@ -427,10 +454,10 @@ TEST(DevicePageWindow, switchableCardTakesEachCapacityChosenOverItOnce)
                     .toStdString();
     EXPECT_EQ(sentAt(run, "127.0.0.2", "back"), back);
     EXPECT_EQ(shownAt(run, "back"), "slot=0|3,3,3,3 told=");
-    for (const char* step : {"switch", "back"}) {
+    for (const char* step : {"switch", "group", "back"}) {
         EXPECT_EQ(statusAt(run, step), "Device sync") << step;
     }
-    for (const char* picture : {"switch-selector.png", "switched.png", "back-selector.png"}) {
+    for (const char* picture : {"switch-selector.png", "switched.png", "group-selector.png", "back-selector.png"}) {
         EXPECT_FALSE(QImage(run.out + QLatin1Char('/') + QLatin1String(picture)).isNull()) << picture;
     }
 }
@@ -440,14 +467,20 @@ TEST(DevicePageWindow, aCardSwitchTheDeviceRefusesLeavesTheCardAsItIs)
     const PageRun run = runShipped("switch-refused", "switch", {"--refuse", "Update:Model::Slot"});
     if (!run.skip.isEmpty())
         GTEST_SKIP() << run.skip.toStdString();
-    // The card once, refused: its inputs stay, the selector still marks 1080p (so the
-    // second choice, the current mode, sends nothing), and the status bar tells.
+    // The card once, refused: its inputs stay, the selector still marks 1080p (so it
+    // offers no connector kinds, and the last choice, the current mode, sends nothing),
+    // and the status bar tells.
     EXPECT_EQ(sentAt(run, "127.0.0.2", "switch"),
               R"(Update Model::Slot 0 {0} {"0":[{"fields":[0,0,0,5,2,0],"type":"SwitchInfo"},)"
               R"({"fields":[0,0,1,5,2,0],"type":"SwitchInfo"},{"fields":[0,0,2,3,255,0],"type":"SwitchInfo"},)"
               R"({"fields":[0,0,3,3,255,0],"type":"SwitchInfo"}]} refused)");
     EXPECT_EQ(shownAt(run, "switch"), "slot=0|3,3,3,3 told=");
     EXPECT_EQ(statusAt(run, "switch"), "Change on the device, failure reason: Refused 9000");
+    EXPECT_TRUE(run.report.contains("group-offered=4x 1080p*,2x 4K")) << run.report.join('|').toStdString();
+    EXPECT_FALSE(std::any_of(run.report.cbegin(), run.report.cend(),
+                             [](const QString& line) { return line.startsWith("group-kinds="); }));
+    EXPECT_EQ(sentAt(run, "127.0.0.2", "group"), "");
+    EXPECT_EQ(shownAt(run, "group"), "slot=0|3,3,3,3 told=");
     EXPECT_TRUE(run.report.contains("back-offered=4x 1080p*,2x 4K")) << run.report.join('|').toStdString();
     EXPECT_EQ(sentAt(run, "127.0.0.2", "back"), "");
     EXPECT_EQ(shownAt(run, "back"), "slot=0|3,3,3,3 told=");

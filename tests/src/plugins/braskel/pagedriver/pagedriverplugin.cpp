@@ -11,11 +11,11 @@
 //   a click on the other device's entry makes it active; its close button removes it
 //   (the question answered Yes); "+" and Refresh list it again, not added; a device
 //   defined on the offline form is added alone, and then removed while it is active;
-// - "refused": "edits", with Restart, Shut down and the factory reset's Apply, each
+// - "refused": "edits", with a new address applied, then Restart, Shut down and the factory reset's Apply, each
 //   question answered Yes, before the pop-up closes;
 // - "switch" (a device of the shipped catalogue): its switchable card clicked in the
-//   panel, the capacity "2x 4K" clicked in the selector that opens over it; then again,
-//   back to "4x 1080p";
+//   panel, the capacity "2x 4K" clicked in the selector that opens over it; then the
+//   connector kind "DP 1.2" in it; then again, back to "4x 1080p";
 // - "mute": the overview's name, the page's name and the sync mode changed once each for
 //   a device that gives no verdicts any more;
 // - "comeback" (two devices): the device not active removed through its close button;
@@ -127,6 +127,7 @@ private:
                 // A device that takes them would go away for minutes: only one that
                 // refuses them is restarted, shut down and reset.
                 if (steps == QLatin1String("refused")) {
+                    address(page, QStringLiteral("192.168.0.30"), QStringLiteral("192.168.0.254"));
                     power(page, page->pushButton_restart, QStringLiteral("restart"));
                     power(page, page->pushButton_shutDown, QStringLiteral("shutdown"));
                     power(page, page->pushButton_applyRestore, QStringLiteral("reset"));
@@ -283,6 +284,15 @@ private:
         typeAddress(page->lineEdit_gateway, gateway);
         clickDrawn(page->pushButton_applyInternet);
         reportPage(page, QStringLiteral("network"));
+    }
+
+    // A new address and a gateway in its network typed and applied: "address".
+    void address(DeviceSupplement* page, const QString& ip, const QString& gateway)
+    {
+        typeAddress(page->lineEdit_ip, ip);
+        typeAddress(page->lineEdit_gateway, gateway);
+        clickDrawn(page->pushButton_applyInternet);
+        reportPage(page, QStringLiteral("address"));
     }
 
     // A click on the button's indicator, where it is drawn, unless it is checked already.
@@ -597,15 +607,31 @@ private:
         // Where the panel draws the card, in the scene.
         const QRectF drawn =
             panel->mapRectToScene(cardRect(panel->boundingRect(), scene->getPanelItemTypes(), quint32(kSlot)));
-        chooseCapacity(view, drawn, QStringLiteral("2x 4K"), QStringLiteral("switch"));
+        choose(view, drawn, QStringLiteral("2x 4K"), QStringLiteral("switch"));
         savePicture(m_window, QStringLiteral("switched.png"));
+        // In 4K the card offers its connector kinds: "DP 1.2" clicked under the modes.
+        choose(view, drawn, QStringLiteral("DP 1.2"), QStringLiteral("group"), Tabs::Connectors);
         // The selector opened again shows the card's new mode; the old one switches back.
-        chooseCapacity(view, drawn, QStringLiteral("4x 1080p"), QStringLiteral("back"));
+        choose(view, drawn, QStringLiteral("4x 1080p"), QStringLiteral("back"));
     }
 
-    // A click on the card drawn at `drawn` opens the selector; "<step>-offered=<tabs, the
-    // current one starred>", a click on the tab `capacity`, then the card's state.
-    void chooseCapacity(QGraphicsView* view, const QRectF& drawn, const QString& capacity, const QString& step)
+    enum class Tabs { Capacities, Connectors };
+
+    // The tab bar's names, the current one starred, joined by ",".
+    static QString tabNames(QTabBar* tabs)
+    {
+        QStringList names;
+        for (int i = 0; i < tabs->count(); ++i)
+            names << tabs->tabText(i) + (i == tabs->currentIndex() ? "*" : "");
+        return names.join(QLatin1Char(','));
+    }
+
+    // A click on the card drawn at `drawn` opens the selector; "<step>-offered=<capacity
+    // tabs, the current one starred>" and, when the connector kinds are shown,
+    // "<step>-kinds=<their tabs>"; a click on the tab `name` of `where`, then the card's
+    // state.
+    void choose(QGraphicsView* view, const QRectF& drawn, const QString& name, const QString& step,
+                Tabs where = Tabs::Capacities)
     {
         tiventest::clickAt(view->viewport(), view->mapFromScene(QPointF(drawn.left() + 20, drawn.center().y())));
         TypeSelectedWidget* selector = page()->d_func()->typeSelector;
@@ -613,15 +639,14 @@ private:
             report(QStringLiteral("noSelector"));
             return;
         }
-        QTabBar* tabs = selector->capacityTabBar();
-        QStringList names;
-        for (int i = 0; i < tabs->count(); ++i)
-            names << tabs->tabText(i) + (i == tabs->currentIndex() ? "*" : "");
-        report(QStringLiteral("%1-offered=%2").arg(step, names.join(QLatin1Char(','))));
+        report(QStringLiteral("%1-offered=%2").arg(step, tabNames(selector->capacityTabBar())));
+        if (selector->connectorTabBar()->isVisible())
+            report(QStringLiteral("%1-kinds=%2").arg(step, tabNames(selector->connectorTabBar())));
         savePicture(m_window, step + QStringLiteral("-panel.png"));
         savePicture(selector, step + QStringLiteral("-selector.png"));
+        QTabBar* tabs = where == Tabs::Capacities ? selector->capacityTabBar() : selector->connectorTabBar();
         for (int i = 0; i < tabs->count(); ++i)
-            if (tabs->tabText(i) == capacity)
+            if (tabs->tabText(i) == name)
                 tiventest::clickTab(tabs, i);
         if (selector->isVisible())
             selector->close(); // the tab was the current one: nothing chosen
