@@ -4,6 +4,7 @@
 #include "popupframe.h"
 #include <shippedtheme.h>
 
+#include <demodevice.h>
 #include <modelfixture.h>
 #include <testoutput.h>
 
@@ -404,6 +405,36 @@ TEST_F(DeviceSupplementGapsTest, aLeftPageIgnoresDeviceChangesUntilEnteredAgain)
     EXPECT_TRUE(deviceCalls().empty());
     m_host->enterWindow();
     EXPECT_EQ(m_page->lineEdit_ip->text(), "192.168.0.42");
+}
+
+// The page entered twice in a row, by the mode and by the pop-up, follows its controls
+// once: one click on Apply sends one record.
+TEST_F(DeviceSupplementGapsTest, aPageEnteredTwiceSendsEachApplyOnce)
+{
+    m_host->enterWindow();
+    if (!m_page->checkBox_genlock->isChecked())
+        m_page->checkBox_genlock->click();
+    m_page->radioButton_genlock->click();
+    m_page->pushButton_applySync->click();
+    EXPECT_EQ(deviceCalls().size(), 1u);
+}
+
+// Another device's change leaves the name the user is typing alone; the active
+// device's change shows that device's name.
+TEST_F(DeviceSupplementGapsTest, onlyTheActiveDevicesChangeRefreshesTheNameField)
+{
+    auto contents = Model::testing::makeDemoDevice();
+    contents->setName(QStringLiteral("Beta"));
+    contents->setIPAddress(QStringLiteral("192.168.0.12"));
+    const auto other = control::testing::readIntoList(contents);
+    ASSERT_TRUE(m_page->isVisible());
+    m_page->lineedit_name->setFocus();
+    QTest::keyClick(m_page->lineedit_name, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(m_page->lineedit_name, QStringLiteral("Typed"));
+    emit Model::DeviceList::instance()->signalDeviceModelChanged(other);
+    EXPECT_EQ(m_page->lineedit_name->text(), "Typed");
+    emit Model::DeviceList::instance()->signalDeviceModelChanged(m_device);
+    EXPECT_EQ(m_page->lineedit_name->text(), "Alpha");
 }
 
 } // namespace
