@@ -1,7 +1,7 @@
 // The real Tiven of the build with the AUX plug-in, the real server and one emulated demo
 // device, on Configuration -> AUX, driven with the mouse and the keyboard as a user does
 // (the driver's step lists "sources", "refusedsources", "mute", "switch", "preset",
-// "pgmsources" and "refusedpgmsources"):
+// "pgmsources", "refusedpgmsources", "pgmclose" and "refusedpgmclose"):
 // - a device that takes everything: tiles of the source lists clicked and double clicked,
 //   inputs and a screen's PGM dragged from their tiles onto the drawn AUX windows, outside
 //   the output area and onto an empty canvas, a window dragged and keyed, the PGM canvas
@@ -15,7 +15,10 @@
 // - the Preset pop-up with Follow preset ticked: a preset saved with the AUX screen's PVW,
 //   then recalled after the PVW changed;
 // - a screen's PGM dropped on the empty PVW canvas, an input on PGM's window and All Cut,
-//   on a device that takes them and on one that refuses them.
+//   on a device that takes them and on one that refuses them;
+// - PGM's window closed with its close handle, an input on the empty PGM canvas and Clear
+//   answered Yes, on a device that takes them; the close and Clear on one that refuses
+//   removals.
 // Discovery needs a network of the test's own (root). Pictures go to
 // <build>/test-output/dovrin/sources/<steps>/.
 #include <emulateddemoinstall.h>
@@ -537,6 +540,76 @@ TEST(DovrinSourcesWindow, refusedScreenOnPvwInputOnPgmAndAllCutLeaveThePageShowi
                      "device, failure reason: Refused 9000");
     EXPECT_EQ(all(auxLayers(run)), "1:0:Screen 1-PGM");
     for (const char* name : {"screen-new", "pgm-drop", "all-cut"}) {
+        EXPECT_FALSE(QImage(run.out + "/" + name + ".png").isNull()) << name;
+    }
+}
+
+TEST(DovrinSourcesWindow, pgmsWindowClosedAnInputOnTheEmptyPgmAndClearReachTheDeviceOnceEach)
+{
+    const SourcesRun run = runSteps("pgmclose", {});
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    expectDone(run);
+
+    // Each step sent its records once, in order: PGM's window removed with its close
+    // handle; Input 2-1 on the empty PGM canvas makes one new PGM window; Clear removes
+    // PVW's window, then PGM's.
+    expectSent(run, {
+        {"pgm-closed", "Remove Model::AuxLayer 256 {} accepted"},
+        {"pgm-close", ""},
+        {"pgm-new", "Create Model::AuxLayer 256 {0} accepted"},
+        {"clear", "Remove Model::AuxLayer 512 {} accepted | Remove Model::AuxLayer 256 {} accepted"},
+    });
+
+    // PGM loses its window while PVW keeps its own; the new PGM window is fed by Input 2-1
+    // and drawn where the old one was.
+    expectShown(run, "pgm-closed=1>0");
+    expectShown(run, "pgm-close: AUX Screen 1 pgm= pvw=3:Input 1-4 follow=0");
+    expectShown(run, "pgm-close: views pgm=0 pvw=1 follow=0");
+    expectShown(run, "pgm-new: drop=accepted data=application/tiven.input.keyno:4");
+    expectShown(run, "pgm-new: AUX Screen 1 pgm=4:Input 2-1 pvw=3:Input 1-4 follow=0");
+    expectShown(run, "pgm-new: views pgm=1 pvw=1 follow=0");
+    EXPECT_EQ(drawnAt(run, "pgm-new"), drawnAt(run, "before"));
+    expectShown(run, "clear: views pgm=0 pvw=0 follow=0");
+    EXPECT_EQ(all(auxLayers(run)), "");
+
+    for (const emu::Action& action : run.actions) {
+        EXPECT_TRUE(emu::repeats(action.records).isEmpty()) << action.name.toStdString();
+    }
+    for (const char* name : {"pgm-close", "pgm-new", "clear"}) {
+        EXPECT_FALSE(QImage(run.out + "/" + name + ".png").isNull()) << name;
+    }
+}
+
+TEST(DovrinSourcesWindow, refusedRemovalsOfPgmsWindowAndOfClearLeaveThePageShowingWhatTheDeviceHolds)
+{
+    const SourcesRun run = runSteps("refusedpgmclose", {"--refuse", "Remove:Model::AuxLayer"});
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    expectDone(run);
+
+    // The close sent its one removal; Clear went on to PGM's window after PVW's was
+    // refused, each once.
+    expectSent(run, {
+        {"pgm-closed", "Remove Model::AuxLayer 256 {} refused"},
+        {"pgm-close", ""},
+        {"clear", "Remove Model::AuxLayer 512 {} refused | Remove Model::AuxLayer 256 {} refused"},
+    });
+
+    // Both windows stay where they were drawn, as the device keeps both layers; the
+    // refused close is told once, and Clear tells nothing new.
+    expectShown(run, "pgm-closed=1>1");
+    for (const char* step : {"pgm-close", "clear"}) {
+        EXPECT_EQ(all(shownAt(run, step)), all(shownAt(run, "before"))) << step;
+    }
+    expectShown(run, "before: AUX Screen 1 pgm=0:Screen 1-PGM pvw=3:Input 1-4 follow=0");
+    expectShown(run, "before: views pgm=1 pvw=1 follow=0");
+    expectShown(run, "pgm-close: told=Removal on the device, failure reason: Refused 9000;box=;status=Removal on the "
+                     "device, failure reason: Refused 9000");
+    expectShown(run, "clear: told=;box=Remind:Are you sure to delete all the layers in the screen?;status=Removal on "
+                     "the device, failure reason: Refused 9000");
+    EXPECT_EQ(all(auxLayers(run)), "2:3:Input 1-4 | 1:0:Screen 1-PGM");
+    for (const char* name : {"pgm-close", "clear"}) {
         EXPECT_FALSE(QImage(run.out + "/" + name + ".png").isNull()) << name;
     }
 }

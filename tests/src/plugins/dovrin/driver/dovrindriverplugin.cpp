@@ -13,7 +13,9 @@
 // (see switchSteps); "preset" the preset page of the Preset pop-up with Follow preset
 // ticked (see presetSteps); "pgmsources" a screen's PGM dropped on the empty AUX PVW, an
 // input on the AUX PGM's window and All Cut, "refusedpgmsources" the same on a refusing
-// device (see pgmSourceSteps).
+// device (see pgmSourceSteps); "pgmclose" the AUX PGM's window closed, an input on the
+// empty AUX PGM and Clear, "refusedpgmclose" the close and Clear on a device that refuses
+// removals (see pgmCloseSteps).
 #include <demodevice.h>
 #include <driverplugin.h>
 
@@ -118,6 +120,11 @@ private:
             finish(window);
             return;
         }
+        if (steps == QLatin1String("pgmclose") || steps == QLatin1String("refusedpgmclose")) {
+            pgmCloseSteps(window, steps == QLatin1String("pgmclose"));
+            finish(window);
+            return;
+        }
         if (steps == QLatin1String("refusedsources") || steps == QLatin1String("mute")) {
             deviceSteps(window);
             finish(window);
@@ -213,7 +220,13 @@ private:
     // right corner; a click on the handle closes the window.
     void closePvwWindow(QWidget* window)
     {
-        QGraphicsView* view = auxPvw(window);
+        closeWindowOn(auxPvw(window), QStringLiteral("aux-closed"));
+    }
+
+    // The view's window clicked at its middle, then its close handle where drawn; reports
+    // "<step>=<windows before>><windows after>" and the step's records.
+    void closeWindowOn(QGraphicsView* view, const QString& step)
+    {
         QGraphicsScene* scene = view ? view->scene() : nullptr;
         if (!scene)
             return;
@@ -227,7 +240,7 @@ private:
         // The AUX page's window items (QGraphicsItem::UserType + 2).
         const int windowType = QGraphicsItem::UserType + 2;
         const int before = itemsOf(windowType).size();
-        const QPoint middle = view->viewport()->rect().center();
+        const QPoint middle = windowMiddle(view);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, middle);
         QGraphicsItem* handle = nullptr;
         tiventest::waitUntil([&] {
@@ -242,8 +255,8 @@ private:
         const QPoint at = view->mapFromScene(handle->sceneBoundingRect().center());
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         tiventest::waitUntil([&] { return itemsOf(windowType).size() < before; }, m_closeWaitMs);
-        report(QStringLiteral("aux-closed=%1>%2").arg(before).arg(itemsOf(windowType).size()));
-        reportRecords(QStringLiteral("aux-closed"));
+        report(QStringLiteral("%1=%2>%3").arg(step).arg(before).arg(itemsOf(windowType).size()));
+        reportRecords(step);
     }
 
     // The AUX page's window items (QGraphicsItem::UserType + 2) that a view shows.
@@ -695,6 +708,29 @@ private:
         const auto device = Model::object_brige::instance()->activeDevice();
         if (!device || !tiventest::waitUntil([&device] { return !device->isTaking(); }, 15000))
             report(QStringLiteral("stillTaking"));
+    }
+
+    // PGM's window closed with its close handle; when the device took that, Input 2-1
+    // dragged onto the empty PGM canvas; Clear answered Yes. After each step what the page
+    // shows (afterStep).
+    void pgmCloseSteps(QWidget* window, bool taken)
+    {
+        QGraphicsView* pvw = nullptr;
+        QGraphicsView* pgm = nullptr;
+        if (!startSteps(window, pvw, pgm))
+            return;
+        answerBoxes(tiventest::BoxLine::TitleAndText, {QMessageBox::Yes});
+        // A refused close leaves the window standing: the wait for it to go is short.
+        m_closeWaitMs = taken ? 15000 : 1000;
+        closeWindowOn(pgm, QStringLiteral("pgm-closed"));
+        afterStep(window, QStringLiteral("pgm-close"));
+        if (taken) {
+            showTab(window, 0);
+            dragInput(window, QStringLiteral("pgm-new"), 4, pgm, pgm->viewport()->rect().center());
+            afterStep(window, QStringLiteral("pgm-new"));
+        }
+        clickButton<QPushButton>(window, "buttonClear");
+        afterStep(window, QStringLiteral("clear"));
     }
 
     // The header of the strip for the AUX screen named `name`; null when none shows.
