@@ -506,6 +506,28 @@ TEST_F(DovrinFixture, aWindowTakenOffEitherCanvasReportsTheResourceChange)
     }
 }
 
+// A window taken off one panel makes every other shown panel check both its canvases
+// again: a warning the other panel showed while its layers fit goes.
+TEST_F(DovrinFixture, aWindowTakenOffOnePanelMakesTheOtherPanelsCheckTheirCanvasesAgain)
+{
+    auto* page = showAuxScreens(2);
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->shownPages().size(), 2u);
+    const auto& taken = page->shownPages().front();
+    const auto& other = page->shownPages().back();
+    const auto screen = taken->getAuxScreen().lock();
+    ASSERT_TRUE(screen && !screen->getPVWLayers().empty());
+    // Warnings left over from before on the other panel, whose canvases hold nothing.
+    for (const auto window : {ScreenOperateWidget::PVW, ScreenOperateWidget::PGM}) {
+        ASSERT_TRUE(other->resourceLabel(window));
+        other->resourceLabel(window)->show();
+    }
+    taken->slot_layerUnbinded(screen->getPVWLayers().front());
+    for (const auto window : {ScreenOperateWidget::PVW, ScreenOperateWidget::PGM}) {
+        EXPECT_TRUE(other->resourceLabel(window)->isHidden()) << int(window);
+    }
+}
+
 TEST_F(DovrinFixture, cutOnTwoAuxScreensIsOneCutAndAnEmptyCutMarksNothing)
 {
     auto second = m_device->addAuxScreen();
