@@ -16,9 +16,8 @@
 //   then recalled after the PVW changed;
 // - a screen's PGM dropped on the empty PVW canvas, an input on PGM's window and All Cut,
 //   on a device that takes them and on one that refuses them;
-// - PGM's window closed with its close handle, an input on the empty PGM canvas and Clear
-//   answered Yes, on a device that takes them; the close and Clear on one that refuses
-//   removals.
+// - PGM's window closed with its close handle and an input on the empty PGM canvas, on a
+//   device that takes them; the close and Clear answered Yes on one that refuses removals.
 // Discovery needs a network of the test's own (root). Pictures go to
 // <build>/test-output/dovrin/sources/<steps>/.
 #include <emulateddemoinstall.h>
@@ -544,7 +543,7 @@ TEST(DovrinSourcesWindow, refusedScreenOnPvwInputOnPgmAndAllCutLeaveThePageShowi
     }
 }
 
-TEST(DovrinSourcesWindow, pgmsWindowClosedAnInputOnTheEmptyPgmAndClearReachTheDeviceOnceEach)
+TEST(DovrinSourcesWindow, pgmsWindowClosedAndAnInputOnTheEmptyPgmReachTheDeviceOnceEach)
 {
     const SourcesRun run = runSteps("pgmclose", {});
     if (!run.skip.isEmpty())
@@ -552,13 +551,11 @@ TEST(DovrinSourcesWindow, pgmsWindowClosedAnInputOnTheEmptyPgmAndClearReachTheDe
     expectDone(run);
 
     // Each step sent its records once, in order: PGM's window removed with its close
-    // handle; Input 2-1 on the empty PGM canvas makes one new PGM window; Clear removes
-    // PVW's window, then PGM's.
+    // handle; Input 2-1 on the empty PGM canvas makes one new PGM window.
     expectSent(run, {
         {"pgm-closed", "Remove Model::AuxLayer 256 {} accepted"},
         {"pgm-close", ""},
         {"pgm-new", "Create Model::AuxLayer 256 {0} accepted"},
-        {"clear", "Remove Model::AuxLayer 512 {} accepted | Remove Model::AuxLayer 256 {} accepted"},
     });
 
     // PGM loses its window while PVW keeps its own; the new PGM window is fed by Input 2-1
@@ -570,13 +567,17 @@ TEST(DovrinSourcesWindow, pgmsWindowClosedAnInputOnTheEmptyPgmAndClearReachTheDe
     expectShown(run, "pgm-new: AUX Screen 1 pgm=4:Input 2-1 pvw=3:Input 1-4 follow=0");
     expectShown(run, "pgm-new: views pgm=1 pvw=1 follow=0");
     EXPECT_EQ(drawnAt(run, "pgm-new"), drawnAt(run, "before"));
-    expectShown(run, "clear: views pgm=0 pvw=0 follow=0");
-    EXPECT_EQ(all(auxLayers(run)), "");
+    // The device holds PVW's window as it was and the new PGM window: fed by Input 2-1
+    // (source type 0), named after it, over the whole AUX screen.
+    EXPECT_EQ(all(auxLayers(run, {"scene", "sourceType", "sourceId", "name"})), "2:0:3:Input 1-4 | 1:0:4:Input 2-1");
+    const QJsonArray layers = run.document.value("auxScreens").toArray().first().toObject().value("layers").toArray();
+    ASSERT_EQ(layers.size(), 2);
+    EXPECT_EQ(layers.at(1).toObject().value("windowRect").toArray(), QJsonArray({0, 0, 1920, 1080}));
 
     for (const emu::Action& action : run.actions) {
         EXPECT_TRUE(emu::repeats(action.records).isEmpty()) << action.name.toStdString();
     }
-    for (const char* name : {"pgm-close", "pgm-new", "clear"}) {
+    for (const char* name : {"pgm-close", "pgm-new"}) {
         EXPECT_FALSE(QImage(run.out + "/" + name + ".png").isNull()) << name;
     }
 }

@@ -13,9 +13,9 @@
 // (see switchSteps); "preset" the preset page of the Preset pop-up with Follow preset
 // ticked (see presetSteps); "pgmsources" a screen's PGM dropped on the empty AUX PVW, an
 // input on the AUX PGM's window and All Cut, "refusedpgmsources" the same on a refusing
-// device (see pgmSourceSteps); "pgmclose" the AUX PGM's window closed, an input on the
-// empty AUX PGM and Clear, "refusedpgmclose" the close and Clear on a device that refuses
-// removals (see pgmCloseSteps).
+// device (see pgmSourceSteps); "pgmclose" the AUX PGM's window closed and an input on the
+// empty AUX PGM, "refusedpgmclose" the close and Clear on a device that refuses removals
+// (see pgmCloseSteps).
 #include <demodevice.h>
 #include <driverplugin.h>
 
@@ -711,8 +711,8 @@ private:
     }
 
     // PGM's window closed with its close handle; when the device took that, Input 2-1
-    // dragged onto the empty PGM canvas; Clear answered Yes. After each step what the page
-    // shows (afterStep).
+    // dragged onto the empty PGM canvas, else Clear answered Yes. After each step what the
+    // page shows (afterStep).
     void pgmCloseSteps(QWidget* window, bool taken)
     {
         QGraphicsView* pvw = nullptr;
@@ -728,6 +728,7 @@ private:
             showTab(window, 0);
             dragInput(window, QStringLiteral("pgm-new"), 4, pgm, pgm->viewport()->rect().center());
             afterStep(window, QStringLiteral("pgm-new"));
+            return;
         }
         clickButton<QPushButton>(window, "buttonClear");
         afterStep(window, QStringLiteral("clear"));
