@@ -65,11 +65,14 @@ TEST(DovrinWindow, auxPageAndPresetPopupOfTheRealWindow)
     const QStringList closed = emu::describeAll(emu::actionNamed(actions, "aux-closed").records);
     EXPECT_EQ(closed, QStringList{"Remove Model::AuxLayer 512 {}"}) << closed.join(" | ").toStdString();
     EXPECT_EQ(auxLayers, QStringList{"1:5:Input 2-2"});
-    // The Follow preset box sets it on the AUX screen once.
+    // The Follow preset box sets it on the AUX screen once; the device holds it.
     EXPECT_TRUE(run.report.contains("follow=0>1")) << report;
     const QJsonArray follow = emu::changes(emu::actionNamed(actions, "follow").records);
-    EXPECT_EQ(emu::describeAll(follow), QStringList({"Update Model::AuxScreen 0 {12}"}))
+    ASSERT_EQ(emu::describeAll(follow), QStringList({"Update Model::AuxScreen 0 {12}"}))
         << emu::describeAll(follow).join(" | ").toStdString();
+    EXPECT_EQ(emu::keysOf(follow.first().toObject()).value("12"), QJsonValue(true))
+        << QJsonDocument(follow.first().toObject()).toJson().toStdString();
+    EXPECT_TRUE(document.value("auxScreens").toArray().first().toObject().value("followedPreset").toBool());
     // All Take: one batch that takes the selected screen and the AUX screen, each once.
     const QJsonArray taken = emu::changes(emu::actionNamed(actions, "taken").records);
     ASSERT_EQ(taken.size(), 1) << emu::describeAll(taken).join(" | ").toStdString();
