@@ -290,6 +290,19 @@ TEST_F(RemoteArguments, connectionStaysOpenUntilTheReturnedObjectIsDestroyed)
     EXPECT_FALSE(m_connection.isOpen());
 }
 
+TEST_F(RemoteArguments, connectionClosesOnlyOnceEveryReturnedObjectIsDestroyed)
+{
+    m_manager->remoteArguments(secondStart({"keep-open", "keep-open:alpha"}), &m_connection);
+    QObject *gamma = findPlugin("gamma")->plugin()->findChild<QObject *>("gamma.remote");
+    QObject *alpha = findPlugin("alpha")->plugin()->findChild<QObject *>("alpha.remote");
+    ASSERT_NE(gamma, nullptr);
+    ASSERT_NE(alpha, nullptr);
+    delete gamma;
+    EXPECT_TRUE(m_connection.isOpen());
+    delete alpha;
+    EXPECT_FALSE(m_connection.isOpen());
+}
+
 TEST_F(RemoteArguments, missingVanishedOrMalformedConnectionsAreSafe)
 {
     m_manager->remoteArguments(secondStart({"x"}), nullptr);

@@ -83,7 +83,10 @@ QObject *RecordingPlugin::remoteCommand(const QStringList &options, const QStrin
     record(QStringLiteral("remote"), QStringList{options.join(QLatin1Char(' ')), workingDirectory,
                                                  arguments.join(QLatin1Char(' '))}
                                          .join(QLatin1Char('|')));
-    if (!has("remoteObject") || !arguments.contains(QStringLiteral("keep-open")))
+    // "keep-open" answers from the plug-ins with that behaviour, "keep-open:<name>" from the named one.
+    const bool answer = (has("remoteObject") && arguments.contains(QStringLiteral("keep-open")))
+        || arguments.contains(QStringLiteral("keep-open:") + name());
+    if (!answer)
         return nullptr;
     auto *obj = new QObject(this);
     obj->setObjectName(name() + QStringLiteral(".remote"));
