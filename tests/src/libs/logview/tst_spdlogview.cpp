@@ -63,3 +63,20 @@ TEST(SpdLogView, WhiteTextPaletteMixesKeysZeroThreeAndFive)
     view.resize(360, 160);
     saveShot(view, "spdlogview");
 }
+
+TEST(SpdLogView, MixedColoursAreTheMeanOfEachComponent)
+{
+    struct Case
+    {
+        QColor a, b, mixed;
+    };
+    const Case cases[] = {
+        {Qt::white, Qt::blue, QColor(127, 127, 255)},
+        {Qt::white, Qt::green, QColor(127, 255, 127)},
+        {Qt::black, Qt::red, QColor(127, 0, 0)},
+        {QColor(10, 20, 30, 0), QColor(30, 60, 90, 200), QColor(20, 40, 60, 100)},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(Zelk::Utils::OutputLogView::mixColors(c.a, c.b), c.mixed) << c.mixed.name(QColor::HexArgb).toStdString();
+    }
+}
