@@ -13,6 +13,7 @@
 #include <korvowidgets/waitingdialog.h>
 #include <model/device.h>
 #include <model/objectbrige.h>
+#include <mordane/takebuttonlook.h>
 #include <tarvik/auxscreencontrol.h>
 #include <tarvik/devicecontroler.h>
 #include <tarvik/screencontrol.h>
@@ -102,6 +103,8 @@ void DovrinCenterWidget::setupUi()
 {
     setObjectName(QStringLiteral("DovrinCenterWidget"));
     resize(1059, 656);
+    // Cut, Preset, All Cut and All Take wear the take pane's button look.
+    setStyleSheet(Mordane::takeButtonSheet());
     auto* page = new QHBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);

@@ -1,5 +1,7 @@
 #include "mordanetheme.h"
 
+#include <mordane/takebuttonlook.h>
+
 #include <QFile>
 
 static void initMordaneThemeResource()
@@ -7,16 +9,30 @@ static void initMordaneThemeResource()
     Q_INIT_RESOURCE(mordane);
 }
 
+namespace {
+
+QString readSheet(const QString& path)
+{
+    initMordaneThemeResource();
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
 namespace Mordane {
+
+QString takeButtonSheet()
+{
+    static const QString sheet = readSheet(QStringLiteral(":/mordane/takebuttons.css"));
+    return sheet;
+}
+
 namespace Internal {
 
 QString themeSheet()
 {
-    static const QString sheet = [] {
-        initMordaneThemeResource();
-        QFile file(QStringLiteral(":/mordane/mordane.css"));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }();
+    static const QString sheet = readSheet(QStringLiteral(":/mordane/mordane.css")) + takeButtonSheet();
     return sheet;
 }
 
