@@ -5,6 +5,7 @@
 #include "mordanefixture.h"
 
 #include "mainwindow.h"
+#include "presetsupplementwidget.h"
 
 #include <mordane/presetmainwidget.h>
 #include <mordane/presetwidgetitem.h>
@@ -42,6 +43,18 @@ protected:
             EXPECT_TRUE(visiblyDiffers(looks.normal, looks.hovered)) << n << ": the mouse over it shows";
             EXPECT_TRUE(visiblyDiffers(looks.normal, looks.pressed)) << n << ": held down shows";
         }
+        // The pane's All Cut and All Take tiles and the Swap button wear the take buttons'
+        // look: disabled until a screen is picked.
+        for (QToolButton* tile : {pane()->cutButton(), pane()->takeButton()}) {
+            SCOPED_TRACE(tile->text().toStdString());
+            const bool enabled = tile->isEnabled();
+            const QImage look = drawn(tile);
+            EXPECT_EQ(colourAt(look, QPoint(4, tile->height() - 4)).name(), QLatin1String(enabled ? "#3e4149" : "#28292c"));
+            EXPECT_EQ(colourAt(look, QPoint(tile->width() / 2, 0)).name(), QLatin1String(enabled ? "#6a6f7d" : "#000000"));
+        }
+        QToolButton* swap = pane()->swapButton();
+        EXPECT_EQ(colourAt(drawn(swap), QPoint(swap->width() / 2, 0)).name(),
+                  QLatin1String(swap->isEnabled() ? "#5b5e66" : "#000000"));
         QToolButton* cover = key(1)->coverButton();
         ASSERT_TRUE(cover->isVisible());
         const MouseLooks looks = looksUnderMouse(cover, "mordane", "looks-cover");
