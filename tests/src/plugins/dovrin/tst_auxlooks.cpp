@@ -5,6 +5,7 @@
 #include "dovrinfixture.h"
 
 #include <controllooks.h>
+#include <fenwald/circleitem.h>
 #include <testoutput.h>
 
 #include <QAbstractButton>
@@ -56,6 +57,27 @@ protected:
                             l.at.y() < 0 ? button->height() + l.at.y() : l.at.y());
             EXPECT_EQ(colourAt(drawn(button), at).name(), QLatin1String(l.colour)) << l.name << " at " << at.x() << "," << at.y();
         }
+        // A layer picked on the PVW canvas shows its close button, which lights up under
+        // the mouse.
+        ASSERT_FALSE(page->shownPages().empty());
+        const auto& panel = page->shownPages().front();
+        ASSERT_FALSE(panel->pvwScene()->auxItems().empty());
+        Dovrin::Internal::AuxItemGraphicsItem* item = panel->pvwScene()->auxItems().front();
+        item->setSelected(true);
+        settle();
+        ASSERT_TRUE(item->closeHandle());
+        ASSERT_TRUE(item->closeHandle()->isVisible());
+        QWidget* viewport = panel->pvwView()->viewport();
+        const QPoint handleAt = panel->pvwView()->mapFromScene(item->closeHandle()->sceneBoundingRect().center());
+        EXPECT_TRUE(viewport->rect().contains(handleAt)) << "the close button lies on the canvas";
+        mouseAway(viewport);
+        const QImage unhovered = drawn(viewport);
+        m_window->grab().save(testOutputFile("dovrin", scaledName("looks-layer-picked")));
+        hoverOver(viewport, handleAt);
+        EXPECT_TRUE(visiblyDiffers(unhovered, drawn(viewport))) << "the close button under the mouse shows";
+        m_window->grab().save(testOutputFile("dovrin", scaledName("looks-layer-close-hover")));
+        mouseAway(viewport);
+
         for (QToolButton* arrow : {page->leftArrow(), page->rightArrow()}) {
             SCOPED_TRACE(arrow->objectName().toStdString());
             if (arrow->isVisible() && arrow->isEnabled()) {
