@@ -10,6 +10,7 @@
 #include <korvowidgets/inputlistwidget.h>
 #include <korvowidgets/screenheaderlistwidget.h>
 #include <korvowidgets/screenlistwidget.h>
+#include <korvowidgets/theming.h>
 #include <korvowidgets/waitingdialog.h>
 #include <model/device.h>
 #include <model/objectbrige.h>
@@ -103,8 +104,10 @@ void DovrinCenterWidget::setupUi()
 {
     setObjectName(QStringLiteral("DovrinCenterWidget"));
     resize(1059, 656);
-    // Cut, Preset, All Cut and All Take wear the take pane's button look.
-    setStyleSheet(Mordane::takeButtonSheet());
+    // Cut, Preset, All Cut and All Take wear the take pane's button look; the arrows of
+    // the panel area show the theme's chevrons.
+    setStyleSheet(Mordane::takeButtonSheet()
+                  + Korvo::Widgets::Theming::themedStyleSheet(QStringLiteral(":/dovrin/dovrin.css")));
     auto* page = new QHBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);

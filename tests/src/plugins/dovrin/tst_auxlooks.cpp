@@ -78,13 +78,29 @@ protected:
         m_window->grab().save(testOutputFile("dovrin", scaledName("looks-layer-close-hover")));
         mouseAway(viewport);
 
-        for (QToolButton* arrow : {page->leftArrow(), page->rightArrow()}) {
-            SCOPED_TRACE(arrow->objectName().toStdString());
-            if (arrow->isVisible() && arrow->isEnabled()) {
-                const MouseLooks looks = looksUnderMouse(arrow, "dovrin", QStringLiteral("looks-") + arrow->objectName());
-                EXPECT_TRUE(visiblyDiffers(looks.normal, looks.hovered)) << "the mouse over it shows";
-            }
-        }
+    }
+
+    // Five AUX screens outgrow the panel area: the arrows show, the left one disabled at
+    // the start and lit under the mouse once the panels moved on.
+    void drawFiveScreens()
+    {
+        auto* page = showAuxScreens(5);
+        ASSERT_TRUE(page);
+        settle();
+        m_window->grab().save(testOutputFile("dovrin", scaledName("looks-aux-five")));
+        ASSERT_TRUE(page->leftArrow()->isVisible());
+        ASSERT_TRUE(page->rightArrow()->isVisible());
+        EXPECT_FALSE(page->leftArrow()->isEnabled());
+        ASSERT_TRUE(page->rightArrow()->isEnabled());
+        const QImage disabledLeft = drawn(page->leftArrow());
+        EXPECT_TRUE(visiblyDiffers(disabledLeft, drawn(page->rightArrow()))) << "the arrows are drawn";
+        page->rightArrow()->click();
+        settle();
+        ASSERT_TRUE(page->leftArrow()->isEnabled());
+        EXPECT_TRUE(visiblyDiffers(disabledLeft, drawn(page->leftArrow()))) << "the disabled arrow looks it";
+        const MouseLooks looks = looksUnderMouse(page->leftArrow(), "dovrin", "looks-arrow-left");
+        EXPECT_TRUE(visiblyDiffers(looks.normal, looks.hovered)) << "the mouse over it shows";
+        m_window->grab().save(testOutputFile("dovrin", scaledName("looks-aux-five-scrolled")));
     }
 
     // A device without AUX screens: Cut and Preset are disabled and look it.
@@ -128,4 +144,14 @@ TEST_F(AuxLooksTest, thePageWithoutAuxScreens)
 TEST_F(AuxLooksTest, thePageWithoutAuxScreensAt150)
 {
     at150Percent([this] { drawThePageWithoutAuxScreens(); });
+}
+
+TEST_F(AuxLooksTest, fiveScreensAndTheirArrows)
+{
+    drawFiveScreens();
+}
+
+TEST_F(AuxLooksTest, fiveScreensAndTheirArrowsAt150)
+{
+    at150Percent([this] { drawFiveScreens(); });
 }
