@@ -74,3 +74,7 @@ close_handle("layer_choiced_close_normal.png", GREY)
 close_handle("layer_choiced_close_hover.png", WHITE)
 close_handle("layer_choiced_close_press.png", ORANGE)
 close_handle("layer_choiced_close_disable.png", DARK)
+
+# The empty page shows the programming page's "no screen" picture.
+null_screen = runpy.run_path(os.path.join(HERE, "../../programming/icons/make-icons.py"))["null_screen"]
+null_screen("icon_null_screen_2x.png")

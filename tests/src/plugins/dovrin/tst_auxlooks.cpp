@@ -19,6 +19,16 @@ namespace {
 class AuxLooksTest : public DovrinFixture
 {
 protected:
+    void SetUp() override
+    {
+        DovrinFixture::SetUp();
+        // The mouse starts inside this test's window: a window of an earlier test in this
+        // process may have left the mouse where this one's first moves would change nothing.
+        m_window->show();
+        QTest::mouseMove(m_window->windowHandle(), QPoint(3, 3));
+        QApplication::processEvents();
+    }
+
     void drawThePage()
     {
         auto* page = showAuxScreens(3);
@@ -121,6 +131,12 @@ protected:
         EXPECT_EQ(colourAt(cutLook, QPoint(4, cut->height() - 4)).name(), QLatin1String("#28292c"));
         EXPECT_EQ(colourAt(cutLook, QPoint(cut->width() / 2, 0)).name(), QLatin1String("#000000"));
         EXPECT_EQ(colourAt(drawn(preset), QPoint(preset->width() - 55, 0)).name(), QLatin1String("#000000"));
+        // The empty page shows its "no screen" picture above its text.
+        const QList<QToolButton*> empty = page->emptyPage()->findChildren<QToolButton*>();
+        ASSERT_EQ(empty.size(), 1);
+        EXPECT_TRUE(empty.front()->isVisible());
+        EXPECT_FALSE(empty.front()->icon().pixmap(empty.front()->iconSize(), QIcon::Disabled).isNull())
+            << "the empty page's picture is missing";
     }
 };
 
