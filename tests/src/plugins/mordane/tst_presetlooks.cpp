@@ -25,6 +25,16 @@ namespace {
 class PresetLooksTest : public MordaneFixture
 {
 protected:
+    void SetUp() override
+    {
+        MordaneFixture::SetUp();
+        // The mouse starts inside this test's window: a window of an earlier test in this
+        // process may have left the mouse where this one's first moves would change nothing.
+        m_window->show();
+        QTest::mouseMove(m_window->windowHandle(), QPoint(3, 3));
+        QApplication::processEvents();
+    }
+
     void drawThePage()
     {
         m_window->show();
