@@ -406,6 +406,29 @@ TEST_F(RpcEndpoint, closedConnectionBecomesUnregisterOfSourceFive)
     EXPECT_EQ(log.count(" server proxy : new client was connected .  clent ip :  127.0.0.1"), 1u);
 }
 
+// A call whose arguments cannot be decoded ends its connection at once, while the
+// client still holds it open: the rest of the stream can no longer be trusted.
+TEST_F(RpcEndpoint, undecodableArgumentsEndTheConnection)
+{
+    LogCapture log;
+    ServerConnection connection(port);
+    auto& protocol = *connection.protocol;
+    protocol.writeMessageBegin("ping", apache::thrift::protocol::T_CALL, 0);
+    protocol.writeFieldBegin("pack", apache::thrift::protocol::T_STRING, 9);
+    protocol.writeI32(-1); // a text of negative length
+    protocol.getTransport()->writeEnd();
+    protocol.getTransport()->flush();
+
+    auto lost = core->waitForMessage(0);
+    ASSERT_TRUE(lost) << "the connection was kept after the broken call";
+    EXPECT_EQ(lost->msgSourceType_, 5);
+    EXPECT_EQ(log.levelOf("TProtocolException 2:"), 3);
+    std::string name;
+    apache::thrift::protocol::TMessageType type;
+    int32_t seqid = 0;
+    EXPECT_THROW(protocol.readMessageBegin(name, type, seqid), apache::thrift::transport::TTransportException);
+}
+
 // The core looks up the client address of the connection thread that delivers to it:
 // the client's address while the connection is open; nothing, and a level-3 line, for
 // the unregister of the closed connection, whose entry is already gone.
