@@ -181,3 +181,19 @@ TEST_F(RemoveTest, selectedOnAirLayersLeaveThePGMWhileItMayBeEdited)
     EXPECT_TRUE(screen->getPGMLayers().empty());
     EXPECT_EQ(w->findLayerItem(w->pgmPanel(), pgm), nullptr);
 }
+
+// A clear takes a frozen layer off PVW like any other but keeps it among the screen's
+// layers; the normal one leaves both.
+TEST_F(RemoveTest, aPVWClearKeepsAFrozenLayerInTheScreen)
+{
+    ScreenOperateWidget* w = show(device->findScreen(0));
+    const auto pvw = screen->getPVWLayers();
+    ASSERT_EQ(pvw.size(), 2u);
+    pvw[0]->setFrozenEnable(true);
+    w->setFocusWindow(ScreenOperateWidget::PVW);
+    w->clearPVW();
+    EXPECT_TRUE(screen->getPVWLayers().empty());
+    EXPECT_TRUE(w->pvwPanel()->getItems().isEmpty());
+    EXPECT_TRUE(inModel(pvw[0])) << "the frozen layer stays";
+    EXPECT_FALSE(inModel(pvw[1]));
+}
