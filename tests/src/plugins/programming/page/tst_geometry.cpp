@@ -480,3 +480,15 @@ TEST(PopupPosition, underTheAnchorWhenItFitsAboveOtherwiseAlwaysInside)
     EXPECT_EQ(Programming::Internal::FenwaldWidget::popupPosition(QSize(2000, 900), QRect(10, 10, 5, 5), bounds),
               QPoint(0, 0));
 }
+
+// The screen's own layers count once in the resources a ratio needs: with a 4K layer
+// beside it that leaves just room, the ratio is taken.
+TEST_F(GeometryTest, aRatioThatFitsBesideTheScreensOtherLayersIsTaken)
+{
+    const auto layer = addPVW(QRect(0, 0, 1000, 1000));
+    addPVW(QRect(0, 0, 1920, 1080))->setCapacity(Model::K4);
+    select({layer});
+    ratioButton("16:9")->setChecked(true);
+    EXPECT_EQ(layer->getWindowRect(), QRect(0, 0, 1778, 1000));
+    EXPECT_EQ(ui()->buttonRatio->text(), QStringLiteral("16:9"));
+}
