@@ -281,3 +281,68 @@ TEST_F(MaterialTest, aCancelledOrBrokenLogoAddsNothingWithAtMostOneBox)
     EXPECT_EQ(lastBox(), QStringLiteral("Picture exception, please reload."));
     EXPECT_EQ(m_device->getLogos().size(), before);
 }
+
+// A logo over the limit on one side only still goes through the crop dialog.
+TEST_F(MaterialTest, aLogoOverTheLimitOnOneSideIsOfferedTheCropDialog)
+{
+    enterPage();
+    int runs = 0;
+    Programming::Internal::FenwaldWidget::setCutDialogRunner([&runs](Korvo::Widgets::MaterailCutDialog&) {
+        ++runs;
+        return int(QDialog::Rejected);
+    });
+    const size_t before = m_device->getLogos().size();
+    const QSize sizes[] = {QSize(800, 100), QSize(100, 800)};
+    for (const QSize& size : sizes) {
+        answerFileDialog(picture("wide.png", size));
+        page()->slot_addLogo();
+    }
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(m_device->getLogos().size(), before);
+}
+
+// A full logo library says so and opens no file dialog.
+TEST_F(MaterialTest, aFullLogoLibraryAsksForNoFile)
+{
+    enterPage();
+    {
+        const QSignalBlocker quiet(m_device.get());
+        while (m_device->getLogos().size() < 16) {
+            Model::weak_materail m = m_device->addLogo();
+            ASSERT_FALSE(m.isNull());
+            m->setSize(QSize(1, 1));
+        }
+    }
+    answerFileDialog(picture("logo.png", QSize(40, 20)));
+    const size_t before = m_device->getLogos().size();
+    page()->slot_addLogo();
+    EXPECT_EQ(lastBox(), QStringLiteral("The library capacity is full, can't be added yet"));
+    EXPECT_EQ(m_chosen, 0);
+    EXPECT_EQ(m_device->getLogos().size(), before);
+}
+
+// Only a release ends a tap: a move over the add tile after the press opens nothing.
+TEST_F(MaterialTest, aMoveOverTheAddTileIsNoTap)
+{
+    enterPage();
+    showGallery();
+    answerFileDialog(QString());
+    QToolButton* add = page()->bkgAddTile();
+    ASSERT_TRUE(add);
+    const QPoint at = add->geometry().center();
+    QTest::mousePress(ui()->frameBKG, Qt::LeftButton, Qt::NoModifier, at);
+    QMouseEvent move(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(ui()->frameBKG, &move);
+    EXPECT_EQ(m_chosen, 0);
+}
+
+// Once the page is left its add tiles ask for no file.
+TEST_F(MaterialTest, aLeftPageAsksForNoFile)
+{
+    enterPage();
+    answerFileDialog(picture("late.png", QSize(40, 20)));
+    page()->leaveWindow();
+    page()->slot_addBKG();
+    page()->slot_addLogo();
+    EXPECT_EQ(m_chosen, 0);
+}
