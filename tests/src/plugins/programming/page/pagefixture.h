@@ -28,6 +28,7 @@
 
 #include <QApplication>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -87,6 +88,19 @@ protected:
 
     Programming::Internal::FenwaldWidget* page() const { return m_plugin->centerWidget(); }
     Ui::FenwaldWidget* ui() const { return page()->form(); }
+
+    // Sixteen logos fill the device's logo library; each is made 1 x 1.
+    void fillLogoLibrary()
+    {
+        const QSignalBlocker quiet(m_device.get());
+        while (m_device->getLogos().size() < 16) {
+            Model::weak_materail m = m_device->addLogo();
+            ASSERT_FALSE(m.isNull());
+            m->setSize(QSize(1, 1));
+        }
+        for (const auto& logo : m_device->getLogos())
+            logo->setSize(QSize(1, 1));
+    }
 
     static void settle()
     {

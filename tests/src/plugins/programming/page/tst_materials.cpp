@@ -305,14 +305,7 @@ TEST_F(MaterialTest, aLogoOverTheLimitOnOneSideIsOfferedTheCropDialog)
 TEST_F(MaterialTest, aFullLogoLibraryAsksForNoFile)
 {
     enterPage();
-    {
-        const QSignalBlocker quiet(m_device.get());
-        while (m_device->getLogos().size() < 16) {
-            Model::weak_materail m = m_device->addLogo();
-            ASSERT_FALSE(m.isNull());
-            m->setSize(QSize(1, 1));
-        }
-    }
+    fillLogoLibrary();
     answerFileDialog(picture("logo.png", QSize(40, 20)));
     const size_t before = m_device->getLogos().size();
     page()->slot_addLogo();

@@ -199,17 +199,7 @@ TEST_F(MaterialStoreTest, aCancelledOrBrokenPictureLeavesTheLibraryAsItWas)
 TEST_F(MaterialStoreTest, aFullLogoLibraryRefusesTheLogo)
 {
     enterPage();
-    {
-        const QSignalBlocker quiet(m_device.get());
-        // Sixteen small logos fill the library.
-        while (m_device->getLogos().size() < 16) {
-            Model::weak_materail m = m_device->addLogo();
-            ASSERT_FALSE(m.isNull());
-            m->setSize(QSize(1, 1));
-        }
-        for (const auto& logo : m_device->getLogos())
-            logo->setSize(QSize(1, 1));
-    }
+    fillLogoLibrary();
     const size_t logos = m_device->getLogos().size();
     const QString path = save("logo.png", picture(QSize(40, 20), qRgb(60, 30, 90)));
     EXPECT_FALSE(page()->addMaterail(path, QSize(512, 512), Model::Materail::LOGO));
