@@ -110,11 +110,13 @@ struct Outside
         MediaServerList::instance()->clearMediaServer();
     }
 
-    TivenRun run(const QString& scenario) const
+    // `folder` names the run's report folder (the scenario's name by default): tests run
+    // side by side, so two tests never share one.
+    TivenRun run(const QString& scenario, const QString& folder = QString()) const
     {
         QProcessEnvironment env = home.environment();
-        // One folder per scenario: the report of each run is its own.
-        const QString out = tiventest::testOutputFolder(QStringLiteral("oskan")) + QStringLiteral("/outside-") + scenario;
+        const QString out = tiventest::testOutputFolder(QStringLiteral("oskan")) + QStringLiteral("/outside-")
+            + (folder.isEmpty() ? scenario : folder);
         env.insert(QStringLiteral("OSKAN_OUTSIDE"), out);
         env.insert(QStringLiteral("OSKAN_OUTSIDE_SCENARIO"), scenario);
         env.insert(QStringLiteral("OSKAN_OUTSIDE_EMULATOR"), QStringLiteral(MEDIASERVEREMULATOR_PATH));
@@ -392,7 +394,7 @@ TEST(PeripheralOutside, aServerDeletedByTheUserTakesItsKeysAlongAndStaysOutOfThe
     EXPECT_EQ(storedBindings(), std::make_pair(QStringList{"18959:1@39"}, 1));
 
     // The next start shows the kept server alone, offline until it answers, its key bound.
-    const TivenRun restart = rig.run(QStringLiteral("stored"));
+    const TivenRun restart = rig.run(QStringLiteral("stored"), QStringLiteral("stored-after-delete"));
     expectNoFailure(restart);
     EXPECT_TRUE(lineOf(restart, "start:").contains("items=MediaPlayer@10.9.0.1:18959:off ")) << reportOf(restart);
     EXPECT_TRUE(lineOf(restart, "start:").contains(" key39=Program 1 ")) << reportOf(restart);
