@@ -446,7 +446,9 @@ void FenwaldWidget::onItemMoved(const std::shared_ptr<Model::ScreenBase>& screen
                 list.removeAll(old);
             }
         }
-        Tarvik::ScreenControl(regular).updateModelData({{Model::Screen::CanvasRect, rect}}, true);
+        // A place the device refused: the item goes back to the one the screen keeps.
+        if (!Tarvik::ScreenControl(regular).updateModelData({{Model::Screen::CanvasRect, rect}}, true))
+            item->setPos(screen->rect().topLeft());
         if (!free) {
             std::weak_ptr<Model::Screen> weakRegular = regular;
             const auto c = connect(regular.get(), &Model::ScreenBase::signal_gridChanged, this,
@@ -461,7 +463,6 @@ void FenwaldWidget::onItemMoved(const std::shared_ptr<Model::ScreenBase>& screen
         auto aux = std::dynamic_pointer_cast<Model::AuxScreen>(screen);
         if (!aux)
             return;
-        // A place the device refused: the item goes back to the one the screen keeps.
         if (!Tarvik::AuxScreenControl(aux).updateModelData({{Model::AuxScreen::Rect, rect}}, true))
             item->setPos(screen->rect().topLeft());
     }

@@ -13,10 +13,12 @@
 // Discovery needs a network of its own (root).
 #include <refusedsteps.h>
 
+#include <QDir>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +78,35 @@ QStringList heldScreens(const QJsonObject& document)
         for (const QJsonValue& screen : document.value(QLatin1String(kind)).toArray())
             held << screen.toObject().value("name").toString();
     return held;
+}
+
+// Emulator options that have the device hold the demo device as its stored document with
+// each screen and AUX screen at its own place on the canvas (name: x, y, width, height),
+// in a store under `folder`: the later --store is the one the emulator keeps.
+QStringList placedScreens(const QString& folder, const QMap<QString, QRect>& places)
+{
+    Model::testing::installDemoCatalogues();
+    const QStringList arguments = Model::testing::demoEmulatorArguments(folder);
+    for (const QFileInfo& info : QDir(folder).entryInfoList({QStringLiteral("*.json")}, QDir::Files)) {
+        QFile file(info.filePath());
+        if (!file.open(QIODevice::ReadWrite))
+            continue;
+        QJsonObject document = QJsonDocument::fromJson(file.readAll()).object();
+        for (const char* kind : {"screens", "auxScreens"}) {
+            QJsonArray screens = document.value(QLatin1String(kind)).toArray();
+            for (int i = 0; i < screens.size(); ++i) {
+                QJsonObject screen = screens[i].toObject();
+                const QRect r = places.value(screen.value("name").toString());
+                if (!r.isNull())
+                    screen.insert("rect", QJsonArray{r.x(), r.y(), r.width(), r.height()});
+                screens[i] = screen;
+            }
+            document.insert(QLatin1String(kind), screens);
+        }
+        file.resize(0);
+        file.write(QJsonDocument(document).toJson(QJsonDocument::Compact));
+    }
+    return arguments.mid(arguments.indexOf(QStringLiteral("--store")));
 }
 
 } // namespace
@@ -300,10 +331,11 @@ TEST(DestinationScreens, screensDraggedOnTheCanvas)
         QJsonArray sent; // the rectangle the AUX screen's release sent
         const char* verdict;
     } runs[] = {
-        {"drag-accept", {}, "screen=AUX Screen 1 item=64,64 model=64,64,192,108 told=",
-         "screen=AUX Screen 1 item=124,104 model=124,104,192,108 told=", {124, 104, 192, 108}, "accepted"},
-        {"drag-refuse", {"--refuse", "Update:Model::AuxScreen"}, "screen=AUX Screen 1 item=0,0 model=0,0,0,0 told=",
-         "screen=AUX Screen 1 item=0,0 model=0,0,0,0 told=", {60, 40, 0, 0}, "refused"},
+        {"drag-accept", {}, "screen=AUX Screen 1 item=64,64 model=64,64,192,108 said= told=",
+         "screen=AUX Screen 1 item=124,104 model=124,104,192,108 said= told=", {124, 104, 192, 108}, "accepted"},
+        {"drag-refuse", {"--refuse", "Update:Model::AuxScreen"}, "screen=AUX Screen 1 item=0,0 model=0,0,0,0 said= told=",
+         "screen=AUX Screen 1 item=0,0 model=0,0,0,0 said=Change on the device, failure reason: Refused 9000 told=",
+         {60, 40, 0, 0}, "refused"},
     };
     const auto rectOf = [](const QJsonArray& records, const char* key) {
         return records.isEmpty() ? QJsonArray() : emu::keysOf(records.first().toObject()).value(key).toObject().value("rect").toArray();
@@ -325,7 +357,7 @@ TEST(DestinationScreens, screensDraggedOnTheCanvas)
         // Screen 2's press picks it (the console's keys follow the picked screen); its new
         // place goes out once.
         EXPECT_EQ(emu::reportedAt(run.window.report, "drag-screen-moved"),
-                  "screen=Screen 2 item=124,104 model=124,104,192,108 told=")
+                  "screen=Screen 2 item=124,104 model=124,104,192,108 said= told=")
             << r.run;
         const QJsonArray moved = emu::actionNamed(run.actions, "drag-screen-moved").records;
         QJsonArray places;
@@ -338,5 +370,70 @@ TEST(DestinationScreens, screensDraggedOnTheCanvas)
         for (const char* picture : {"drag-moved", "drag-screen-moved"}) {
             EXPECT_FALSE(QImage(run.out + "/" + picture + ".png").isNull()) << r.run << " " << picture;
         }
+    }
+}
+
+// Screens the device keeps at places of their own: opening the page sends none of them.
+// The AUX screen and then Screen 1 dragged by their captions: each new place goes out
+// once. A device that takes it holds the place the item is drawn at; on one that refuses
+// screen updates Screen 1's item goes back to the place the device keeps, the user told
+// as for the AUX screen, and the AUX screen moves as on any device.
+TEST(DestinationScreens, storedScreensDraggedOnTheCanvas)
+{
+    const QMap<QString, QRect> places = {{"Screen 1", {32, 32, 192, 108}},
+                                         {"Screen 2", {448, 32, 192, 108}},
+                                         {"AUX Screen 1", {448, 224, 192, 108}}};
+    const struct
+    {
+        const char* run;
+        QStringList refuse;
+        const char* moved;    // Screen 1 after its drag
+        const char* verdict;  // of Screen 1's new place
+    } runs[] = {
+        {"drag-placed-accept", {}, "screen=Screen 1 item=92,72 model=92,72,192,108 said= told=", "accepted"},
+        {"drag-placed-refuse", {"--refuse", "Update:Model::Screen"},
+         "screen=Screen 1 item=32,32 model=32,32,192,108 said=Change on the device, failure reason: Refused 9000 told=",
+         "refused"},
+    };
+    for (const auto& r : runs) {
+        const QTemporaryDir store;
+        ASSERT_TRUE(store.isValid());
+        const tiventest::RefusedStepsRun run = runScreens(QStringList(r.refuse) << placedScreens(store.path(), places), r.run);
+        if (!run.skip.isEmpty())
+            GTEST_SKIP() << run.skip.toStdString();
+        ASSERT_TRUE(run.ready);
+        ASSERT_TRUE(run.window.report.contains("done")) << all(run.window.report);
+        // The device made ready and the page opened: no screen is given a place.
+        QStringList placed;
+        for (const QJsonValue& value : emu::actionNamed(run.actions, "shown").records) {
+            const QJsonObject record = value.toObject();
+            const QString kind = emu::describe(record);
+            const char* place = kind.startsWith("Update Model::Screen ")      ? "3"
+                                : kind.startsWith("Update Model::AuxScreen ") ? "2"
+                                                                               : nullptr;
+            if (place && emu::keysOf(record).contains(QLatin1String(place)))
+                placed << kind;
+        }
+        EXPECT_EQ(all(placed), "") << r.run;
+        EXPECT_EQ(emu::reportedAt(run.window.report, "drag-clicked"),
+                  "screen=AUX Screen 1 item=448,224 model=448,224,192,108 said= told=")
+            << r.run;
+        EXPECT_EQ(emu::reportedAt(run.window.report, "drag-moved"),
+                  "screen=AUX Screen 1 item=508,264 model=508,264,192,108 said= told=")
+            << r.run;
+        EXPECT_EQ(all(sentAt(run.actions, "drag-moved")), "Update Model::AuxScreen 0 {2} accepted") << r.run;
+        EXPECT_EQ(emu::reportedAt(run.window.report, "drag-screen-moved"), r.moved) << r.run;
+        const QJsonArray moved = emu::actionNamed(run.actions, "drag-screen-moved").records;
+        QStringList sent; // each new place of Screen 1 with its verdict
+        for (const QJsonValue& record : moved) {
+            if (emu::describe(record.toObject()) == "Update Model::Screen 0 {3}")
+                sent << QJsonDocument(emu::keysOf(record.toObject()).value("3").toObject().value("rect").toArray())
+                                  .toJson(QJsonDocument::Compact)
+                       << record.toObject().value("verdict").toString();
+        }
+        EXPECT_EQ(all(sent), std::string("[92,72,192,108] | ") + r.verdict)
+            << r.run << ": " << all(sentAt(run.actions, "drag-screen-moved"));
+        EXPECT_TRUE(emu::repeats(moved).isEmpty()) << r.run << ": " << all(emu::describeAll(moved));
+        EXPECT_FALSE(QImage(run.out + "/drag-screen-moved.png").isNull()) << r.run;
     }
 }

@@ -29,6 +29,7 @@
 #include <QButtonGroup>
 #include <QDialog>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
 #include <QGraphicsItem>
@@ -256,8 +257,8 @@ private:
     // ("drag-clicked", the AUX screen), then dragged with the left button held and released
     // 60 right and 40 down ("drag-moved", the AUX screen; "drag-screen-moved", the first
     // regular screen whose caption shows). Each step reports "<step>: screen=<name>
-    // item=<x,y> model=<x,y,w,h>" for that screen: where its item is drawn on the canvas,
-    // and its canvas rectangle in the model.
+    // item=<x,y> model=<x,y,w,h> said=<failures>" for that screen: where its item is drawn
+    // on the canvas, its canvas rectangle in the model, and the failures the status bar told.
     void driveScreenDrag(QWidget* window, const std::shared_ptr<Model::Device>& device)
     {
         QGraphicsView* view = nullptr;
@@ -311,6 +312,17 @@ private:
             return;
         }
         const QRect before = screen->rect();
+        // The failures the status bar tells during the step; it is emptied first, as it
+        // tells a message again only once it changed.
+        QStringList said;
+        QMetaObject::Connection told;
+        if (QStatusBar* bar = Core::ICore::statusBar()) {
+            bar->clearMessage();
+            told = connect(bar, &QStatusBar::messageChanged, bar, [&said](const QString& message) {
+                if (message.contains(QLatin1String("failure reason")))
+                    said << message;
+            });
+        }
         QWidget* viewport = view->viewport();
         QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, caption);
         for (int i = 1; i <= 4 && !by.isNull(); ++i) {
@@ -319,21 +331,23 @@ private:
             QApplication::sendEvent(viewport, &moved);
         }
         QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, caption + by);
-        // A move is done once the model holds a new place, or the device has answered the
-        // one the release sent.
+        // A move is done once the model holds a new place, or the user is told that the
+        // device refused the one the release sent.
         if (!by.isNull())
-            tiventest::waitUntil([&] { return screen->rect() != before; }, 3000);
+            tiventest::waitUntil([&] { return screen->rect() != before || !said.isEmpty(); }, 3000);
         QCoreApplication::sendPostedEvents();
+        disconnect(told);
         savePicture(window, step + QStringLiteral(".png"));
         const QRect held = screen->rect();
-        reportShown(step, QStringLiteral("screen=%1 item=%2,%3 model=%4,%5,%6,%7")
+        reportShown(step, QStringLiteral("screen=%1 item=%2,%3 model=%4,%5,%6,%7 said=%8")
                               .arg(screen->getName())
                               .arg(item->pos().x())
                               .arg(item->pos().y())
                               .arg(held.x())
                               .arg(held.y())
                               .arg(held.width())
-                              .arg(held.height()));
+                              .arg(held.height())
+                              .arg(said.join(QLatin1Char(';'))));
     }
 
     // The screen list's add button clicked, and the new-screen dialog it opens; null (and
