@@ -9,7 +9,8 @@
 // a failure is told. Two more runs make an AUX screen in the dialog (the AUX kind chosen
 // with the mouse, the freed AUX output on its cell) on a device that takes it and on one
 // that refuses its name, two more make a screen whose name or output the device refuses,
-// and two drag screens on the canvas by their captions. Pictures go to <build>/test-output/destination/screens/<run>/.
+// two drag screens on the canvas by their captions, and two more drag screens the device
+// stores at places of their own. Pictures go to <build>/test-output/destination/screens/<run>/.
 // Discovery needs a network of its own (root).
 #include <refusedsteps.h>
 
@@ -319,7 +320,8 @@ TEST(DestinationScreens, aNewScreenWhoseOutputTheDeviceRefuses)
 // release. A device that takes it holds the place the item is drawn at; on one that
 // refuses AUX screen updates (the place the page gave the AUX screen on entry was refused
 // as well, so it keeps an empty one at the corner) the AUX screen's item goes back to the
-// place the device holds, and Screen 2 moves as on any device.
+// place the device holds, the status bar telling the failure, and Screen 2 moves as on
+// any device.
 TEST(DestinationScreens, screensDraggedOnTheCanvas)
 {
     const struct
@@ -376,8 +378,8 @@ TEST(DestinationScreens, screensDraggedOnTheCanvas)
 // Screens the device keeps at places of their own: opening the page sends none of them.
 // The AUX screen and then Screen 1 dragged by their captions: each new place goes out
 // once. A device that takes it holds the place the item is drawn at; on one that refuses
-// screen updates Screen 1's item goes back to the place the device keeps, the user told
-// as for the AUX screen, and the AUX screen moves as on any device.
+// screen updates Screen 1's item goes back to the place the device keeps, the status bar
+// telling the failure as for the AUX screen, and the AUX screen moves as on any device.
 TEST(DestinationScreens, storedScreensDraggedOnTheCanvas)
 {
     const QMap<QString, QRect> places = {{"Screen 1", {32, 32, 192, 108}},
