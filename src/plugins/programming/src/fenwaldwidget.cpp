@@ -20,6 +20,7 @@
 #include <model/screen.h>
 #include <model/slot.h>
 #include <model/layerlayout.h>
+#include <mordane/takebuttonlook.h>
 #include <tarvik/devicecontroler.h>
 #include <tarvik/screencontrol.h>
 #include <zelkactionmanager/actionmanager.h>
@@ -160,6 +161,8 @@ FenwaldWidget::FenwaldWidget(QWidget* parent)
     qRegisterMetaType<std::shared_ptr<Model::Screen>>("std::shared_ptr<Model::Screen>");
     qRegisterMetaType<ScreenWidgetPtr>("std::shared_ptr<ScreenOperateWidget>");
     ui->setupUi(this);
+    // The property buttons and All Cut / All Take wear the take pane's button look.
+    setStyleSheet(Mordane::takeButtonSheet());
     setOperationAreaEnabled(false);
 
     m_noScreenWidget = new QWidget(this);
