@@ -12,6 +12,8 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QPushButton>
+#include <QToolButton>
 
 using namespace layerpagetest;
 using Model::Layer;
@@ -115,4 +117,24 @@ TEST_F(LayerInputEdges, withoutTheCropCapabilityTheCropBoxSendsNothing)
     p->cropCheckBox()->click();
     EXPECT_TRUE(sent().empty());
     EXPECT_TRUE(pvw[0]->getCurrentLayerCrop().isEnabled());
+}
+
+// The selection emptied under the open page of a passive layer: the colour reset and the
+// passive box find no layer, so nothing goes to the device and the colour controls stay
+// as the layer left them.
+TEST_F(LayerInputEdges, withTheSelectionEmptiedColourResetAndPassiveSendNothing)
+{
+    pvw[0]->setLayerSource(uchar(0));
+    select({pvw[0]});
+    auto* p = open<LayerSupplementInput>();
+    ASSERT_TRUE(p->passiveCheckBox()->isChecked());
+    ASSERT_TRUE(p->colorEditor()->redSlider()->isEnabled());
+    Model::object_brige::instance()->clearLayerList();
+    control::CallRecorder::instance()->clear();
+    p->colorEditor()->button()->click();
+    p->passiveCheckBox()->click();
+    EXPECT_TRUE(control::CallRecorder::instance()->calls().empty());
+    EXPECT_TRUE(p->colorEditor()->redSlider()->isEnabled());
+    EXPECT_TRUE(p->selectColorButton()->isEnabled());
+    EXPECT_EQ(statusCount(Programming::Internal::LayerPages::refusedEditMessage()), 0);
 }
