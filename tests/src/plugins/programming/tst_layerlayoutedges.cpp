@@ -174,3 +174,21 @@ TEST_F(LayerLayoutEdges, thePgmEditSwitchOfTheActiveScreenEnablesThePage)
     EXPECT_TRUE(p->isEnabled());
     EXPECT_TRUE(sent().empty());
 }
+
+// The selection emptied under a page disabled for a frozen PGM layer, and that layer then
+// changes before the page has seen the new selection: with no layer to judge, the page
+// stays disabled and sends nothing.
+TEST_F(LayerLayoutEdges, aLayerChangeAfterTheSelectionEmptiedKeepsThePageDisabled)
+{
+    pgm->setWindowRect(QRect(0, 0, 1920, 1080));
+    screen->setPGMFrozen(true);
+    select({pgm});
+    auto* p = open<LayerSupplementLayout>();
+    ASSERT_FALSE(p->isEnabled());
+    Model::object_brige::instance()->clearLayerList();
+    pgm->setWindowRect(QRect(0, 0, 960, 540));
+    EXPECT_FALSE(p->isEnabled());
+    settle();
+    EXPECT_FALSE(p->isEnabled());
+    EXPECT_TRUE(sent().empty());
+}

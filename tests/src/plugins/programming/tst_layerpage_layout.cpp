@@ -354,24 +354,47 @@ TEST_F(LayerPageLayout, zeroHeightLockAndResetKeepTheRatioAndSendNothing)
     EXPECT_EQ(pvw[0]->getWindowRect(), QRect(0, 0, 1920, 1080));
 }
 
-TEST_F(LayerPageLayout, resetForAnInputOnePixelWideSendsNothing)
+TEST_F(LayerPageLayout, resetForAnInputOnePixelWideOrHighSendsNothing)
 {
-    // Half of a one-pixel-wide input is no width at all: a layer of that size is no
-    // default to go back to, so the reset leaves the layer as it is.
-    pvw[0]->setLayerSource(Layer::InputSource, uchar(0));
-    auto* p = openWith(QRect(0, 0, 1920, 1080));
-    const auto input = device->findInput(uchar(0));
-    ASSERT_FALSE(input.isNull());
-    auto timing = input->getFrameTiming();
-    timing.hActive = 1;
-    input->setFrameTiming(timing);
-    for (const auto& c : input->getConnectors())
-        c->setActualFrameRate(QSize(1, 1080));
-    ASSERT_EQ(Tarvik::LayerControl(pvw[0]).getDefulatSize(), QSize(0, 540));
-    clearCalls();
-    emit p->rectEditor()->sig_Reset();
+    // Half of a one-pixel-wide or one-pixel-high input is no size at all: a layer of that
+    // size is no default to go back to, so the reset leaves the layer as it is.
+    struct Case
+    {
+        QSize frame;
+        QSize half;
+    };
+    for (const Case& c : {Case{QSize(1, 1080), QSize(0, 540)}, Case{QSize(1920, 1), QSize(960, 0)}}) {
+        SCOPED_TRACE(c.frame.width());
+        pvw[0]->setLayerSource(Layer::InputSource, uchar(0));
+        auto* p = openWith(QRect(0, 0, 1920, 1080));
+        const auto input = device->findInput(uchar(0));
+        ASSERT_FALSE(input.isNull());
+        auto timing = input->getFrameTiming();
+        timing.hActive = c.frame.width();
+        timing.vActive = c.frame.height();
+        input->setFrameTiming(timing);
+        for (const auto& connector : input->getConnectors())
+            connector->setActualFrameRate(c.frame);
+        ASSERT_EQ(Tarvik::LayerControl(pvw[0]).getDefulatSize(), c.half);
+        clearCalls();
+        emit p->rectEditor()->sig_Reset();
+        EXPECT_TRUE(sent().empty());
+        EXPECT_EQ(pvw[0]->getWindowRect(), QRect(0, 0, 1920, 1080));
+        page.reset();
+    }
+}
+
+// Under the lock too, a size that reaches other outputs without the resources for them
+// springs back to the stored rectangle: nothing is sent and no refusal is reported.
+TEST_F(LayerPageLayout, underTheLockASizeWithoutResourcesSpringsBackQuietly)
+{
+    overloadTheOutputSlot();
+    auto* p = openWith(QRect(0, 0, 1920, 1080), true);
+    ASSERT_TRUE(p->rectEditor()->isLocked());
+    setWidth(p, 2500);
     EXPECT_TRUE(sent().empty());
-    EXPECT_EQ(pvw[0]->getWindowRect(), QRect(0, 0, 1920, 1080));
+    EXPECT_EQ(p->rectEditor()->getCurRectValue(), QRect(0, 0, 1920, 1080));
+    EXPECT_TRUE(statuses.empty());
 }
 
 TEST_F(LayerPageLayout, lockingStoresTheEditorRatioAndDisablesTheRatioControls)
@@ -473,4 +496,39 @@ TEST_F(LayerPageLayout, aModelChangeKeepsTheRectangleEditableForOneLayerOnly)
     settle();
     EXPECT_FALSE(p->rectEditor()->isEnabled());
     EXPECT_TRUE(sent().empty());
+}
+
+// "Customize" only leads to the custom ratio: a click reshapes nothing and keeps the
+// page's ratio and its highlighted button.
+TEST_F(LayerPageLayout, clickingCustomizeChangesNothing)
+{
+    auto* p = openWith(QRect(0, 0, 1920, 1080));
+    ASSERT_EQ(p->highlightedRatioButton(), 4);
+    const int custom = p->customRatioEditor()->getCurValue();
+    clickRatio(p, 0);
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(p->highlightedRatioButton(), 4);
+    EXPECT_DOUBLE_EQ(p->ratio(), 1920.0 / 1080.0);
+    EXPECT_EQ(p->customRatioEditor()->getCurValue(), custom);
+    EXPECT_EQ(pvw[0]->getWindowRect(), QRect(0, 0, 1920, 1080));
+}
+
+// A refused custom ratio leaves the layer's stored ratio type, the highlighted button and
+// the last accepted custom ratio as they were, so a second refused try springs back to
+// that value too.
+TEST_F(LayerPageLayout, aRefusedCustomRatioKeepsTheRatioTypeAndTheLastAcceptedValue)
+{
+    overloadTheOutputSlot();
+    auto* p = openWith(QRect(0, 0, 1920, 1080));
+    ASSERT_EQ(p->highlightedRatioButton(), 4);
+    const auto type = pvw[0]->getAspectRatio();
+    for (int value : {355, 300}) {
+        SCOPED_TRACE(value);
+        p->customRatioEditor()->getSlider()->setValue(value);
+        EXPECT_EQ(p->customRatioEditor()->getCurValue(), 0);
+        EXPECT_EQ(p->highlightedRatioButton(), 4);
+        EXPECT_EQ(pvw[0]->getAspectRatio(), type);
+    }
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(statusCount(notEnough), 2);
 }
