@@ -23,6 +23,8 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include <cmath>
+
 using Model::Layer;
 
 namespace {
@@ -611,4 +613,35 @@ TEST_F(LayerPopupGeneral, aConsoleLayerKeyCommitsTheNameBeingTyped)
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].get<QString>(0), "Typed");
     host()->contentHolder()->hide();
+}
+
+// A border without height has no ratio to lock: the lock keeps the ratio the page had, so
+// the layer never stores an endless one.
+TEST_F(LayerPopupGeneral, lockingABorderWithoutHeightStoresNoEndlessRatio)
+{
+    softBorders(QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1080));
+    pvw()[0]->setBorderWidth(20);
+    pvw()[0]->setBorderHeight(0);
+    pvw()[0]->setBorderLock(false);
+    select({pvw()[0]});
+    ASSERT_EQ(general()->borderHeightEditor()->getCurValue(), 0);
+    ASSERT_TRUE(general()->lockButton()->isEnabled());
+    clearSent();
+    general()->lockButton()->click();
+    EXPECT_TRUE(pvw()[0]->getBorderLock());
+    EXPECT_TRUE(std::isfinite(pvw()[0]->getBorderZoom()));
+    EXPECT_TRUE(control::CallRecorder::instance()->calls().empty());
+}
+
+// A language change with nothing selected words the page anew without a layer to judge:
+// the border tip of the former two-layer selection is emptied and hidden.
+TEST_F(LayerPopupGeneral, aLanguageChangeWithNothingSelectedEmptiesTheBorderTip)
+{
+    softBorders(QRect(0, 0, 100, 100), QRect(200, 0, 60, 100));
+    select({pvw()[0], pvw()[1]});
+    ASSERT_TRUE(general()->borderHeader()->isTipVisible());
+    select({});
+    host()->retranslateUi();
+    EXPECT_FALSE(general()->borderHeader()->isTipVisible());
+    EXPECT_TRUE(general()->borderHeader()->tip().isEmpty());
 }
