@@ -189,8 +189,7 @@ void DevMapMgr::findChangeDevMapOfLocalServer(const DeviceDataMap& oldMap, const
         }
     }
     for (const auto& entry : oldMap) {
-        // Only this server's own devices are announced as gone.
-        if (newMap.count(entry.first) > 0 || entry.second.serverInfo.serverKey != ownKey)
+        if (newMap.count(entry.first) > 0)
             continue;
         auto inserted = changeMap.emplace(entry.first, entry.second);
         if (inserted.second)

@@ -694,7 +694,7 @@ TEST(DeviceLists, changeDetectionIgnoresCascadeOrder)
         EXPECT_EQ(DevMapMgr::isHasDeviceChange(cases[i].oldMap, cases[i].newMap), cases[i].changed) << i;
 }
 
-TEST(DeviceLists, changesOfThisServerOnly)
+TEST(DeviceLists, newOfThisServerAndEveryGoneEntry)
 {
     ASSERT_TRUE(loadSettings(baseSettings()));
     const std::string own = ServerCfg::instance().getPemoServerKey();
@@ -709,10 +709,14 @@ TEST(DeviceLists, changesOfThisServerOnly)
     DevMapMgr::DeviceDataMap changes;
     DevMapMgr::findChangeDevMapOfLocalServer({{"A", a}, {"B", b}, {"G", foreignGone}},
                                              {{"B", bChanged}, {"C", c}, {"F", foreignNew}}, changes);
-    ASSERT_EQ(changes.size(), 3u);
+    ASSERT_EQ(changes.size(), 4u);
     EXPECT_EQ(changes.at("A").devChangeType, 1);
     EXPECT_EQ(changes.at("B").devChangeType, 2);
     EXPECT_EQ(changes.at("C").devChangeType, 0);
+    EXPECT_EQ(changes.count("F"), 0u);
+    ASSERT_EQ(changes.count("G"), 1u);
+    EXPECT_EQ(changes.at("G").devChangeType, 1);
+    EXPECT_EQ(changes.at("G").serverInfo.serverKey, "S-other");
 }
 
 TEST(TrayTable, rowsAndTheUnchangedFlag)
