@@ -189,6 +189,25 @@ TEST_F(ZipPackageTest, aFailedPackKeepsTheEarlierFile)
     EXPECT_EQ(readFile(path), before);
 }
 
+// A folder whose pack the import would refuse (here a preset larger than a preset may
+// be) fails the pack rather than leaving a file that no import takes: the earlier file
+// of that name stays, and no half-made archive is left beside it.
+TEST_F(ZipPackageTest, aPackTheImportWouldRefuseFailsAndKeepsTheEarlierFile)
+{
+    const QString path = pack("Project1.korvopro");
+    const QByteArray before = readFile(path);
+    QByteArray preset(int(ZipPackageHandle::kMaxPresetBytes) + 1, Qt::Uninitialized);
+    for (char& c : preset)
+        c = char(QRandomGenerator::global()->bounded(256));
+    ASSERT_TRUE(writeFile(m_source + "/Preset/2.NPst", preset));
+    EngineerPacketInfo info;
+    info.m_strFilePath = path;
+    info.m_strProjectName = "Project1";
+    EXPECT_FALSE(ZipPackageHandle::createEngineerZipFile(m_source, info));
+    EXPECT_EQ(readFile(path), before);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"Project1.korvopro"}));
+}
+
 TEST(ZipEntryNames, unsafeNamesAndKeysAreRecognised)
 {
     for (const char* bad : {"../x.json", "/x.json", "C:/x.json", "BKG\\..\\x.png", "BKG/../../x.png", "a//b", "./x", ""}) {
@@ -264,3 +283,18 @@ TEST(ZipJsonExtraction, onlyTheTopLevelDocumentComesOut)
     EXPECT_EQ(ZipPackageHandle::extractJsonFile(path, out), QStringList({out + "/192.168.0.10.json"}));
     EXPECT_EQ(QDir(out).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({"192.168.0.10.json"}));
 }
+
+// A link entry never comes out, not even as a file holding the link's target: its
+// extraction fails, alone or as the device description.
+TEST(ZipJsonExtraction, aLinkEntryIsNotWrittenOut)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("p.korvopro");
+    ASSERT_TRUE(writeZip(path, {ZipEntry{"192.168.0.10.json", "/etc/passwd", true}}));
+    const QString out = dir.filePath("out");
+    EXPECT_TRUE(ZipPackageHandle::extractFile(path, "192.168.0.10.json", out + "/d.json").isEmpty());
+    EXPECT_EQ(ZipPackageHandle::extractJsonFile(path, out), QStringList({QString()}));
+    EXPECT_TRUE(QDir(out).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).isEmpty());
+}
+
