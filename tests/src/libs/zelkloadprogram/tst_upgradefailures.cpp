@@ -181,6 +181,32 @@ TEST(UpgradeFailure, anUpgradeDestroyedDuringTheSpecialStartDelaySendsNothingMor
     EXPECT_EQ(kinds, QStringList({"write", "start"}));
 }
 
+// The client's registration ending or failing while a step waits out its delay ends the
+// run at once with one failure result: the caller is never left waiting for its end.
+TEST(UpgradeFailure, theClientLosingItsRegistrationEndsTheRunWithFalse)
+{
+    const std::function<void(FakeProxy &)> events[] = {
+        [](FakeProxy &proxy) { emit proxy.NotifyUnRegisterEvent(&proxy, NotifyRegisterEventArgs()); },
+        [](FakeProxy &proxy) { emit proxy.NotifyRegisterErrEvent(&proxy, NotifyRegisterErrorEventArgs()); },
+    };
+    for (const auto &event : events) {
+        UpgradeRun run;
+        run.folder.addProgram(QStringLiteral("f.bin"), patternBytes(20));
+        run.folder.writeDescriptor({{QStringLiteral("f.bin"), QStringLiteral("FPGA"),
+                                     {{QStringLiteral("SenderRestart")},
+                                      {QStringLiteral("StartSpecialPack"), {}, 0, 200},
+                                      {QStringLiteral("SendFileCount")}}}});
+        run.upgrade->setUpdataDevList({device(QStringLiteral("dev-1"))});
+        QObject::connect(run.upgrade.get(), &Zelk::Load::NLoadprogram::signal_delayBegin, run.upgrade.get(),
+                         [&run, &event] { event(run.proxy); });
+        ASSERT_EQ(run.upgrade->update(run.folder.path()), Zelk::Update_Started);
+        ASSERT_TRUE(run.waitResult());
+        processFor(30);
+        EXPECT_EQ(run.result.size(), 1);
+        EXPECT_FALSE(run.lastResult());
+    }
+}
+
 TEST(UpgradeFailure, reconnectRetriesUntilTheDeviceIsBack)
 {
     UpgradeRun run;
