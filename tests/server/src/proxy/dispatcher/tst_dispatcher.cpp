@@ -416,6 +416,51 @@ TEST(ReplyDispatcher, stopWithRepliesPendingReleasesThemUndelivered)
     EXPECT_TRUE(capture.contains("ReplyDispatcher thread exit...", 1));
 }
 
+// A stop that arrives while the worker is between two passes wins over the replies
+// queued meanwhile: the worker leaves without handing them over, and they are released.
+TEST(ReplyDispatcher, stopBeforeTheNextPassDeliversNothingQueued)
+{
+    auto notify = std::make_shared<Notify>();
+    auto client = std::make_shared<RecordingObserver>();
+    notify->add(client);
+    std::mutex mutex;
+    std::condition_variable cond;
+    bool paused = false;
+    bool released = false;
+    Tamsu::ReplyDispatcher::setBeforeWaitHookForTesting([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        paused = true;
+        cond.notify_all();
+        cond.wait(lock, [&] { return released; });
+    });
+    LogCapture capture;
+    auto dispatcher = std::make_unique<Tamsu::ReplyDispatcher>(notify);
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        ASSERT_TRUE(cond.wait_for(lock, std::chrono::seconds(10), [&] { return paused; }));
+    }
+    std::vector<std::weak_ptr<INTER_ST::InterProtocolBase>> pending;
+    for (std::uint64_t label = 1; label <= 2; ++label) {
+        Message message = makeMessage(label);
+        pending.push_back(message);
+        dispatcher->pushPackage(std::move(message));
+    }
+    auto stopper = std::async(std::launch::async, [&dispatcher] { dispatcher.reset(); });
+    const bool stopping = capture.waitFor("ReplyDispatcher Thread runningStatus:1 ");
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        released = true;
+    }
+    cond.notify_all();
+    ASSERT_TRUE(stopping);
+    ASSERT_EQ(stopper.wait_for(std::chrono::seconds(20)), std::future_status::ready) << "stop hung";
+    Tamsu::ReplyDispatcher::setBeforeWaitHookForTesting({});
+    EXPECT_TRUE(client->messages().empty());
+    for (const auto& message : pending) {
+        EXPECT_TRUE(message.expired()) << "queued replies are released";
+    }
+}
+
 TEST(ReplyDispatcher, withoutNotifyRepliesAreDropped)
 {
     std::weak_ptr<INTER_ST::InterProtocolBase> dropped;
