@@ -122,6 +122,59 @@ private:
     std::size_t m_count = 0;
 };
 
+// Holds the reply worker at the start of a pass (before it waits on its queue) once
+// armed, until released.
+class PassGate
+{
+public:
+    explicit PassGate(bool armed) : m_armed(armed)
+    {
+        Tamsu::ReplyDispatcher::setBeforeWaitHookForTesting([this] {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            if (!m_armed)
+                return;
+            m_armed = false;
+            m_paused = true;
+            m_cond.notify_all();
+            m_cond.wait(lock, [this] { return m_released; });
+        });
+    }
+    ~PassGate()
+    {
+        release();
+        Tamsu::ReplyDispatcher::setBeforeWaitHookForTesting({});
+    }
+    PassGate(const PassGate&) = delete;
+    PassGate& operator=(const PassGate&) = delete;
+
+    void arm()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_armed = true;
+    }
+    // The worker reaches the gate on its next pass (after its idle wait at most).
+    bool waitPaused()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_cond.wait_for(lock, std::chrono::seconds(10), [this] { return m_paused; });
+    }
+    void release()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_released = true;
+        }
+        m_cond.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_cond;
+    bool m_armed;
+    bool m_paused = false;
+    bool m_released = false;
+};
+
 } // namespace
 
 TEST(Notify, observersRunInAddOrderOnTheCallingThreadWithTheSameMessage)
@@ -342,39 +395,15 @@ TEST(ReplyDispatcher, replyPushedWhileTheWorkerIsBetweenQueueAndWaitIsNotLost)
     auto notify = std::make_shared<Notify>();
     auto client = std::make_shared<RecordingObserver>();
     notify->add(client);
-    std::mutex mutex;
-    std::condition_variable cond;
-    bool paused = false;
-    bool pushed = false;
-    bool armed = false;
-    Tamsu::ReplyDispatcher::setBeforeWaitHookForTesting([&] {
-        std::unique_lock<std::mutex> lock(mutex);
-        if (!armed)
-            return;
-        armed = false;
-        paused = true;
-        cond.notify_all();
-        cond.wait(lock, [&] { return pushed; });
-    });
-    {
-        Tamsu::ReplyDispatcher dispatcher(notify);
-        dispatcher.pushPackage(makeMessage(1));
-        ASSERT_TRUE(client->waitForCount(1));
-        {
-            std::unique_lock<std::mutex> lock(mutex);
-            armed = true;
-            // The worker reaches the hook on its next pass (after its idle wait at most).
-            ASSERT_TRUE(cond.wait_for(lock, std::chrono::seconds(10), [&] { return paused; }));
-        }
-        dispatcher.pushPackage(makeMessage(2));
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            pushed = true;
-        }
-        cond.notify_all();
-        EXPECT_TRUE(client->waitForCount(2, std::chrono::milliseconds(1500))) << "the reply waited for the idle wake";
-    }
-    Tamsu::ReplyDispatcher::setBeforeWaitHookForTesting({});
+    PassGate gate(false);
+    Tamsu::ReplyDispatcher dispatcher(notify);
+    dispatcher.pushPackage(makeMessage(1));
+    ASSERT_TRUE(client->waitForCount(1));
+    gate.arm();
+    ASSERT_TRUE(gate.waitPaused());
+    dispatcher.pushPackage(makeMessage(2));
+    gate.release();
+    EXPECT_TRUE(client->waitForCount(2, std::chrono::milliseconds(1500))) << "the reply waited for the idle wake";
 }
 
 TEST(ReplyDispatcher, stopWithRepliesPendingReleasesThemUndelivered)
@@ -423,22 +452,10 @@ TEST(ReplyDispatcher, stopBeforeTheNextPassDeliversNothingQueued)
     auto notify = std::make_shared<Notify>();
     auto client = std::make_shared<RecordingObserver>();
     notify->add(client);
-    std::mutex mutex;
-    std::condition_variable cond;
-    bool paused = false;
-    bool released = false;
-    Tamsu::ReplyDispatcher::setBeforeWaitHookForTesting([&] {
-        std::unique_lock<std::mutex> lock(mutex);
-        paused = true;
-        cond.notify_all();
-        cond.wait(lock, [&] { return released; });
-    });
+    PassGate gate(true);
     LogCapture capture;
     auto dispatcher = std::make_unique<Tamsu::ReplyDispatcher>(notify);
-    {
-        std::unique_lock<std::mutex> lock(mutex);
-        ASSERT_TRUE(cond.wait_for(lock, std::chrono::seconds(10), [&] { return paused; }));
-    }
+    ASSERT_TRUE(gate.waitPaused());
     std::vector<std::weak_ptr<INTER_ST::InterProtocolBase>> pending;
     for (std::uint64_t label = 1; label <= 2; ++label) {
         Message message = makeMessage(label);
@@ -447,14 +464,9 @@ TEST(ReplyDispatcher, stopBeforeTheNextPassDeliversNothingQueued)
     }
     auto stopper = std::async(std::launch::async, [&dispatcher] { dispatcher.reset(); });
     const bool stopping = capture.waitFor("ReplyDispatcher Thread runningStatus:1 ");
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        released = true;
-    }
-    cond.notify_all();
+    gate.release();
     ASSERT_TRUE(stopping);
     ASSERT_EQ(stopper.wait_for(std::chrono::seconds(20)), std::future_status::ready) << "stop hung";
-    Tamsu::ReplyDispatcher::setBeforeWaitHookForTesting({});
     EXPECT_TRUE(client->messages().empty());
     for (const auto& message : pending) {
         EXPECT_TRUE(message.expired()) << "queued replies are released";
