@@ -16,8 +16,11 @@
 //   then recalled after the PVW changed;
 // - a screen's PGM dropped on the empty PVW canvas, an input on PGM's window and All Cut,
 //   on a device that takes them and on one that refuses them;
+// - Follow preset ticked and unticked on a device that takes both, and unticked on one
+//   that follows presets and refuses the change;
 // - PGM's window closed with its close handle and an input on the empty PGM canvas, on a
-//   device that takes them; the close and Clear answered Yes on one that refuses removals.
+//   device that takes them, then Clear answered No; the close and Clear answered Yes on
+//   one that refuses removals.
 // Discovery needs a network of the test's own (root). Pictures go to
 // <build>/test-output/dovrin/sources/<steps>/.
 #include <emulateddemoinstall.h>
@@ -35,6 +38,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 
 namespace {
@@ -55,16 +59,14 @@ struct SourcesRun
     QString out;
 };
 
-// The demo device with a second AUX screen that has no outputs yet, as the window's cache
-// and the device's store hold it; the emulator is started again on it.
-bool addSecondAuxScreen(tiventest::EmulatedDemoInstall& demo)
+// The demo device changed by `edit`, as the window's cache and the device's store hold
+// it; the emulator is started again on it.
+bool restartOnDemoDevice(tiventest::EmulatedDemoInstall& demo, const std::function<bool(Model::Device&)>& edit)
 {
     Model::testing::installDemoCatalogues();
     const auto device = Model::testing::makeDemoDevice();
-    const auto second = device->addAuxScreen(false, 255, QString());
-    if (!second)
+    if (!edit(*device))
         return false;
-    second->setScreenMosaicRect(QRect(0, 0, 1920, 1080));
     const QByteArray json = QJsonDocument(device->serailize()).toJson(QJsonDocument::Compact);
     demo.stopEmulator();
     // The emulator keeps the device's store under its serial number.
@@ -74,9 +76,27 @@ bool addSecondAuxScreen(tiventest::EmulatedDemoInstall& demo)
     return stored && demo.install.cacheOnlineDevice(QStringLiteral("127.0.0.2"), json) && demo.startEmulator();
 }
 
+// A second AUX screen that has no outputs yet.
+bool addSecondAuxScreen(Model::Device& device)
+{
+    const auto second = device.addAuxScreen(false, 255, QString());
+    if (!second)
+        return false;
+    second->setScreenMosaicRect(QRect(0, 0, 1920, 1080));
+    return true;
+}
+
+// The AUX screen follows presets.
+bool followPresets(Model::Device& device)
+{
+    device.getAuxScreens().front()->setFollowedPreset(true);
+    return true;
+}
+
 // One run of the window with the driver's step list `steps`, the emulator given `extra`;
-// `secondAux` gives the device a second AUX screen without outputs.
-SourcesRun runSteps(const char* steps, const QStringList& extra, bool secondAux = false)
+// `edit`, when given, changes the demo device before the window starts.
+SourcesRun runSteps(const char* steps, const QStringList& extra,
+                    const std::function<bool(Model::Device&)>& edit = nullptr)
 {
     tiventest::EmulatedDemoInstall demo(extra);
     SourcesRun run;
@@ -86,8 +106,8 @@ SourcesRun runSteps(const char* steps, const QStringList& extra, bool secondAux 
     EXPECT_TRUE(demo.isReady());
     if (!demo.isReady())
         return run;
-    if (secondAux && !addSecondAuxScreen(demo)) {
-        ADD_FAILURE() << "no second AUX screen";
+    if (edit && !restartOnDemoDevice(demo, edit)) {
+        ADD_FAILURE() << "the changed device did not start";
         return run;
     }
     run.out = tiventest::testOutputSubfolder("dovrin", QStringLiteral("sources/%1").arg(steps));
@@ -262,9 +282,11 @@ TEST(DovrinSourcesWindow, sourcesDroppedFromTheirTilesAndTheBottomBarReachTheDev
     EXPECT_EQ(sent(run, "drop-expanded"), "Update Model::AuxLayer 512 {6} accepted | Update Model::AuxLayer 512 {3} accepted");
     expectShown(run, "drop-expanded: AUX Screen 1 pgm=0:Screen 1-PGM pvw=5:Input 2-2 follow=0");
 
-    // Clear asks first; No keeps every layer.
+    // Clear asks first; No keeps every layer: nothing sent, both windows drawn as before.
     expectShown(run, "clear-no: told=;box=Remind:Are you sure to delete all the layers in the screen?;status=Device sync");
     EXPECT_EQ(sent(run, "clear-no"), "");
+    expectShown(run, "clear-no: views pgm=1 pvw=1 follow=0");
+    EXPECT_EQ(all(shownAt(run, "clear-no")), all(shownAt(run, "drop-expanded")));
 
     // Cut twice in a row: one cut of the AUX screen alone (Screen 1 is not cut with it),
     // which copies PVW to PGM; after the device confirmed it, Cut cuts again.
@@ -373,7 +395,7 @@ TEST(DovrinSourcesWindow, aDeviceThatStopsAnsweringGetsEachStepOnce)
 
 TEST(DovrinSourcesWindow, theHeaderStripSwitchesTheShownAuxScreensAndEachStepGoesToThem)
 {
-    const SourcesRun run = runSteps("switch", {}, true);
+    const SourcesRun run = runSteps("switch", {}, addSecondAuxScreen);
     if (!run.skip.isEmpty())
         GTEST_SKIP() << run.skip.toStdString();
     expectDone(run);
@@ -551,11 +573,13 @@ TEST(DovrinSourcesWindow, pgmsWindowClosedAndAnInputOnTheEmptyPgmReachTheDeviceO
     expectDone(run);
 
     // Each step sent its records once, in order: PGM's window removed with its close
-    // handle; Input 2-1 on the empty PGM canvas makes one new PGM window.
+    // handle; Input 2-1 on the empty PGM canvas makes one new PGM window; Clear answered
+    // No sends nothing.
     expectSent(run, {
         {"pgm-closed", "Remove Model::AuxLayer 256 {} accepted"},
         {"pgm-close", ""},
         {"pgm-new", "Create Model::AuxLayer 256 {0} accepted"},
+        {"clear-no", ""},
     });
 
     // PGM loses its window while PVW keeps its own; the new PGM window is fed by Input 2-1
@@ -567,6 +591,10 @@ TEST(DovrinSourcesWindow, pgmsWindowClosedAndAnInputOnTheEmptyPgmReachTheDeviceO
     expectShown(run, "pgm-new: AUX Screen 1 pgm=4:Input 2-1 pvw=3:Input 1-4 follow=0");
     expectShown(run, "pgm-new: views pgm=1 pvw=1 follow=0");
     EXPECT_EQ(drawnAt(run, "pgm-new"), drawnAt(run, "before"));
+    // Clear answered No: asked once, nothing removed; both windows stay drawn.
+    expectShown(run, "clear-no: told=;box=Remind:Are you sure to delete all the layers in the screen?;status=Device "
+                     "sync");
+    EXPECT_EQ(all(shownAt(run, "clear-no")), all(shownAt(run, "pgm-new")));
     // The device holds PVW's window as it was and the new PGM window: fed by Input 2-1
     // (source type 0), named after it, over the whole AUX screen.
     EXPECT_EQ(all(auxLayers(run, {"scene", "sourceType", "sourceId", "name"})), "2:0:3:Input 1-4 | 1:0:4:Input 2-1");
@@ -577,7 +605,7 @@ TEST(DovrinSourcesWindow, pgmsWindowClosedAndAnInputOnTheEmptyPgmReachTheDeviceO
     for (const emu::Action& action : run.actions) {
         EXPECT_TRUE(emu::repeats(action.records).isEmpty()) << action.name.toStdString();
     }
-    for (const char* name : {"pgm-close", "pgm-new"}) {
+    for (const char* name : {"pgm-close", "pgm-new", "clear-no"}) {
         EXPECT_FALSE(QImage(run.out + "/" + name + ".png").isNull()) << name;
     }
 }
@@ -612,5 +640,48 @@ TEST(DovrinSourcesWindow, refusedRemovalsOfPgmsWindowAndOfClearLeaveThePageShowi
     EXPECT_EQ(all(auxLayers(run)), "2:3:Input 1-4 | 1:0:Screen 1-PGM");
     for (const char* name : {"pgm-close", "clear"}) {
         EXPECT_FALSE(QImage(run.out + "/" + name + ".png").isNull()) << name;
+    }
+}
+
+TEST(DovrinSourcesWindow, followPresetUntickedReachesTheDeviceOnceAndARefusalLeavesItTicked)
+{
+    const struct
+    {
+        const char* steps;
+        QStringList extra;
+        std::function<bool(Model::Device&)> edit;
+        const char* sent;  // the records of the untick
+        const char* shown; // the panel after the untick
+        bool held;         // the device follows presets at the end
+    } cases[] = {
+        {"follow", {}, nullptr, "Update Model::AuxScreen 0 {12} accepted", "follow-off: views pgm=1 pvw=1 follow=0",
+         false},
+        {"refusedfollow", {"--refuse", "Update:Model::AuxScreen"}, followPresets,
+         "Update Model::AuxScreen 0 {12} refused", "follow-off: views pgm=1 pvw=1 follow=1", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.steps);
+        const SourcesRun run = runSteps(c.steps, c.extra, c.edit);
+        if (!run.skip.isEmpty())
+            GTEST_SKIP() << run.skip.toStdString();
+        expectDone(run);
+        expectShown(run, QStringLiteral("before: views pgm=1 pvw=1 follow=%1").arg(int(c.edit != nullptr)));
+        // Ticked first where it was not: one update that sets it.
+        if (!c.edit) {
+            EXPECT_EQ(sent(run, "follow-on"), "Update Model::AuxScreen 0 {12} accepted");
+            EXPECT_EQ(emu::keysOf(firstChange(run, "follow-on")).value("12"), QJsonValue(true));
+            expectShown(run, "follow-on: views pgm=1 pvw=1 follow=1");
+        }
+        // The untick: one update that clears it; the box shows what the device holds.
+        EXPECT_EQ(sent(run, "follow-off"), c.sent);
+        EXPECT_EQ(emu::keysOf(firstChange(run, "follow-off")).value("12"), QJsonValue(false));
+        expectShown(run, c.shown);
+        EXPECT_EQ(run.document.value("auxScreens").toArray().first().toObject().value("followedPreset").toBool(), c.held);
+        if (c.edit) {
+            expectShown(run, "follow-off: told=Change on the device, failure reason: Refused 9000;box=;status=Change on "
+                             "the device, failure reason: Refused 9000");
+            EXPECT_EQ(all(shownAt(run, "follow-off")), all(shownAt(run, "before")));
+        }
+        EXPECT_FALSE(QImage(run.out + "/follow-off.png").isNull());
     }
 }

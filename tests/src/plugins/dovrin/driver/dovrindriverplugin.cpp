@@ -14,8 +14,9 @@
 // ticked (see presetSteps); "pgmsources" a screen's PGM dropped on the empty AUX PVW, an
 // input on the AUX PGM's window and All Cut, "refusedpgmsources" the same on a refusing
 // device (see pgmSourceSteps); "pgmclose" the AUX PGM's window closed and an input on the
-// empty AUX PGM, "refusedpgmclose" the close and Clear on a device that refuses removals
-// (see pgmCloseSteps).
+// empty AUX PGM, then Clear answered No, "refusedpgmclose" the close and Clear on a device
+// that refuses removals (see pgmCloseSteps); "follow" Follow preset ticked and unticked,
+// "refusedfollow" it unticked on a device that refuses that (see followSteps).
 #include <demodevice.h>
 #include <driverplugin.h>
 
@@ -122,6 +123,11 @@ private:
         }
         if (steps == QLatin1String("pgmclose") || steps == QLatin1String("refusedpgmclose")) {
             pgmCloseSteps(window, steps == QLatin1String("pgmclose"));
+            finish(window);
+            return;
+        }
+        if (steps == QLatin1String("follow") || steps == QLatin1String("refusedfollow")) {
+            followSteps(window);
             finish(window);
             return;
         }
@@ -711,8 +717,8 @@ private:
     }
 
     // PGM's window closed with its close handle; when the device took that, Input 2-1
-    // dragged onto the empty PGM canvas, else Clear answered Yes. After each step what the
-    // page shows (afterStep).
+    // dragged onto the empty PGM canvas and Clear answered No, else Clear answered Yes.
+    // After each step what the page shows (afterStep).
     void pgmCloseSteps(QWidget* window, bool taken)
     {
         QGraphicsView* pvw = nullptr;
@@ -728,10 +734,35 @@ private:
             showTab(window, 0);
             dragInput(window, QStringLiteral("pgm-new"), 4, pgm, pgm->viewport()->rect().center());
             afterStep(window, QStringLiteral("pgm-new"));
+            answerBoxes(tiventest::BoxLine::TitleAndText, {QMessageBox::No});
+            clickButton<QPushButton>(window, "buttonClear");
+            afterStep(window, QStringLiteral("clear-no"));
             return;
         }
         clickButton<QPushButton>(window, "buttonClear");
         afterStep(window, QStringLiteral("clear"));
+    }
+
+    // Follow preset clicked where drawn: ticked and then unticked when it shows unticked,
+    // else unticked. After each click what the page shows (afterStep).
+    void followSteps(QWidget* window)
+    {
+        watchStatusBar(window);
+        afterStep(window, QStringLiteral("before"));
+        Korvo::Widgets::TouchCheckBox* follow = nullptr;
+        for (auto* box : window->findChildren<Korvo::Widgets::TouchCheckBox*>(QStringLiteral("cboxFollowPreset")))
+            if (box->isVisible())
+                follow = box;
+        if (!follow) {
+            report(QStringLiteral("noFollowBox"));
+            return;
+        }
+        if (!follow->isChecked()) {
+            clickDrawn(follow->button());
+            afterStep(window, QStringLiteral("follow-on"));
+        }
+        clickDrawn(follow->button());
+        afterStep(window, QStringLiteral("follow-off"));
     }
 
     // The header of the strip for the AUX screen named `name`; null when none shows.
