@@ -400,3 +400,26 @@ TEST(PeripheralOutside, aServerDeletedByTheUserTakesItsKeysAlongAndStaysOutOfThe
     EXPECT_TRUE(lineOf(restart, "start:").contains(" key39=Program 1 ")) << reportOf(restart);
     MediaServerList::instance()->clearMediaServer();
 }
+
+// Server 0, whose program 2 is on key 40, goes away while shown; the user drags program
+// 3 onto key 39. The key takes the drag but not the drop: nothing is bound, shown or
+// stored, and once the server is back key 39 sends it nothing while key 40 still selects.
+TEST(PeripheralOutside, aTileDroppedOnAKeyWhileItsServerIsOfflineBindsNothing)
+{
+    RUN_INSIDE_NAMESPACE()
+    Outside rig;
+    ASSERT_TRUE(rig.home.isReady());
+    const TivenRun run = runWithKey40Bound(rig, QStringLiteral("offline"));
+    const QString gone = "active=18960 items=MediaPlayer@10.9.0.1:18960:off,MediaPlayer@10.9.0.1:18959:on " + FourTiles
+        + "key40=Program 2 key39= key38= ";
+    EXPECT_TRUE(lineOf(run, "gone:").contains(gone)) << reportOf(run);
+    EXPECT_TRUE(run.report.contains(QStringLiteral("dropped=3>39:refused enter=taken"))) << reportOf(run);
+    EXPECT_TRUE(lineOf(run, "dropped:").contains(gone)) << reportOf(run);
+    EXPECT_TRUE(lineOf(run, "back:").contains("active=18960 " + BothOnline + FourTiles + "key40=Program 2 key39= "))
+        << reportOf(run);
+
+    // Only key 40's press reached server 0, once; server 1 got no command.
+    EXPECT_EQ(Outside::commandsOf(rig.received(0)), (Commands{{130, 2}}));
+    EXPECT_TRUE(Outside::commandsOf(rig.received(1)).empty());
+    EXPECT_EQ(storedBindings(), std::make_pair(QStringList{"18960:2@40"}, 2));
+}

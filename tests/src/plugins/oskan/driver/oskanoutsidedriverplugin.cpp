@@ -5,7 +5,8 @@
 // server drops bound programs, by notice and from the list it sends after an offline
 // notice), "stray" (datagrams from outside), "stored" (the window starts on a damaged
 // stored list, the servers come later), "bind" (the user binds tiles to keys, unbinds
-// one key and then all) and "delete" (the user deletes the server of a bound key). It
+// one key and then all), "delete" (the user deletes the server of a bound key) and
+// "offline" (a tile dropped on a key while its server is away). It
 // reports what the page shows ("<step>:
 // active=... items=... tiles=... key40=..."), draws the window at each step and clicks
 // server items, preset keys and Refresh where they are drawn.
@@ -308,6 +309,8 @@ private:
             bind();
         else if (m_scenario == QLatin1String("delete"))
             deleteServer();
+        else if (m_scenario == QLatin1String("offline"))
+            dropWhileOffline();
         finish();
     }
 
@@ -493,13 +496,17 @@ private:
         const QPoint at = button->rect().center();
         QDragEnterEvent enter(at, Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(button, &enter);
+        const bool entered = enter.isAccepted();
         QDragMoveEvent move(at, Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(button, &move);
         QDropEvent drop(at, Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(button, &drop);
         // The button comes up over the key, away from the tile, as after a drag.
         QTest::mouseRelease(tile, Qt::LeftButton, Qt::NoModifier, tile->mapFromGlobal(button->mapToGlobal(at)));
-        report(QStringLiteral("dropped=%1>%2:%3").arg(programId).arg(key).arg(drop.isAccepted() ? "taken" : "refused"));
+        report(QStringLiteral("dropped=%1>%2:%3 enter=%4")
+                   .arg(programId)
+                   .arg(key)
+                   .arg(drop.isAccepted() ? "taken" : "refused", entered ? "taken" : "refused"));
     }
 
     // Program `programId` of the active server dragged onto `key`; once the key shows its
@@ -563,6 +570,29 @@ private:
         if (!choose(18959, 4))
             report(QStringLiteral("notChosen"));
         bindAndPress(1, 39, QStringLiteral("rebound"), QStringLiteral("server 1 select 130 program 1"));
+    }
+
+    // Server 0 (program 2 on key 40 stored) goes away while the page shows it; once it
+    // shows offline, program 3 is dragged onto key 39. Server 0 comes back, the user
+    // refreshes, presses key 39, then key 40, which closes what the server got.
+    void dropWhileOffline()
+    {
+        confirmedOnServer0();
+        tell(QStringLiteral("leave 0"));
+        if (!tiventest::waitUntil([&] { return onlineItems() == 1; }, 45000))
+            report(QStringLiteral("stillOnline"));
+        say(QStringLiteral("gone"));
+        dragTileToKey(3, 39);
+        say(QStringLiteral("dropped"));
+        tell(QStringLiteral("return 0"));
+        clickNamed("pBtn_refresh");
+        if (!serversReady(4, 30000))
+            report(QStringLiteral("notBack"));
+        say(QStringLiteral("back"));
+        clickKey(39);
+        clickKey(40);
+        if (!emulatorSays(QStringLiteral("server 0 select 130 program 2")))
+            reportNoSelect();
     }
 
     void finish()
