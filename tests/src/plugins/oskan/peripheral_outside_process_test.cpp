@@ -423,3 +423,26 @@ TEST(PeripheralOutside, aTileDroppedOnAKeyWhileItsServerIsOfflineBindsNothing)
     EXPECT_TRUE(Outside::commandsOf(rig.received(1)).empty());
     EXPECT_EQ(storedBindings(), std::make_pair(QStringList{"18960:2@40"}, 2));
 }
+
+// The user answers No to "Unbind All" and to "Delete Peripheral" on server 0, whose
+// program 2 is on key 40: the page, the stored list and the server keep all, and key 40
+// still selects program 2, once.
+TEST(PeripheralOutside, unbindAllAndDeleteAnsweredNoKeepTheServerItsKeysAndTheStoredList)
+{
+    RUN_INSIDE_NAMESPACE()
+    Outside rig;
+    ASSERT_TRUE(rig.home.isReady());
+    const TivenRun run = runWithKey40Bound(rig, QStringLiteral("declined"));
+    for (const char* box : {"box=Are you sure to delete all relations?", "box=Are you sure to delete the server?"}) {
+        EXPECT_EQ(run.report.count(QLatin1String(box)), 1) << box << "\n" << reportOf(run);
+    }
+    const QString before = lineOf(run, "before:").section(QLatin1Char(':'), 1);
+    for (const char* step : {"pushBtn_UnbindAll:", "pushBtn_DeleteDevice:"}) {
+        EXPECT_EQ(lineOf(run, QLatin1String(step)).section(QLatin1Char(':'), 1), before) << step << "\n" << reportOf(run);
+    }
+    EXPECT_TRUE(before.endsWith("key40=Program 2 key39= key38= registry=2")) << reportOf(run);
+
+    EXPECT_EQ(Outside::commandsOf(rig.received(0)), (Commands{{130, 2}}));
+    EXPECT_TRUE(Outside::commandsOf(rig.received(1)).empty());
+    EXPECT_EQ(storedBindings(), std::make_pair(QStringList{"18960:2@40"}, 2));
+}

@@ -6,7 +6,8 @@
 // notice), "stray" (datagrams from outside), "stored" (the window starts on a damaged
 // stored list, the servers come later), "bind" (the user binds tiles to keys, unbinds
 // one key and then all), "delete" (the user deletes the server of a bound key) and
-// "offline" (a tile dropped on a key while its server is away). It
+// "offline" (a tile dropped on a key while its server is away), "declined" (Unbind All
+// and Delete Peripheral answered No). It
 // reports what the page shows ("<step>:
 // active=... items=... tiles=... key40=..."), draws the window at each step and clicks
 // server items, preset keys and Refresh where they are drawn.
@@ -311,6 +312,8 @@ private:
             deleteServer();
         else if (m_scenario == QLatin1String("offline"))
             dropWhileOffline();
+        else if (m_scenario == QLatin1String("declined"))
+            declined();
         finish();
     }
 
@@ -570,6 +573,28 @@ private:
         if (!choose(18959, 4))
             report(QStringLiteral("notChosen"));
         bindAndPress(1, 39, QStringLiteral("rebound"), QStringLiteral("server 1 select 130 program 1"));
+    }
+
+    // On server 0 (program 2 on key 40 stored), boxes answered No: "Unbind All", then
+    // "Delete Peripheral", each once the box closed; key 40 pressed, which closes what the
+    // server got.
+    void declined()
+    {
+        answerBoxes(tiventest::BoxLine::Text, {QMessageBox::No});
+        if (!serversReady())
+            report(QStringLiteral("notReady"));
+        if (!choose(18960))
+            report(QStringLiteral("notChosen"));
+        say(QStringLiteral("before"));
+        for (const char* button : {"pushBtn_UnbindAll", "pushBtn_DeleteDevice"}) {
+            clickNamed(button);
+            if (!tiventest::waitUntil([] { return !QApplication::activeModalWidget(); }, 5000))
+                report(QStringLiteral("modalOpen %1").arg(modalText()));
+            say(QLatin1String(button));
+        }
+        clickKey(40);
+        if (!emulatorSays(QStringLiteral("server 0 select 130 program 2")))
+            reportNoSelect();
     }
 
     // Server 0 (program 2 on key 40 stored) goes away while the page shows it; once it
