@@ -208,6 +208,15 @@ TivenRun runWithKey40Bound(const Outside& rig, const QString& scenario)
     return run;
 }
 
+// Only key 40's press reached server 0, once, and server 1 got no command; the stored
+// list keeps both servers and program 2 on key 40.
+void expectKey40AloneSelectedAndKept(const Outside& rig)
+{
+    EXPECT_EQ(Outside::commandsOf(rig.received(0)), (Commands{{130, 2}}));
+    EXPECT_TRUE(Outside::commandsOf(rig.received(1)).empty());
+    EXPECT_EQ(storedBindings(), std::make_pair(QStringList{"18960:2@40"}, 2));
+}
+
 } // namespace
 
 TEST(PeripheralOutside, serverGoneAndBackFollowsOnThePageAndItsKeyWorksAgain)
@@ -418,10 +427,7 @@ TEST(PeripheralOutside, aTileDroppedOnAKeyWhileItsServerIsOfflineBindsNothing)
     EXPECT_TRUE(lineOf(run, "back:").contains("active=18960 " + BothOnline + FourTiles + "key40=Program 2 key39= "))
         << reportOf(run);
 
-    // Only key 40's press reached server 0, once; server 1 got no command.
-    EXPECT_EQ(Outside::commandsOf(rig.received(0)), (Commands{{130, 2}}));
-    EXPECT_TRUE(Outside::commandsOf(rig.received(1)).empty());
-    EXPECT_EQ(storedBindings(), std::make_pair(QStringList{"18960:2@40"}, 2));
+    expectKey40AloneSelectedAndKept(rig);
 }
 
 // The user answers No to "Unbind All" and to "Delete Peripheral" on server 0, whose
@@ -442,7 +448,5 @@ TEST(PeripheralOutside, unbindAllAndDeleteAnsweredNoKeepTheServerItsKeysAndTheSt
     }
     EXPECT_TRUE(before.endsWith("key40=Program 2 key39= key38= registry=2")) << reportOf(run);
 
-    EXPECT_EQ(Outside::commandsOf(rig.received(0)), (Commands{{130, 2}}));
-    EXPECT_TRUE(Outside::commandsOf(rig.received(1)).empty());
-    EXPECT_EQ(storedBindings(), std::make_pair(QStringList{"18960:2@40"}, 2));
+    expectKey40AloneSelectedAndKept(rig);
 }

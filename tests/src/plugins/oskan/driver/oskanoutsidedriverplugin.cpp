@@ -317,6 +317,26 @@ private:
         finish();
     }
 
+    // Server 0 goes silent; the page is drawn as "gone" once it shows it offline.
+    void serverAway()
+    {
+        tell(QStringLiteral("leave 0"));
+        if (!tiventest::waitUntil([&] { return onlineItems() == 1; }, 45000))
+            report(QStringLiteral("stillOnline"));
+        say(QStringLiteral("gone"));
+    }
+
+    // Server 0 comes back and the user refreshes; the page is drawn as "back" once both
+    // servers show online with their tiles.
+    void serverBack()
+    {
+        tell(QStringLiteral("return 0"));
+        clickNamed("pBtn_refresh");
+        if (!serversReady(4, 30000))
+            report(QStringLiteral("notBack"));
+        say(QStringLiteral("back"));
+    }
+
     // Server 0 goes silent; its key is clicked while it is gone, then it comes back, the
     // user refreshes and clicks the key again.
     void leave()
@@ -324,16 +344,9 @@ private:
         if (!serversReady())
             report(QStringLiteral("notReady"));
         say(QStringLiteral("before"));
-        tell(QStringLiteral("leave 0"));
-        if (!tiventest::waitUntil([&] { return onlineItems() == 1; }, 45000))
-            report(QStringLiteral("stillOnline"));
-        say(QStringLiteral("gone"));
+        serverAway();
         clickKey(40);
-        tell(QStringLiteral("return 0"));
-        clickNamed("pBtn_refresh");
-        if (!serversReady(4, 30000))
-            report(QStringLiteral("notBack"));
-        say(QStringLiteral("back"));
+        serverBack();
         clickKey(40);
         if (!emulatorSays(QStringLiteral("select 130 program 2")))
             reportNoSelect();
@@ -527,11 +540,11 @@ private:
             reportNoSelect();
     }
 
-    // Boxes are confirmed from now on; both servers are up, server 0 is shown and the page
-    // drawn as "before".
-    void confirmedOnServer0()
+    // Boxes are answered with `answer` from now on; both servers are up, server 0 is shown
+    // and the page drawn as "before".
+    void onServer0(QMessageBox::StandardButton answer = QMessageBox::Yes)
     {
-        answerBoxes(tiventest::BoxLine::Text, {QMessageBox::Yes});
+        answerBoxes(tiventest::BoxLine::Text, {answer});
         if (!serversReady())
             report(QStringLiteral("notReady"));
         if (!choose(18960))
@@ -544,7 +557,7 @@ private:
     // pressed; last program 1 onto key 40 and pressed, which closes what the server got.
     void bind()
     {
-        confirmedOnServer0();
+        onServer0();
         bindAndPress(3, 38, QStringLiteral("bound"), QStringLiteral("server 0 select 130 program 3"));
         dragTileToKey(MediaProgramItem::UnbindId, 38);
         if (!tiventest::waitUntil([&] { return keyText(38).isEmpty(); }, 5000))
@@ -564,7 +577,7 @@ private:
     // which closes what the servers got.
     void deleteServer()
     {
-        confirmedOnServer0();
+        onServer0();
         clickNamed("pushBtn_DeleteDevice");
         if (!tiventest::waitUntil([&] { return !items().contains(QStringLiteral(":18960:")) && keyText(40).isEmpty(); }, 5000))
             report(QStringLiteral("deleteNotShown"));
@@ -580,12 +593,7 @@ private:
     // server got.
     void declined()
     {
-        answerBoxes(tiventest::BoxLine::Text, {QMessageBox::No});
-        if (!serversReady())
-            report(QStringLiteral("notReady"));
-        if (!choose(18960))
-            report(QStringLiteral("notChosen"));
-        say(QStringLiteral("before"));
+        onServer0(QMessageBox::No);
         for (const char* button : {"pushBtn_UnbindAll", "pushBtn_DeleteDevice"}) {
             clickNamed(button);
             if (!tiventest::waitUntil([] { return !QApplication::activeModalWidget(); }, 5000))
@@ -602,18 +610,11 @@ private:
     // refreshes, presses key 39, then key 40, which closes what the server got.
     void dropWhileOffline()
     {
-        confirmedOnServer0();
-        tell(QStringLiteral("leave 0"));
-        if (!tiventest::waitUntil([&] { return onlineItems() == 1; }, 45000))
-            report(QStringLiteral("stillOnline"));
-        say(QStringLiteral("gone"));
+        onServer0();
+        serverAway();
         dragTileToKey(3, 39);
         say(QStringLiteral("dropped"));
-        tell(QStringLiteral("return 0"));
-        clickNamed("pBtn_refresh");
-        if (!serversReady(4, 30000))
-            report(QStringLiteral("notBack"));
-        say(QStringLiteral("back"));
+        serverBack();
         clickKey(39);
         clickKey(40);
         if (!emulatorSays(QStringLiteral("server 0 select 130 program 2")))
