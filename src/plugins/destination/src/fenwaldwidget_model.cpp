@@ -206,10 +206,13 @@ void FenwaldWidget::initScreenRect(std::weak_ptr<Model::ScreenBase> weak)
         }
     } else {
         const auto items = m_pScreenControl->getItems();
-        // The new screen's own item does not count: it takes the size of the others.
+        // The new screen's own item does not count: it takes the size of the others. An
+        // item without a size (its place was refused and it fell back to the device's empty
+        // one) gives none, so the default stands.
         for (Fenwald::ScreenLayoutWidget* other : items) {
             if (other != item) {
-                m_screenItemSize = other->getItemSize();
+                if (!other->getItemSize().isEmpty())
+                    m_screenItemSize = other->getItemSize();
                 break;
             }
         }

@@ -146,6 +146,24 @@ TEST_F(DestinationFixture, aScreenWithoutAPlaceTakesTheSizeOfTheScreenDrawnOnTop
     EXPECT_EQ(item->pos(), QPointF(32 * n, 32 * n));
 }
 
+// A screen drawn on top without a size (a place the device keeps empty) gives none: the
+// screen without a place takes the size of an empty screen item instead.
+TEST_F(DestinationFixture, aScreenWithoutAPlaceTakesNoEmptySize)
+{
+    const auto screens = m_device->getScreens();
+    ASSERT_GE(screens.size(), 2u);
+    screens.back()->setRect(QRect(10, 10, 0, 100));
+    const auto unplaced = m_device->addScreen();
+    ASSERT_TRUE(unplaced->rect().isNull());
+
+    enterScreenMode();
+    const int n = int(m_device->getScreens().size());
+    EXPECT_EQ(unplaced->rect(), QRect(32 * n, 32 * n, 192, 108));
+    Fenwald::ScreenLayoutWidget* item = centre()->findScreenLayoutWidget(unplaced);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->getItemSize(), QSizeF(192, 108));
+}
+
 TEST_F(DestinationFixture, aSecondEntryRecordsNoDeviceCall)
 {
     enterScreenMode();

@@ -81,6 +81,27 @@ QStringList heldScreens(const QJsonObject& document)
     return held;
 }
 
+// "Update Model::Screen 0 {3} [64,64,192,108] refused": each canvas rectangle of a screen
+// or AUX screen the step sent, with the rectangle and its verdict.
+QStringList placesSent(const QList<emu::Action>& actions, const char* step)
+{
+    QStringList placed;
+    for (const QJsonValue& value : emu::actionNamed(actions, QLatin1String(step)).records) {
+        const QJsonObject record = value.toObject();
+        const QString kind = emu::describe(record);
+        const char* place = kind.startsWith("Update Model::Screen ")      ? "3"
+                            : kind.startsWith("Update Model::AuxScreen ") ? "2"
+                                                                           : nullptr;
+        if (!place || !emu::keysOf(record).contains(QLatin1String(place)))
+            continue;
+        const QJsonArray rect = emu::keysOf(record).value(QLatin1String(place)).toObject().value("rect").toArray();
+        placed << QStringLiteral("%1 %2 %3")
+                      .arg(kind, QString::fromUtf8(QJsonDocument(rect).toJson(QJsonDocument::Compact)),
+                           record.value("verdict").toString());
+    }
+    return placed;
+}
+
 // Emulator options that have the device hold the demo device as its stored document with
 // each screen and AUX screen at its own place on the canvas (name: x, y, width, height),
 // in a store under `folder`: the later --store is the one the emulator keeps.
@@ -406,17 +427,7 @@ TEST(DestinationScreens, storedScreensDraggedOnTheCanvas)
         ASSERT_TRUE(run.ready);
         ASSERT_TRUE(run.window.report.contains("done")) << all(run.window.report);
         // The device made ready and the page opened: no screen is given a place.
-        QStringList placed;
-        for (const QJsonValue& value : emu::actionNamed(run.actions, "shown").records) {
-            const QJsonObject record = value.toObject();
-            const QString kind = emu::describe(record);
-            const char* place = kind.startsWith("Update Model::Screen ")      ? "3"
-                                : kind.startsWith("Update Model::AuxScreen ") ? "2"
-                                                                               : nullptr;
-            if (place && emu::keysOf(record).contains(QLatin1String(place)))
-                placed << kind;
-        }
-        EXPECT_EQ(all(placed), "") << r.run;
+        EXPECT_EQ(all(placesSent(run.actions, "shown")), "") << r.run;
         EXPECT_EQ(emu::reportedAt(run.window.report, "drag-clicked"),
                   "screen=AUX Screen 1 item=448,224 model=448,224,192,108 said= told=")
             << r.run;
@@ -437,5 +448,37 @@ TEST(DestinationScreens, storedScreensDraggedOnTheCanvas)
             << r.run << ": " << all(sentAt(run.actions, "drag-screen-moved"));
         EXPECT_TRUE(emu::repeats(moved).isEmpty()) << r.run << ": " << all(emu::describeAll(moved));
         EXPECT_FALSE(QImage(run.out + "/drag-screen-moved.png").isNull()) << r.run;
+    }
+}
+
+// The demo device holds its screens without places on the canvas: opening the page gives
+// each one place, all at the same corner and the size of an empty screen item. A device
+// that refuses them keeps its empty places, so the items fall back to them; the screens
+// placed after a refused one still get the full size, never an empty rectangle.
+TEST(DestinationScreens, placesGivenOnOpeningThePage)
+{
+    const struct
+    {
+        const char* run;
+        QStringList refuse;
+        const char* verdict;
+    } runs[] = {
+        {"open-accept", {}, "accepted"},
+        {"open-refuse", {"--refuse", "Update:Model::Screen", "--refuse", "Update:Model::AuxScreen"}, "refused"},
+    };
+    for (const auto& r : runs) {
+        const tiventest::RefusedStepsRun run = runScreens(r.refuse, r.run);
+        if (!run.skip.isEmpty())
+            GTEST_SKIP() << run.skip.toStdString();
+        ASSERT_TRUE(run.ready);
+        ASSERT_TRUE(run.window.report.contains("done")) << all(run.window.report);
+        EXPECT_EQ(emu::reportedAt(run.window.report, "shown"), std::string(kHeld) + " told=") << r.run;
+        const QStringList placed = placesSent(run.actions, "shown");
+        EXPECT_EQ(all(placed), QStringLiteral("Update Model::Screen 0 {3} [64,64,192,108] %1 | "
+                                              "Update Model::Screen 1 {3} [64,64,192,108] %1 | "
+                                              "Update Model::AuxScreen 0 {2} [64,64,192,108] %1")
+                                   .arg(QLatin1String(r.verdict))
+                                   .toStdString())
+            << r.run;
     }
 }

@@ -7,7 +7,8 @@
 // instead (see driveScreens): each card's close button, the add button and the new-screen
 // dialog, and the Clear button, their questions answered No and then Yes; for a run whose
 // name starts with "aux" the AUX screen steps (see driveAuxScreens), for one that starts
-// with "drag" the screens dragged on the canvas (see driveScreenDrag).
+// with "drag" the screens dragged on the canvas (see driveScreenDrag); one that starts with
+// "open" only opens the page.
 #include <demodevice.h>
 #include <driverplugin.h>
 
@@ -165,6 +166,9 @@ private:
             return;
         boxesSinceLast();
         screenStep(window, device, QStringLiteral("shown"), [] {});
+        // A run whose name starts with "open" only opens the page.
+        if (qEnvironmentVariable("TIVEN_DESTINATION_SCREENS").startsWith(QLatin1String("open")))
+            return;
         if (qEnvironmentVariable("TIVEN_DESTINATION_SCREENS").startsWith(QLatin1String("drag"))) {
             driveScreenDrag(window, device);
             return;
