@@ -245,6 +245,56 @@ TEST(FenwaldPanel, layerItemsSnapToTheOutputArea)
     EXPECT_EQ(item->pos(), QPointF(110, 60));
 }
 
+// Only a drag snaps: a hover over the canvas, or a canvas without an output area yet,
+// leaves the layer where the operator put it.
+TEST(FenwaldPanel, onlyADragSnapsAndOnlyToAnOutputAreaThatIsSet)
+{
+    auto view = makeView(900, 400);
+    Panel<2> panel(view.get());
+    LayerItemWidget* item = panel.addItem();
+    item->setSelected(true);
+    const auto move = [&](Qt::MouseButtons buttons) {
+        QGraphicsSceneMouseEvent event(QEvent::GraphicsSceneMouseMove);
+        event.setScenePos(QPointF(880, 380));
+        event.setButtons(buttons);
+        QApplication::sendEvent(panel.m_scene, &event);
+    };
+
+    item->setPos(10, 8);
+    panel.m_scene->adsorb(item);
+    move(Qt::LeftButton);
+    EXPECT_EQ(item->pos(), QPointF(10, 8)) << "no output area: nothing to snap to";
+
+    panel.m_scene->outputArea = QRectF(100, 50, 600, 300);
+    item->setPos(110, 60);
+    move(Qt::NoButton);
+    EXPECT_EQ(item->pos(), QPointF(110, 60)) << "a hover moves nothing";
+    move(Qt::LeftButton);
+    EXPECT_EQ(item->pos(), QPointF(100, 50));
+}
+
+// The output area is drawn dashed in a light grey only while its flag is set.
+TEST(FenwaldPanel, theOutputAreaIsDrawnOnlyWhileItsFlagIsSet)
+{
+    auto view = makeView(400, 300);
+    Panel<2> panel(view.get());
+    panel.m_scene->outputArea = QRectF(40, 30, 300, 200);
+    const auto dashPixels = [&](const QString& name) {
+        const QImage image = fenwaldtest::saveScene(panel.m_scene, QRectF(0, 0, 400, 300), QSize(400, 300), name);
+        int count = 0;
+        // Smoothing spreads the line over the rows beside it: count what is lighter than grey.
+        for (int y = 29; y <= 31; ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                count += qRed(image.pixel(x, y)) > 150;
+            }
+        }
+        return count;
+    };
+    EXPECT_EQ(dashPixels("output-area-hidden"), 0);
+    panel.m_scene->outputAreaVisible = true;
+    EXPECT_GT(dashPixels("output-area-shown"), 20);
+}
+
 TEST(FenwaldPanel, releaseCallbackRunsAfterTheRelease)
 {
     auto view = makeView(400, 300);
