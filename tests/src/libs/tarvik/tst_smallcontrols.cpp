@@ -119,11 +119,14 @@ TEST_F(SmallControls, inputEditsAreWrittenOnlyWhenTheDeviceTakesThem)
     {
         const char* name;
         std::function<bool()> edit;
+        control::Api api;              // how the device is asked
         int key;                       // a key the device is sent
         size_t keys;                   // how many keys it is sent
         const char* text;              // what the key holds as sent; null: not compared
         std::function<bool()> written; // empty: the edit writes nothing itself
     };
+    const control::Api update = control::Api::Update;
+    const control::Api query = control::Api::Query;
     const Row rows[] = {
         {"general",
          [&] {
@@ -133,27 +136,28 @@ TEST_F(SmallControls, inputEditsAreWrittenOnlyWhenTheDeviceTakesThem)
                                                   {Input::LedColor, any(Led_Purple)},
                                                   {Input::KeyPageAdd, any(qMakePair(1u, 4u))}});
          },
-         Input::Name, 5, "\"Camera 9\"",
+         update, Input::Name, 5, "\"Camera 9\"",
          [&] {
              return input->getName() == QStringLiteral("Camera 9") && input->getHDCPEncrypted() == hdcp
                  && input->getTestPattern() == 3u && input->getLedColor() == Led_Purple
                  && input->isBindKeyPad(qMakePair(1u, 4u));
          }},
         {"read", [&] { return control.readGernalProperty({{Input::InterlaceRead, any(true)}}); },
-         Input::InterlaceRead, 1, "true", {}},
-        {"colour", [&] { return control.updateColorData({{Input::Gamma, any(gamma)}}); }, Input::Gamma, 1, nullptr,
+         query, Input::InterlaceRead, 1, "true", {}},
+        {"colour", [&] { return control.updateColorData({{Input::Gamma, any(gamma)}}); }, update, Input::Gamma, 1, nullptr,
          [&] { return input->getColorProperty().getGamma() == gamma; }},
         {"timing", [&] { return control.updateFrameTimingData({{Input::FrameTiming, any(timing)}}); },
-         Input::FrameTiming, 1, nullptr, [&] { return input->getFrameRate() == QSize(1280, 720); }},
-        {"cut-out colour", [&] { return control.updateCutoutColor(); }, Input::CutoutColorQuery, 1, "true", {}},
-        {"live capture", [&] { return control.liveCapture(error); }, Input::LiveCapture, 1, "true", {}},
+         update, Input::FrameTiming, 1, nullptr, [&] { return input->getFrameRate() == QSize(1280, 720); }},
+        {"cut-out colour", [&] { return control.updateCutoutColor(); }, query, Input::CutoutColorQuery, 1, "true", {}},
+        {"live capture", [&] { return control.liveCapture(error); }, update, Input::LiveCapture, 1, "true", {}},
         // The timing the input holds is not sent again: the whole input goes alone.
-        {"full detail", [&] { return control.updateInputFullDetail(); }, Input::FullDetail, 1, nullptr, {}},
+        {"full detail", [&] { return control.updateInputFullDetail(); }, update, Input::FullDetail, 1, nullptr, {}},
     };
     for (const Row& row : rows) {
         expectWrittenOnlyWhenTaken(row.name, row.edit, row.written);
         const auto sent = calls();
         ASSERT_FALSE(sent.empty()) << row.name;
+        EXPECT_EQ(sent.front().api, row.api) << row.name;
         const auto* value = sent.front().valueOf(row.key);
         ASSERT_TRUE(value) << row.name;
         if (row.text) {
