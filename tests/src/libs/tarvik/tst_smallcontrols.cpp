@@ -236,6 +236,42 @@ TEST_F(SmallControls, outputTimingAndBatchEdits)
     EXPECT_EQ(device->findOutput(1)->getFeatherWidth(), 12);
 }
 
+// A timing edit needs the timing and an output on a device; otherwise nothing is sent.
+TEST_F(SmallControls, outputTimingWithoutTimingOrDeviceSendsNothing)
+{
+    Output* output = device->findOutput(0).data();
+    Output loose;
+    const QString name = output->getName();
+    EXPECT_FALSE(Tarvik::OutputControl(output).updateFrameTimingData({}));
+    EXPECT_FALSE(Tarvik::OutputControl(output).updateFrameTimingData({{Output::Name, any(QStringLiteral("x"))}}));
+    EXPECT_FALSE(Tarvik::OutputControl(&loose).updateFrameTimingData({{Output::FrameTiming, any(output->getFrameTiming())}}));
+    EXPECT_FALSE(Tarvik::OutputControl(nullptr).updateFrameTimingData({{Output::FrameTiming, any(output->getFrameTiming())}}));
+    EXPECT_TRUE(calls().empty());
+    EXPECT_EQ(output->getName(), name);
+}
+
+// Only the card of the output's first connector counts for the VPU question.
+TEST_F(SmallControls, outputVpuComesFromTheFirstConnectorsCard)
+{
+    const auto first = std::make_shared<Slot>();
+    const auto later = std::make_shared<Slot>();
+    const auto vpu = std::make_shared<Slot>();
+    later->addVPU(vpu);
+    {
+        Output output;
+        output.addConnector(nullptr, std::make_shared<Connector>());
+        EXPECT_FALSE(Tarvik::OutputControl(&output).containsVPU()) << "first connector on no card";
+    }
+    Output output;
+    output.addConnector(first, first->addConnector());
+    output.addConnector(later, later->addConnector());
+    EXPECT_FALSE(Tarvik::OutputControl(&output).containsVPU()) << "only a later card has a VPU";
+    first->addVPU(vpu);
+    EXPECT_TRUE(Tarvik::OutputControl(&output).containsVPU());
+    EXPECT_FALSE(Tarvik::OutputControl(nullptr).containsVPU());
+    EXPECT_TRUE(calls().empty());
+}
+
 TEST_F(SmallControls, outputPropertiesChangeOnlyWhenTheDeviceTakesThem)
 {
     Output* output = device->findOutput(0).data();
