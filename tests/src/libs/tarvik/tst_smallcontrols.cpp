@@ -395,6 +395,8 @@ TEST_F(SmallControls, connectorBusyPerCardKind)
         {"multiviewer with windows", [] {}, 4, 0, true},
         {"multiviewer disabled", [&] { device->setMVREnabled(false); }, 4, 0, false},
         {"no such slot", [] {}, 9, 0, false},
+        {"input card connector without an input", [] {}, 1, 7, false},
+        {"another card kind", [&] { device->addSlot(6, Slot::Other)->addConnector(); }, 6, 0, false},
     };
     for (const Row& row : rows) {
         row.prepare();
@@ -419,6 +421,31 @@ TEST_F(SmallControls, slotSwitchInfoSkipsUnknownConnectors)
     EXPECT_TRUE(Tarvik::DVIOptControl().updateDviData(dvi, {{Tarvik::DVIOptControl::ColorRange, any(DVIOpt::ColorRange(1))}}));
     EXPECT_EQ(dvi.getColorRange(), DVIOpt::ColorRange(1));
     EXPECT_EQ(dvi.getColorSpaceBit(), bits);
+}
+
+// A card's connector setup changes in the model only after its device took it; a card
+// of no device sends nothing.
+TEST_F(SmallControls, slotEditsAreWrittenOnlyWhenTheDeviceTakesThem)
+{
+    const auto slot = device->getSlot(0);
+    const auto before = slot->getConnector(1)->getCapacityMode();
+    Slot::SwitchInfo info;
+    info.connPos = 1;
+    info.capacityMode = before == DL ? SL : DL;
+    const Tarvik::SlotParameters map{{Slot::SwitchInfos, any(std::vector<Slot::SwitchInfo>{info})}};
+    expectWrittenOnlyWhenTaken(
+        "switch info", [&] { return Tarvik::SlotControler(slot).updateObject(map); },
+        [&] { return slot->getConnector(1)->getCapacityMode() == CapacityMode(info.capacityMode); });
+
+    clearCalls();
+    const auto loose = std::make_shared<Slot>();
+    loose->addConnector();
+    info.connPos = 0;
+    EXPECT_FALSE(Tarvik::SlotControler(loose).updateObject({{Slot::SwitchInfos, any(std::vector<Slot::SwitchInfo>{info})}}));
+    EXPECT_NE(loose->getConnector(0)->getCapacityMode(), CapacityMode(info.capacityMode));
+    EXPECT_FALSE(Tarvik::SlotControler(nullptr).updateObject(map));
+    EXPECT_FALSE(Tarvik::SlotControler(nullptr).updateFullDatail());
+    EXPECT_TRUE(calls().empty());
 }
 
 TEST_F(SmallControls, slotLookups)
