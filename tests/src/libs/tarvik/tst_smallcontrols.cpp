@@ -366,6 +366,35 @@ TEST_F(SmallControls, materialEditsPerType)
     EXPECT_EQ(logo->getName(), QStringLiteral("Brand"));
 }
 
+// Each material goes to the device once, in the form of its own type; a type the device
+// does not know is not read, and a gone material is neither read nor written.
+TEST_F(SmallControls, materialsGoOnceInTheFormOfTheirType)
+{
+    const Materail::Type types[] = {Materail::BKG, Materail::LOGO};
+    for (const Materail::Type type : types) {
+        const auto material = type == Materail::BKG ? device->getBKGs().front() : device->getLogos().front();
+        for (const control::Api api : {control::Api::Update, control::Api::Query}) {
+            clearCalls();
+            Tarvik::MaterialControl control(material);
+            const bool done = api == control::Api::Update
+                ? control.updateGeneralProperty({{Materail::Name, any(QStringLiteral("M"))}})
+                : control.queryMaterailData({{Materail::Name, any(QStringLiteral("M"))}});
+            EXPECT_TRUE(done) << type << control::apiName(api).toStdString();
+            const auto sent = calls();
+            ASSERT_EQ(sent.size(), 1u) << type << control::apiName(api).toStdString();
+            EXPECT_EQ(sent.front().api, api) << type;
+            EXPECT_EQ(sent.front().materialType, int(type)) << type;
+        }
+    }
+    clearCalls();
+    const auto unknown = device->getBKGs().front();
+    unknown->setType(Materail::Type(7));
+    EXPECT_TRUE(Tarvik::MaterialControl(unknown).queryMaterailData({{Materail::Name, any(QStringLiteral("M"))}}));
+    EXPECT_FALSE(Tarvik::MaterialControl(weak_materail()).queryMaterailData({{Materail::Name, any(QStringLiteral("M"))}}));
+    EXPECT_FALSE(Tarvik::MaterialControl(weak_materail()).updateGeneralProperty({{Materail::Name, any(QStringLiteral("M"))}}));
+    EXPECT_TRUE(calls().empty());
+}
+
 TEST_F(SmallControls, connectorBusyPerCardKind)
 {
     const auto slot = device->getSlot(0);
