@@ -55,6 +55,27 @@ TEST_F(ConsoleKeys, ScreenKeyCreatesBindsAndSelectsAScreen)
     });
 }
 
+// On a device that orders outputs, the output a screen key takes for its new screen comes
+// to the bottom of that screen, whatever order it kept from a screen it was on before.
+TEST_F(ConsoleKeys, AScreenKeysNewScreenOrdersItsOutput)
+{
+    inFreshProcess([] {
+        Rig rig(false);
+        for (const auto& screen : rig.device->getScreens())
+            Tarvik::DeviceControler(rig.device).removeScreen(screen);
+        rig.device->deviceConfig().outputZOrderSupported = true;
+        for (const auto& output : rig.device->getOutputs())
+            output->setZOrder(3);
+        rig.activate();
+
+        pressScreenKey(25);
+        ASSERT_EQ(rig.device->getScreens().size(), 1u);
+        const auto outputs = rig.device->getScreens().front()->getOutputs();
+        ASSERT_EQ(outputs.size(), 1);
+        EXPECT_EQ(outputs.first()->getZOrder(), 0);
+    });
+}
+
 TEST_F(ConsoleKeys, UnboundScreensTakeTheFreePairsInDeviceOrder)
 {
     inFreshProcess([] {
