@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+
 #include <cstdint>
 
 TEST(PeerPolicy, AllowedSourcesByAddressAndNetwork)
@@ -78,6 +81,35 @@ TEST(PeerPolicy, SecretTrailerIsRequiredAndChecked)
     EXPECT_TRUE(PeerPolicy("", "s3cret", std::string(0x10000, 'k')).seal("hello").empty());
     // Without a secret the datagram goes as it is.
     EXPECT_EQ(PeerPolicy("10.0.0.1", "", "srvA").seal("hello"), "hello");
+}
+
+// A datagram signed with the secret whose key length field claims more than the datagram
+// holds (a peer of another build) is dropped, not read out of bounds.
+TEST(PeerPolicy, SignedTrailerWithAnOverlongKeyLengthIsRefused)
+{
+    const std::uint64_t clock = 1000000;
+    const PeerPolicy receiver("", "s3cret", "srvB", [clock] { return clock; });
+    const auto put = [](std::string& out, std::uint64_t value, int bytes) {
+        for (int shift = (bytes - 1) * 8; shift >= 0; shift -= 8)
+            out.push_back(static_cast<char>((value >> shift) & 0xFF));
+    };
+    for (const std::uint64_t keyLength : {std::uint64_t(2), std::uint64_t(3), std::uint64_t(0xFFFF)}) {
+        std::string datagram = "hik";
+        put(datagram, keyLength, 2);
+        put(datagram, 1, 8);
+        put(datagram, 1, 8);
+        put(datagram, clock, 8);
+        unsigned char mac[PeerPolicy::kMacLength];
+        unsigned int macLength = 0;
+        ASSERT_TRUE(HMAC(EVP_sha256(), "s3cret", 6, reinterpret_cast<const unsigned char*>(datagram.data()),
+                         datagram.size(), mac, &macLength));
+        datagram.append(reinterpret_cast<const char*>(mac), macLength);
+        const bool fits = keyLength <= 3;
+        EXPECT_EQ(receiver.open("1.1.1.1", datagram), fits) << keyLength;
+        if (fits) {
+            EXPECT_EQ(datagram, std::string("hik").substr(0, 3 - keyLength)) << keyLength;
+        }
+    }
 }
 
 TEST(PeerPolicy, ReplaysAndStaleDatagramsAreRefused)
