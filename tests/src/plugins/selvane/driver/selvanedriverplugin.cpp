@@ -60,6 +60,8 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include <sliderpart.h>
+
 class SelvaneDriverPlugin : public tiventest::DriverPlugin
 {
     Q_OBJECT
@@ -107,6 +109,11 @@ private:
         savePicture(window, QStringLiteral("centre.png"));
         if (m_refusing) {
             driveRefused(window);
+            finish(window);
+            return;
+        }
+        if (m_gestures) {
+            driveGestures(window);
             finish(window);
             return;
         }
@@ -672,6 +679,145 @@ private:
             report(QStringLiteral("general=missing"));
     }
 
+    // The gestures list: the bar's resolution dialog given a size and a rate other than the
+    // one it marks, then opened again and cancelled; in the pop-up a custom 1280 x 720 at
+    // 50 Hz (from the refresh button's list) applied on the Timing tab; on the Color tab the
+    // hue's handle dragged, the saturation's groove clicked beside its handle, the gamma's
+    // handle clicked without a move and then stepped with the Right key. After each
+    // "<step>: <what the page, the model and the tile show> told=<the boxes the step showed>".
+    void driveGestures(QWidget* window)
+    {
+        boxesSinceLast();
+        Selvane::Internal::SelvaneCenterWidget* centre = centrePage(window);
+        if (!centre) {
+            report(QStringLiteral("noOutputPage"));
+            return;
+        }
+        chooseResolution(window, QStringLiteral("1280x720"));
+        Model::Output* output = firstOutput();
+        Selvane::Internal::OutputItemPushButton* tile = tileOf(centre, output);
+        if (!output || !tile) {
+            report(QStringLiteral("noFreeOutput"));
+            return;
+        }
+        QStatusBar* status = window->findChild<QStatusBar*>();
+        const auto bar = [&] {
+            return QStringLiteral("bar=%1 tile=%2 model=%3x%4@%5 status=%6")
+                .arg(centre->resolutionLabel()->text(), tile->resolutionLabel()->text())
+                .arg(output->getFrameRate().width())
+                .arg(output->getFrameRate().height())
+                .arg(double(output->getRefreshRate()))
+                .arg(status ? status->currentMessage() : QStringLiteral("none"));
+        };
+        boxesSinceLast();
+        reportShown(QStringLiteral("barShown"), bar());
+        // 1920 x 1080, then the dialog's 50 in place of the rate it marks, and OK.
+        tiventest::clickAt(centre->presetButton());
+        Korvo::Widgets::PresupposeDialolg* dialog = centre->presetDialog();
+        if (QAbstractButton* frame = tiventest::shownChoice(dialog, dialog->resolutionGroup(), QStringLiteral("1920x1080"))) {
+            tiventest::clickAt(frame);
+            QAbstractButton* marked = dialog->rateGroup()->checkedButton();
+            QAbstractButton* rate = tiventest::shownChoice(dialog, dialog->rateGroup(), QStringLiteral("50"));
+            report(QStringLiteral("rateMarked=%1 offered=%2").arg(marked ? marked->text() : QStringLiteral("none")).arg(rate ? 1 : 0));
+            if (rate)
+                tiventest::clickAt(rate);
+            savePicture(dialog, QStringLiteral("gestures-rate.png"));
+            tiventest::clickAt(dialog->okButton());
+        } else if (dialog) {
+            dialog->close();
+        }
+        reportShown(QStringLiteral("barRate"), bar());
+        // The dialog again: 1280 x 720 clicked, then its Cancel.
+        tiventest::clickAt(centre->presetButton());
+        if (QAbstractButton* frame = tiventest::shownChoice(dialog, dialog->resolutionGroup(), QStringLiteral("1280x720")))
+            tiventest::clickAt(frame);
+        QPushButton* cancel = nullptr;
+        for (QPushButton* b : dialog->findChildren<QPushButton*>())
+            if (b->text() == QLatin1String("Cancel") && b->isVisible())
+                cancel = b;
+        if (cancel)
+            tiventest::clickAt(cancel);
+        else
+            dialog->close();
+        reportShown(QStringLiteral("barCancelled"), bar() + QStringLiteral(" dialog=%1").arg(dialog->isVisible()));
+        if (!lookWhileOpen([] { return popupShown() && popupTabs(); }, [this] { drivePopupGestures(); },
+                           [centre] { tiventest::clickNow(centre->propertyButton()); }))
+            report(QStringLiteral("general=missing"));
+    }
+
+    void drivePopupGestures()
+    {
+        QWidget* popup = Core::PropertyPopupPlaceHolder::getInstance();
+        QTabBar* tabs = popupTabs();
+        Model::Output* o = firstOutput();
+        tiventest::clickTab(tabs, 1);
+        auto* edid = tiventest::widgetOfClass<Selvane::Internal::OutputSupplementEdid>(
+            popup, "Selvane::Internal::OutputSupplementEdid");
+        Korvo::Widgets::EdidSupplement* editor = edid ? edid->simpleEditor() : nullptr;
+        if (!o || !editor || !editor->isVisible() || !editor->applyButton()->isEnabled()) {
+            report(QStringLiteral("timingTab=missing"));
+            popup->close();
+            return;
+        }
+        boxesSinceLast();
+        const auto timing = [editor, o] {
+            return QStringLiteral("page=%1x%2@%3 model=%4x%5@%6")
+                .arg(editor->widthEditor()->getCurValue() * editor->widthStep())
+                .arg(editor->heightEditor()->getCurValue())
+                .arg(editor->refreshButton()->text())
+                .arg(o->getFrameRate().width())
+                .arg(o->getFrameRate().height())
+                .arg(double(o->getRefreshRate()));
+        };
+        reportShown(QStringLiteral("timingShown"), timing());
+        tiventest::typeInto(editor->widthEditor(), 1280);
+        tiventest::typeInto(editor->heightEditor(), 720);
+        tiventest::clickAt(editor->refreshButton());
+        Korvo::Widgets::FreshRateSelectedWidget* rates = editor->refreshPopup();
+        QAbstractButton* rate = rates ? tiventest::shownChoice(rates, rates->buttonGroup(), QStringLiteral("50")) : nullptr;
+        if (rate)
+            tiventest::clickAt(rate);
+        report(QStringLiteral("customTyped=%1").arg(timing()));
+        reportRecords(QStringLiteral("customTyped"));
+        tiventest::clickAt(editor->applyButton());
+        reportShown(QStringLiteral("customRate"), timing());
+
+        Selvane::Internal::OutputSupplementColor* colour = openColourTab(popup, tabs);
+        if (!colour) {
+            report(QStringLiteral("colourTab=missing"));
+            popup->close();
+            return;
+        }
+        const auto values = [colour, o] {
+            const auto& c = o->getColorProperty();
+            return QStringLiteral("page=%1 model=%2/%3/%4")
+                .arg(colourShown(colour))
+                .arg(qRound(c.getGamma() * 100))
+                .arg(c.getTone())
+                .arg(c.getSaturation());
+        };
+        reportShown(QStringLiteral("colourShown"), values());
+        // The hue's handle 60 pixels to the right in three moves, let go there.
+        tiventest::dragSliderHandle(colour->hueSlider()->getSlider(), 60, 3);
+        reportShown(QStringLiteral("hueDragged"), values());
+        // A click on the saturation's groove halfway between its handle and its right end.
+        QSlider* saturation = colour->saturationSlider()->getSlider();
+        const QRect handle = tiventest::sliderPart(saturation);
+        const QRect groove = tiventest::sliderPart(saturation, QStyle::SC_SliderGroove);
+        tiventest::clickAt(saturation, QPoint((handle.right() + groove.right()) / 2, handle.center().y()));
+        reportShown(QStringLiteral("saturationGroove"), values());
+        // The gamma's handle pressed and let go where it is, which gives it the focus, then
+        // the Right key.
+        QSlider* gamma = colour->gammaSlider()->getSlider();
+        tiventest::clickAt(gamma, tiventest::sliderPart(gamma).center());
+        reportShown(QStringLiteral("gammaHandle"), values() + QStringLiteral(" focus=%1").arg(gamma->hasFocus()));
+        QTest::keyClick(gamma, Qt::Key_Right);
+        QCoreApplication::processEvents();
+        reportShown(QStringLiteral("gammaKey"), values());
+        savePicture(popup, QStringLiteral("gestures-colour.png"));
+        popup->close();
+    }
+
     void drivePopupRefused()
     {
         QWidget* popup = Core::PropertyPopupPlaceHolder::getInstance();
@@ -884,6 +1030,7 @@ private:
     }
 
     const bool m_refusing = qEnvironmentVariableIsSet("TIVEN_SELVANE_REFUSAL");
+    const bool m_gestures = qEnvironmentVariableIsSet("TIVEN_SELVANE_GESTURES");
 };
 
 #include "selvanedriverplugin.moc"

@@ -1,0 +1,126 @@
+// The real Tiven of the build, offscreen, with the real KorvoServer and one emulated device
+// holding the demo device that takes output updates, or refuses them. A free output is
+// given 1920 x 1080 at the bar dialog's 50 Hz in place of the rate it marks, then the
+// dialog is opened again and cancelled; in its property pop-up a custom 1280 x 720 at 50 Hz
+// from the refresh list is applied on the Timing tab, and on the Color tab the hue's
+// handle is dragged, the saturation's groove clicked and the gamma stepped with the Right
+// key after a click on its handle.
+// Each gesture sends its records once, in order, and nothing else; the page, the model and
+// the tile then show what the device holds. Needs a network of its own (root).
+// Pictures go to <build>/test-output/selvane/<gestures-taken|gestures-refused>/.
+#include "emulateddemoinstall.h"
+#include "testoutput.h"
+
+#include <QDir>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace emu = tiventest::emulator;
+
+struct Behaviour
+{
+    const char* name; // the pictures' subfolder
+    bool refusing;    // the device refuses output updates
+};
+
+void PrintTo(const Behaviour& b, std::ostream* out) { *out << b.name; }
+
+class SelvaneGestures : public ::testing::TestWithParam<Behaviour>
+{
+};
+
+TEST_P(SelvaneGestures, outputGesturesSendEachValueOnceAndShowWhatTheDeviceHolds)
+{
+    const Behaviour& b = GetParam();
+    QStringList options;
+    if (b.refusing)
+        options << QStringLiteral("--refuse") << QStringLiteral("Update:Model::Output");
+    tiventest::EmulatedDemoInstall demo(options);
+    if (!demo.skip.isEmpty())
+        GTEST_SKIP() << demo.skip.toStdString();
+    ASSERT_TRUE(demo.isReady());
+    const QString out = tiventest::testOutputSubfolder("selvane", b.name);
+    QDir(out).removeRecursively();
+    QDir().mkpath(out);
+    QProcessEnvironment env = demo.environment();
+    env.insert("TIVEN_SELVANE_DRIVE", out);
+    env.insert("TIVEN_SELVANE_GESTURES", "1");
+    const tiventest::TivenRun run = demo.install.run(QStringLiteral(SELVANEDRIVER_FOLDER), out, env);
+    const QList<emu::Action> actions = demo.actions(run.report);
+    demo.stopEmulator();
+    const std::string report = run.report.join('|').toStdString();
+    ASSERT_TRUE(run.report.contains("done")) << report << run.err.right(3000).toStdString();
+
+    const char* verdict = b.refusing ? "refused" : "accepted";
+    const auto sent = [&](const char* step) { return emu::changesWithVerdicts(actions, step); };
+    const auto shown = [&](const char* step) { return emu::reportedAt(run.report, step); };
+    const auto update = [&](const char* keysAndValues) {
+        return std::string("Update Model::Output 6 ") + keysAndValues + " " + verdict;
+    };
+    // What the bar, the tile and the model show after each step, and the status bar.
+    const auto bar = [&](const std::string& resolution) {
+        return "bar=" + resolution + "Hz tile=" + resolution + "Hz model=" + resolution + " status="
+               + (b.refusing ? "Change on the device, failure reason: Refused 9000" : "Device sync");
+    };
+    struct Step
+    {
+        const char* name;
+        std::string sent;
+        std::string shown;
+    };
+    // The device holds 1920 x 1080 at 60 Hz until it takes a timing.
+    const std::string first = b.refusing ? "1920x1080@60" : "1280x720@60";
+    const std::string rated = b.refusing ? "1920x1080@60" : "1920x1080@50";
+    const std::string custom = b.refusing ? "1920x1080@60" : "1280x720@50";
+    const std::string hue = b.refusing ? "0" : "159";
+    const std::string saturation = b.refusing ? "50" : "60";
+    const std::string gamma = b.refusing ? "100" : "101";
+    const auto colour = [](const std::string& g, const std::string& h, const std::string& s) {
+        return "page=" + g + "/" + h + "/" + s + "/50 model=" + g + "/" + h + "/" + s;
+    };
+    const Step steps[] = {
+        {"barShown", "", bar(first) + " told="},
+        // 1920 x 1080 with the dialog's 50 clicked in place of the rate it marks: no table
+        // entry, so the reduced-blanking timing at 50 Hz, once, the clock kept.
+        {"barRate",
+         update(R"({18} {"18":{"fields":[148.5,2080,80,0,1920,0,48,32,0,1106,18,0,1080,0,3,5,0,50],"type":"s_DMTSchemaData"}})"),
+         bar(rated) + " told="},
+        // A size clicked and the dialog cancelled: nothing, and the dialog is gone.
+        {"barCancelled", "", bar(rated) + " dialog=0 told="},
+        {"timingShown", "", "page=" + rated + " model=" + rated + " told="},
+        // Typed 1280 x 720 with 50 from the refresh list, applied: that timing once.
+        {"customRate",
+         update(R"({18} {"18":{"fields":[148.5,1440,80,0,1280,0,48,32,0,737,9,0,720,0,3,5,0,50],"type":"s_DMTSchemaData"}})"),
+         "page=" + custom + " model=" + custom + " told="},
+        {"colourShown", "", colour("100", "0", "50") + " told="},
+        // Each move of the hue's handle sends the value it reaches, once; letting go sends
+        // nothing more. Refused, the page and the model keep the device's hue all along.
+        {"hueDragged", update(R"({20} {"20":53})") + " | " + update(R"({20} {"20":106})") + " | " + update(R"({20} {"20":159})"),
+         colour("100", hue, "50") + " told="},
+        // The groove beside the saturation's handle: one page step.
+        {"saturationGroove", update(R"({22} {"22":60})"), colour("100", hue, saturation) + " told="},
+        // The gamma's handle pressed and let go in place: nothing; the Right key: one step.
+        {"gammaHandle", "", colour("100", hue, saturation) + " focus=1 told="},
+        {"gammaKey", update(R"({21} {"21":1.01})"), colour(gamma, hue, saturation) + " told="},
+    };
+    EXPECT_TRUE(run.report.contains("rateMarked=60 offered=1")) << report;
+    // Typing the size and picking the rate send nothing before Apply.
+    EXPECT_EQ(sent("customTyped"), "") << report;
+    for (const Step& step : steps) {
+        EXPECT_EQ(sent(step.name), step.sent) << step.name << " " << report;
+        EXPECT_EQ(shown(step.name), step.shown) << step.name;
+    }
+    for (const char* picture : {"gestures-rate", "gestures-colour"})
+        EXPECT_FALSE(QImage(out + QStringLiteral("/%1.png").arg(QLatin1String(picture))).isNull()) << picture;
+}
+
+INSTANTIATE_TEST_SUITE_P(Device, SelvaneGestures,
+                         ::testing::Values(Behaviour{"gestures-taken", false}, Behaviour{"gestures-refused", true}),
+                         [](const ::testing::TestParamInfo<Behaviour>& info) {
+                             return std::string(info.param.refusing ? "refused" : "taken");
+                         });
+
+} // namespace
