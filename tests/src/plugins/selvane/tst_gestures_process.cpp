@@ -3,8 +3,9 @@
 // given 1920 x 1080 at the bar dialog's 50 Hz in place of the rate it marks, then the
 // dialog is opened again and cancelled; in its property pop-up a custom 1280 x 720 at 50 Hz
 // from the refresh list is applied on the Timing tab, and on the Color tab the hue's
-// handle is dragged, the saturation's groove clicked and the gamma stepped with the Right
-// key after a click on its handle.
+// handle is dragged, the saturation's groove clicked, the gamma stepped with the Right key
+// after a click on its handle, the hue taken to its end and a page down by keys, the
+// brightness's handle dragged and the contrast's groove clicked.
 // Each gesture sends its records once, in order, and nothing else; the page, the model and
 // the tile then show what the device holds. Needs a network of its own (root).
 // Pictures go to <build>/test-output/selvane/<gestures-taken|gestures-refused>/.
@@ -105,6 +106,19 @@ TEST_P(SelvaneGestures, outputGesturesSendEachValueOnceAndShowWhatTheDeviceHolds
         // The gamma's handle pressed and let go in place: nothing; the Right key: one step.
         {"gammaHandle", "", colour("100", hue, saturation) + " focus=1 told="},
         {"gammaKey", update(R"({21} {"21":1.01})"), colour(gamma, hue, saturation) + " told="},
+        // End and Page Down on the hue's slider: its end, then a page below the hue shown,
+        // which is the device's 0 again after a refusal.
+        {"hueEnd", update(R"({20} {"20":180})"), colour(gamma, b.refusing ? "0" : "180", saturation) + " told="},
+        {"huePageDown", b.refusing ? update(R"({20} {"20":-10})") : update(R"({20} {"20":170})"),
+         colour(gamma, b.refusing ? "0" : "170", saturation) + " told="},
+        // The brightness's handle dragged in two moves and the contrast's groove left of its
+        // handle: each value with the channels the editor holds, once.
+        {"brightnessDragged",
+         update(R"({23} {"23":{"fields":[50,50,50,35],"type":"s_RGBAll"}})") + " | "
+             + update(R"({23} {"23":{"fields":[50,50,50,21],"type":"s_RGBAll"}})"),
+         std::string("page=") + (b.refusing ? "50/50 model=50/50" : "21/50 model=21/50") + " told="},
+        {"contrastGroove", update(R"({24} {"24":{"fields":[50,50,50,40],"type":"s_RGBAll"}})"),
+         std::string("page=") + (b.refusing ? "50/50 model=50/50" : "21/40 model=21/40") + " told="},
     };
     EXPECT_TRUE(run.report.contains("rateMarked=60 offered=1")) << report;
     // Typing the size and picking the rate send nothing before Apply.

@@ -683,7 +683,9 @@ private:
     // one it marks, then opened again and cancelled; in the pop-up a custom 1280 x 720 at
     // 50 Hz (from the refresh button's list) applied on the Timing tab; on the Color tab the
     // hue's handle dragged, the saturation's groove clicked beside its handle, the gamma's
-    // handle clicked without a move and then stepped with the Right key. After each
+    // handle clicked without a move and then stepped with the Right key, the hue taken to its
+    // end and a page down by keys, the brightness's handle dragged and the contrast's groove
+    // clicked. After each
     // "<step>: <what the page, the model and the tile show> told=<the boxes the step showed>".
     void driveGestures(QWidget* window)
     {
@@ -814,6 +816,31 @@ private:
         QTest::keyClick(gamma, Qt::Key_Right);
         QCoreApplication::processEvents();
         reportShown(QStringLiteral("gammaKey"), values());
+        // The hue's handle clicked, then End and Page Down.
+        QSlider* hue = colour->hueSlider()->getSlider();
+        tiventest::clickAt(hue, tiventest::sliderPart(hue).center());
+        QTest::keyClick(hue, Qt::Key_End);
+        QCoreApplication::processEvents();
+        reportShown(QStringLiteral("hueEnd"), values());
+        QTest::keyClick(hue, Qt::Key_PageDown);
+        QCoreApplication::processEvents();
+        reportShown(QStringLiteral("huePageDown"), values());
+        // The brightness's handle 40 pixels to the left in two moves; the contrast's groove
+        // clicked halfway between its left end and its handle.
+        const auto levels = [colour, o] {
+            return QStringLiteral("page=%1/%2 model=%3/%4")
+                .arg(colour->brightnessEditor()->allSlider()->getCurValue())
+                .arg(colour->contrastEditor()->allSlider()->getCurValue())
+                .arg(o->getBrightnessRGB().m4)
+                .arg(o->getContrastRGB().m4);
+        };
+        tiventest::dragSliderHandle(colour->brightnessEditor()->allSlider()->getSlider(), -40, 2);
+        reportShown(QStringLiteral("brightnessDragged"), levels());
+        QSlider* contrast = colour->contrastEditor()->allSlider()->getSlider();
+        const QRect contrastHandle = tiventest::sliderPart(contrast);
+        const QRect contrastGroove = tiventest::sliderPart(contrast, QStyle::SC_SliderGroove);
+        tiventest::clickAt(contrast, QPoint((contrastGroove.left() + contrastHandle.left()) / 2, contrastHandle.center().y()));
+        reportShown(QStringLiteral("contrastGroove"), levels());
         savePicture(popup, QStringLiteral("gestures-colour.png"));
         popup->close();
     }
