@@ -1,5 +1,6 @@
 // The real Tiven of the build, offscreen, with the real KorvoServer and one emulated device
-// holding the demo device that takes output updates, or refuses them. A free output is
+// holding the demo device that takes output updates, refuses them, or stops answering at
+// its first one. A free output is
 // given 1920 x 1080 at the bar dialog's 50 Hz in place of the rate it marks, then the
 // dialog is opened again and cancelled; in its property pop-up a custom 1280 x 720 at 50 Hz
 // from the refresh list is applied on the Timing tab, and on the Color tab the hue's
@@ -8,7 +9,7 @@
 // brightness's handle dragged and the contrast's groove clicked.
 // Each gesture sends its records once, in order, and nothing else; the page, the model and
 // the tile then show what the device holds. Needs a network of its own (root).
-// Pictures go to <build>/test-output/selvane/<gestures-taken|gestures-refused>/.
+// Pictures go to <build>/test-output/selvane/<gestures-taken|gestures-refused|gestures-mute>/.
 #include "emulateddemoinstall.h"
 #include "testoutput.h"
 
@@ -23,8 +24,12 @@ namespace emu = tiventest::emulator;
 
 struct Behaviour
 {
-    const char* name; // the pictures' subfolder
-    bool refusing;    // the device refuses output updates
+    const char* name;    // the pictures' subfolder
+    const char* option;  // the emulator's option, given "Update:Model::Output"; null for none
+    const char* verdict; // what the device made of each update
+    const char* status;  // the status bar after the first update
+    // The device refuses or leaves unanswered each output update: it keeps what it held.
+    bool declining() const { return option != nullptr; }
 };
 
 void PrintTo(const Behaviour& b, std::ostream* out) { *out << b.name; }
@@ -37,8 +42,8 @@ TEST_P(SelvaneGestures, outputGesturesSendEachValueOnceAndShowWhatTheDeviceHolds
 {
     const Behaviour& b = GetParam();
     QStringList options;
-    if (b.refusing)
-        options << QStringLiteral("--refuse") << QStringLiteral("Update:Model::Output");
+    if (b.declining())
+        options << QLatin1String(b.option) << QStringLiteral("Update:Model::Output");
     tiventest::EmulatedDemoInstall demo(options);
     if (!demo.skip.isEmpty())
         GTEST_SKIP() << demo.skip.toStdString();
@@ -55,16 +60,14 @@ TEST_P(SelvaneGestures, outputGesturesSendEachValueOnceAndShowWhatTheDeviceHolds
     const std::string report = run.report.join('|').toStdString();
     ASSERT_TRUE(run.report.contains("done")) << report << run.err.right(3000).toStdString();
 
-    const char* verdict = b.refusing ? "refused" : "accepted";
     const auto sent = [&](const char* step) { return emu::changesWithVerdicts(actions, step); };
     const auto shown = [&](const char* step) { return emu::reportedAt(run.report, step); };
     const auto update = [&](const char* keysAndValues) {
-        return std::string("Update Model::Output 6 ") + keysAndValues + " " + verdict;
+        return std::string("Update Model::Output 6 ") + keysAndValues + " " + b.verdict;
     };
     // What the bar, the tile and the model show after each step, and the status bar.
     const auto bar = [&](const std::string& resolution) {
-        return "bar=" + resolution + "Hz tile=" + resolution + "Hz model=" + resolution + " status="
-               + (b.refusing ? "Change on the device, failure reason: Refused 9000" : "Device sync");
+        return "bar=" + resolution + "Hz tile=" + resolution + "Hz model=" + resolution + " status=" + b.status;
     };
     struct Step
     {
@@ -73,12 +76,12 @@ TEST_P(SelvaneGestures, outputGesturesSendEachValueOnceAndShowWhatTheDeviceHolds
         std::string shown;
     };
     // The device holds 1920 x 1080 at 60 Hz until it takes a timing.
-    const std::string first = b.refusing ? "1920x1080@60" : "1280x720@60";
-    const std::string rated = b.refusing ? "1920x1080@60" : "1920x1080@50";
-    const std::string custom = b.refusing ? "1920x1080@60" : "1280x720@50";
-    const std::string hue = b.refusing ? "0" : "159";
-    const std::string saturation = b.refusing ? "50" : "60";
-    const std::string gamma = b.refusing ? "100" : "101";
+    const std::string first = b.declining() ? "1920x1080@60" : "1280x720@60";
+    const std::string rated = b.declining() ? "1920x1080@60" : "1920x1080@50";
+    const std::string custom = b.declining() ? "1920x1080@60" : "1280x720@50";
+    const std::string hue = b.declining() ? "0" : "159";
+    const std::string saturation = b.declining() ? "50" : "60";
+    const std::string gamma = b.declining() ? "100" : "101";
     const auto colour = [](const std::string& g, const std::string& h, const std::string& s) {
         return "page=" + g + "/" + h + "/" + s + "/50 model=" + g + "/" + h + "/" + s;
     };
@@ -108,17 +111,17 @@ TEST_P(SelvaneGestures, outputGesturesSendEachValueOnceAndShowWhatTheDeviceHolds
         {"gammaKey", update(R"({21} {"21":1.01})"), colour(gamma, hue, saturation) + " told="},
         // End and Page Down on the hue's slider: its end, then a page below the hue shown,
         // which is the device's 0 again after a refusal.
-        {"hueEnd", update(R"({20} {"20":180})"), colour(gamma, b.refusing ? "0" : "180", saturation) + " told="},
-        {"huePageDown", b.refusing ? update(R"({20} {"20":-10})") : update(R"({20} {"20":170})"),
-         colour(gamma, b.refusing ? "0" : "170", saturation) + " told="},
+        {"hueEnd", update(R"({20} {"20":180})"), colour(gamma, b.declining() ? "0" : "180", saturation) + " told="},
+        {"huePageDown", b.declining() ? update(R"({20} {"20":-10})") : update(R"({20} {"20":170})"),
+         colour(gamma, b.declining() ? "0" : "170", saturation) + " told="},
         // The brightness's handle dragged in two moves and the contrast's groove left of its
         // handle: each value with the channels the editor holds, once.
         {"brightnessDragged",
          update(R"({23} {"23":{"fields":[50,50,50,35],"type":"s_RGBAll"}})") + " | "
              + update(R"({23} {"23":{"fields":[50,50,50,21],"type":"s_RGBAll"}})"),
-         std::string("page=") + (b.refusing ? "50/50 model=50/50" : "21/50 model=21/50") + " told="},
+         std::string("page=") + (b.declining() ? "50/50 model=50/50" : "21/50 model=21/50") + " told="},
         {"contrastGroove", update(R"({24} {"24":{"fields":[50,50,50,40],"type":"s_RGBAll"}})"),
-         std::string("page=") + (b.refusing ? "50/50 model=50/50" : "21/40 model=21/40") + " told="},
+         std::string("page=") + (b.declining() ? "50/50 model=50/50" : "21/40 model=21/40") + " told="},
     };
     EXPECT_TRUE(run.report.contains("rateMarked=60 offered=1")) << report;
     // Typing the size and picking the rate send nothing before Apply.
@@ -132,9 +135,11 @@ TEST_P(SelvaneGestures, outputGesturesSendEachValueOnceAndShowWhatTheDeviceHolds
 }
 
 INSTANTIATE_TEST_SUITE_P(Device, SelvaneGestures,
-                         ::testing::Values(Behaviour{"gestures-taken", false}, Behaviour{"gestures-refused", true}),
-                         [](const ::testing::TestParamInfo<Behaviour>& info) {
-                             return std::string(info.param.refusing ? "refused" : "taken");
-                         });
+                         ::testing::Values(Behaviour{"gestures-taken", nullptr, "accepted", "Device sync"},
+                                           Behaviour{"gestures-refused", "--refuse", "refused",
+                                                     "Change on the device, failure reason: Refused 9000"},
+                                           Behaviour{"gestures-mute", "--mute-at", "unanswered",
+                                                     "Change on the device,Device response timed out"}),
+                         [](const ::testing::TestParamInfo<Behaviour>& info) { return std::string(info.param.verdict); });
 
 } // namespace
