@@ -10,10 +10,8 @@
 // Each gesture sends its records once, in order, and nothing else; the page, the model and
 // the tile then show what the device holds. Needs a network of its own (root).
 // Pictures go to <build>/test-output/selvane/<gestures-taken|gestures-refused|gestures-mute>/.
-#include "emulateddemoinstall.h"
-#include "testoutput.h"
+#include "driver/driverrun.h"
 
-#include <QDir>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -44,19 +42,13 @@ TEST_P(SelvaneGestures, outputGesturesSendEachValueOnceAndShowWhatTheDeviceHolds
     QStringList options;
     if (b.declining())
         options << QLatin1String(b.option) << QStringLiteral("Update:Model::Output");
-    tiventest::EmulatedDemoInstall demo(options);
-    if (!demo.skip.isEmpty())
-        GTEST_SKIP() << demo.skip.toStdString();
-    ASSERT_TRUE(demo.isReady());
-    const QString out = tiventest::testOutputSubfolder("selvane", b.name);
-    QDir(out).removeRecursively();
-    QDir().mkpath(out);
-    QProcessEnvironment env = demo.environment();
-    env.insert("TIVEN_SELVANE_DRIVE", out);
-    env.insert("TIVEN_SELVANE_GESTURES", "1");
-    const tiventest::TivenRun run = demo.install.run(QStringLiteral(SELVANEDRIVER_FOLDER), out, env);
-    const QList<emu::Action> actions = demo.actions(run.report);
-    demo.stopEmulator();
+    const tiventest::SelvaneDriverRun driven = tiventest::runSelvaneDriver(options, b.name, "TIVEN_SELVANE_GESTURES");
+    if (!driven.skip.isEmpty())
+        GTEST_SKIP() << driven.skip.toStdString();
+    ASSERT_TRUE(driven.ready);
+    const tiventest::TivenRun& run = driven.window;
+    const QList<emu::Action>& actions = driven.actions;
+    const QString& out = driven.out;
     const std::string report = run.report.join('|').toStdString();
     ASSERT_TRUE(run.report.contains("done")) << report << run.err.right(3000).toStdString();
 

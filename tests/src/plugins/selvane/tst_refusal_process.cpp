@@ -9,10 +9,8 @@
 // loses the focus); the device holds nothing new, the user is told once where the page
 // tells, and the page, the model and the tile show what the device last confirmed. Needs a network of its own (root).
 // Pictures go to <build>/test-output/selvane/<refusal|mute>/.
-#include "emulateddemoinstall.h"
-#include "testoutput.h"
+#include "driver/driverrun.h"
 
-#include <QDir>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -38,19 +36,13 @@ class SelvaneRefusal : public ::testing::TestWithParam<Behaviour>
 TEST_P(SelvaneRefusal, outputEditsTheDeviceDoesNotTakeLeaveWhatItConfirmed)
 {
     const Behaviour& b = GetParam();
-    tiventest::EmulatedDemoInstall demo({QLatin1String(b.option), QStringLiteral("Update:Model::Output")});
-    if (!demo.skip.isEmpty())
-        GTEST_SKIP() << demo.skip.toStdString();
-    ASSERT_TRUE(demo.isReady());
-    const QString out = tiventest::testOutputSubfolder("selvane", b.name);
-    QDir(out).removeRecursively();
-    QDir().mkpath(out);
-    QProcessEnvironment env = demo.environment();
-    env.insert("TIVEN_SELVANE_DRIVE", out);
-    env.insert("TIVEN_SELVANE_REFUSAL", "1");
-    const tiventest::TivenRun run = demo.install.run(QStringLiteral(SELVANEDRIVER_FOLDER), out, env);
-    const QList<emu::Action> actions = demo.actions(run.report);
-    demo.stopEmulator();
+    const tiventest::SelvaneDriverRun driven = tiventest::runSelvaneDriver({QLatin1String(b.option), QStringLiteral("Update:Model::Output")}, b.name, "TIVEN_SELVANE_REFUSAL");
+    if (!driven.skip.isEmpty())
+        GTEST_SKIP() << driven.skip.toStdString();
+    ASSERT_TRUE(driven.ready);
+    const tiventest::TivenRun& run = driven.window;
+    const QList<emu::Action>& actions = driven.actions;
+    const QString& out = driven.out;
     const std::string report = run.report.join('|').toStdString();
     ASSERT_TRUE(run.report.contains("done")) << report << run.err.right(3000).toStdString();
 

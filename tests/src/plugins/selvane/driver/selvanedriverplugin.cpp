@@ -645,19 +645,12 @@ private:
     // pop-up's General, Timing and Color tabs, each edit refused.
     void driveRefused(QWidget* window)
     {
-        boxesSinceLast();
-        Selvane::Internal::SelvaneCenterWidget* centre = centrePage(window);
-        if (!centre) {
-            report(QStringLiteral("noOutputPage"));
+        const FreeOutput free = giveFreeOutputStandardResolution(window);
+        if (!free.tile)
             return;
-        }
-        chooseResolution(window, QStringLiteral("1280x720"));
-        Model::Output* output = firstOutput();
-        Selvane::Internal::OutputItemPushButton* tile = tileOf(centre, output);
-        if (!output || !tile) {
-            report(QStringLiteral("noFreeOutput"));
-            return;
-        }
+        Selvane::Internal::SelvaneCenterWidget* centre = free.centre;
+        Model::Output* output = free.output;
+        Selvane::Internal::OutputItemPushButton* tile = free.tile;
         QStatusBar* status = window->findChild<QStatusBar*>();
         const auto bar = [&] {
             return QStringLiteral("bar=%1/%2 tile=%3/%4 model=%5/%6x%7 status=%8")
@@ -679,6 +672,35 @@ private:
             report(QStringLiteral("general=missing"));
     }
 
+    // The free output the bar is working on, with its page and tile.
+    struct FreeOutput
+    {
+        Selvane::Internal::SelvaneCenterWidget* centre = nullptr;
+        Model::Output* output = nullptr;
+        Selvane::Internal::OutputItemPushButton* tile = nullptr;
+    };
+
+    // The centre page's free output given 1280 x 720 from the bar's dialog; an empty
+    // FreeOutput, reported, when the page or the output does not show.
+    FreeOutput giveFreeOutputStandardResolution(QWidget* window)
+    {
+        boxesSinceLast();
+        FreeOutput free;
+        free.centre = centrePage(window);
+        if (!free.centre) {
+            report(QStringLiteral("noOutputPage"));
+            return {};
+        }
+        chooseResolution(window, QStringLiteral("1280x720"));
+        free.output = firstOutput();
+        free.tile = tileOf(free.centre, free.output);
+        if (!free.output || !free.tile) {
+            report(QStringLiteral("noFreeOutput"));
+            return {};
+        }
+        return free;
+    }
+
     // The gestures list: the bar's resolution dialog given a size and a rate other than the
     // one it marks, then opened again and cancelled; in the pop-up a custom 1280 x 720 at
     // 50 Hz (from the refresh button's list) applied on the Timing tab; on the Color tab the
@@ -689,19 +711,12 @@ private:
     // "<step>: <what the page, the model and the tile show> told=<the boxes the step showed>".
     void driveGestures(QWidget* window)
     {
-        boxesSinceLast();
-        Selvane::Internal::SelvaneCenterWidget* centre = centrePage(window);
-        if (!centre) {
-            report(QStringLiteral("noOutputPage"));
+        const FreeOutput free = giveFreeOutputStandardResolution(window);
+        if (!free.tile)
             return;
-        }
-        chooseResolution(window, QStringLiteral("1280x720"));
-        Model::Output* output = firstOutput();
-        Selvane::Internal::OutputItemPushButton* tile = tileOf(centre, output);
-        if (!output || !tile) {
-            report(QStringLiteral("noFreeOutput"));
-            return;
-        }
+        Selvane::Internal::SelvaneCenterWidget* centre = free.centre;
+        Model::Output* output = free.output;
+        Selvane::Internal::OutputItemPushButton* tile = free.tile;
         QStatusBar* status = window->findChild<QStatusBar*>();
         const auto bar = [&] {
             return QStringLiteral("bar=%1 tile=%2 model=%3x%4@%5 status=%6")
