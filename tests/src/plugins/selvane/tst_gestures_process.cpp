@@ -10,7 +10,9 @@
 // Each gesture sends its records once, in order, and nothing else; the page, the model and
 // the tile then show what the device holds. Needs a network of its own (root).
 // Pictures go to <build>/test-output/selvane/<gestures-taken|gestures-refused|gestures-mute>/.
-#include "driver/driverrun.h"
+#include <refusedsteps.h>
+
+#include <QDir>
 
 #include <QImage>
 
@@ -42,7 +44,11 @@ TEST_P(SelvaneGestures, outputGesturesSendEachValueOnceAndShowWhatTheDeviceHolds
     QStringList options;
     if (b.declining())
         options << QLatin1String(b.option) << QStringLiteral("Update:Model::Output");
-    const tiventest::SelvaneDriverRun driven = tiventest::runSelvaneDriver(options, b.name, "TIVEN_SELVANE_GESTURES");
+    // Pictures of an earlier run do not stand in for this run's.
+    QDir(tiventest::testOutputRoot() + QStringLiteral("/selvane/") + QLatin1String(b.name)).removeRecursively();
+    const tiventest::RefusedStepsRun driven =
+        tiventest::runRefusedSteps(options, "selvane", b.name, QStringLiteral(SELVANEDRIVER_FOLDER),
+                                   "TIVEN_SELVANE_DRIVE", "TIVEN_SELVANE_GESTURES", "1");
     if (!driven.skip.isEmpty())
         GTEST_SKIP() << driven.skip.toStdString();
     ASSERT_TRUE(driven.ready);

@@ -9,8 +9,9 @@
 // loses the focus); the device holds nothing new, the user is told once where the page
 // tells, and the page, the model and the tile show what the device last confirmed. Needs a network of its own (root).
 // Pictures go to <build>/test-output/selvane/<refusal|mute>/.
-#include "driver/driverrun.h"
+#include <refusedsteps.h>
 
+#include <QDir>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -36,7 +37,11 @@ class SelvaneRefusal : public ::testing::TestWithParam<Behaviour>
 TEST_P(SelvaneRefusal, outputEditsTheDeviceDoesNotTakeLeaveWhatItConfirmed)
 {
     const Behaviour& b = GetParam();
-    const tiventest::SelvaneDriverRun driven = tiventest::runSelvaneDriver({QLatin1String(b.option), QStringLiteral("Update:Model::Output")}, b.name, "TIVEN_SELVANE_REFUSAL");
+    // Pictures of an earlier run do not stand in for this run's.
+    QDir(tiventest::testOutputRoot() + QStringLiteral("/selvane/") + QLatin1String(b.name)).removeRecursively();
+    const tiventest::RefusedStepsRun driven =
+        tiventest::runRefusedSteps({QLatin1String(b.option), QStringLiteral("Update:Model::Output")}, "selvane", b.name, QStringLiteral(SELVANEDRIVER_FOLDER),
+                                   "TIVEN_SELVANE_DRIVE", "TIVEN_SELVANE_REFUSAL", "1");
     if (!driven.skip.isEmpty())
         GTEST_SKIP() << driven.skip.toStdString();
     ASSERT_TRUE(driven.ready);
