@@ -9,14 +9,20 @@
 #include <korvoutils/udiskwatcher.h>
 #include <zelkwidgets/framelessmessagebox.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Korvo::Widgets;
 namespace zt = Zelk::Widgets::testing;
@@ -121,6 +127,132 @@ TEST_F(FileDialogGapsTest, aListedFolderThatIsGoneFallsBackToTheDisk)
     d->uDiskWatcher()->refreshUDisk();
     EXPECT_EQ(listed(d.get()), QStringList{"report.txt"});
     EXPECT_EQ(model->currentPath(), QFileInfo(disk).canonicalFilePath());
+}
+
+// Acts on the file dialog once a modal run has shown it: the static functions build and run
+// their own dialog, so the test reaches it as a user does, on the screen.
+void whenShown(const std::function<void(FileDialogEx*)>& act)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(0);
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* d = qobject_cast<FileDialogEx*>(w);
+            if (d && d->isVisible() && QApplication::activeModalWidget() == d) {
+                poll->stop();
+                poll->deleteLater();
+                act(d);
+                return;
+            }
+        }
+    });
+    poll->start();
+}
+
+// The static functions hand back what was chosen in the dialog they ran, and nothing when
+// it was cancelled.
+TEST_F(FileDialogGapsTest, theStaticFunctionsReturnTheChoice)
+{
+    QFile notes(disk + "/notes.doc");
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.close();
+    const QString base = QFileInfo(disk).canonicalFilePath();
+    auto choose = [this](const QString& typed, const char* button) {
+        whenShown([this, typed, button](FileDialogEx* d) {
+            d->uDiskWatcher()->setRoots({disk});
+            d->uDiskWatcher()->refreshUDisk();
+            d->findChild<QLineEdit*>("fileNameEdit")->setText(typed);
+            auto* b = d->findChild<QPushButton*>(button);
+            QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
+            // A dialog that did not end is ended here, so the run cannot hang the test.
+            if (d->isVisible())
+                d->reject();
+        });
+    };
+    auto canonical = [](const QStringList& paths) {
+        QStringList out;
+        for (const QString& p : paths)
+            out << QFileInfo(p).canonicalFilePath();
+        return out;
+    };
+
+    choose("report.txt", "btnOK");
+    EXPECT_EQ(canonical({FileDialogEx::getOpenFileName(nullptr, "Pick", "All (*)")}), QStringList{base + "/report.txt"});
+    choose("\"report.txt\" \"notes.doc\"", "btnOK");
+    QStringList many = canonical(FileDialogEx::getOpenFileNames(nullptr, "Pick", "All (*)"));
+    many.sort();
+    EXPECT_EQ(many, (QStringList{base + "/notes.doc", base + "/report.txt"}));
+    choose("photos", "btnOK");
+    EXPECT_EQ(canonical({FileDialogEx::getExistingDirectory(nullptr, "Pick")}), QStringList{base + "/photos"});
+    choose("new.txt", "btnOK");
+    EXPECT_EQ(FileDialogEx::getSaveFileName(nullptr, "Pick", tmp.path(), "All (*)"), base + "/new.txt");
+
+    choose("report.txt", "btnCancel");
+    EXPECT_TRUE(FileDialogEx::getOpenFileName(nullptr, "Pick", "All (*)").isEmpty());
+    choose("\"report.txt\" \"notes.doc\"", "btnCancel");
+    EXPECT_TRUE(FileDialogEx::getOpenFileNames(nullptr, "Pick", "All (*)").isEmpty());
+}
+
+// Each kind of file has its own icon, the same for every file of the kind whatever the case
+// of its suffix.
+TEST_F(FileDialogGapsTest, theListShowsOneIconPerKindOfFile)
+{
+    const QStringList names = {"a.jpg", "B.PNG", "c.mp4", "d.doc", "e.xlsx", "f.ppt", "g.zip",
+                               "h.korvopro", "i.IMG", "j.txt", "README"};
+    // The kind of each name above: equal numbers share an icon, different numbers do not.
+    const int kinds[] = {0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 8};
+    for (const QString& name : names) {
+        QFile f(disk + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << name.toStdString();
+    }
+    FileDialogExRightListModel m(QString(), nullptr);
+    m.setRootPath(disk);
+    m.setNameFilters({"*"});
+    m.entryDirectory(disk, QDir::Files);
+    auto iconOf = [&](const QString& name) {
+        return m.indexOfPath(QFileInfo(disk + "/" + name).absoluteFilePath()).data(Qt::DecorationRole).value<QIcon>();
+    };
+    for (int i = 0; i < names.size(); ++i) {
+        ASSERT_FALSE(iconOf(names[i]).isNull()) << names[i].toStdString();
+        for (int j = 0; j < i; ++j) {
+            EXPECT_EQ(iconOf(names[i]).cacheKey() == iconOf(names[j]).cacheKey(), kinds[i] == kinds[j])
+                << names[i].toStdString() << " and " << names[j].toStdString();
+        }
+    }
+}
+
+// Writing to a row: the roles the model keeps are stored and reported so; another role, or
+// no row at all, is refused and changes nothing.
+TEST_F(FileDialogGapsTest, writingARowReportsWhatWasStored)
+{
+    FileDialogExRightListModel m(QString(), nullptr);
+    m.setRootPath(disk);
+    m.setNameFilters({"*"});
+    m.entryDirectory(disk, QDir::Files);
+    ASSERT_GE(m.rowCount(), 2);
+    const QModelIndex row = m.index(1, 0);
+    const struct
+    {
+        int role;
+        QVariant value;
+        QVariant readBack;
+    } stored[] = {
+        {Qt::DisplayRole, QString("renamed"), QString("renamed")},
+        {FileDialogExRightListModel::CheckRole, true, 2},
+        {FileDialogExRightListModel::ParentEntryRole, true, true},
+        {FileDialogExRightListModel::FullPathRole, QString("/x/y"), QString("/x/y")},
+    };
+    for (const auto& c : stored) {
+        EXPECT_TRUE(m.setData(row, c.value, c.role)) << c.role;
+        EXPECT_EQ(m.data(row, c.role), c.readBack) << c.role;
+    }
+    const QVariant tip = m.data(row, Qt::ToolTipRole);
+    EXPECT_FALSE(m.setData(row, QString("tip"), Qt::ToolTipRole));
+    EXPECT_EQ(m.data(row, Qt::ToolTipRole), tip);
+    EXPECT_FALSE(m.setData(row, QString("edited"), Qt::EditRole));
+
+    EXPECT_FALSE(m.setData(QModelIndex(), true, FileDialogExRightListModel::CheckRole));
+    EXPECT_EQ(m.data(QModelIndex(), FileDialogExRightListModel::FullPathRole), QVariant(false));
 }
 
 } // namespace
