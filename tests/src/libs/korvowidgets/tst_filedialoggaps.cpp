@@ -3,6 +3,7 @@
 #include "widgettestsupport.h"
 
 #include "filedialogexrightlistmodel.h"
+#include "udisklistwidget.h"
 
 #include <korvowidgets/filedialogex.h>
 
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -253,6 +255,25 @@ TEST_F(FileDialogGapsTest, writingARowReportsWhatWasStored)
 
     EXPECT_FALSE(m.setData(QModelIndex(), true, FileDialogExRightListModel::CheckRole));
     EXPECT_EQ(m.data(QModelIndex(), FileDialogExRightListModel::FullPathRole), QVariant(false));
+}
+
+// The disk column is a plain strip of disks: none of the strip's own navigation buttons is
+// shown beside them, and only a listed path counts as a listed disk.
+TEST_F(FileDialogGapsTest, theDiskColumnShowsOnlyTheDisks)
+{
+    auto d = dialog(QFileDialog::ExistingFile);
+    d->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+    auto* list = d->findChild<UDiskListWidget*>("frameUDiskList");
+    ASSERT_TRUE(list);
+    for (const auto type : {NaviSliderFrame::NaviAdd, NaviSliderFrame::NaviPrev, NaviSliderFrame::NaviNext,
+                            NaviSliderFrame::NaviClear}) {
+        QToolButton* button = list->getPredefinedNaviButton(type);
+        EXPECT_TRUE(!button || !button->isVisibleTo(d.get())) << type;
+    }
+    EXPECT_TRUE(list->containsItem(disk));
+    EXPECT_FALSE(list->containsItem(disk + "/photos"));
+    EXPECT_FALSE(list->containsItem(QString()));
 }
 
 } // namespace
