@@ -276,4 +276,18 @@ TEST_F(FileDialogGapsTest, theDiskColumnShowsOnlyTheDisks)
     EXPECT_FALSE(list->containsItem(QString()));
 }
 
+// Only a backslash starts an escape in the mount table: a disk named with digits keeps its
+// name, and a line too short to name a mount point is passed over.
+TEST(UDiskWatcherMounts, digitsInANameAreNoEscapeAndShortLinesAreSkipped)
+{
+    const QString table = "/dev/sdb1 /media/kim/CAM100 vfat rw 0 0\n"
+                          "broken\n"
+                          "/dev/sdc1 /media/kim/A\\040B vfat rw 0 0\n";
+    const auto disks = Korvo::Utils::UDiskWatcher::disksFromMounts(table, {"/media/kim"},
+                                                                   [](const QString&) { return true; });
+    ASSERT_EQ(disks.size(), 2);
+    EXPECT_EQ(disks[0], qMakePair(QString("CAM100"), QString("/media/kim/CAM100")));
+    EXPECT_EQ(disks[1], qMakePair(QString("A B"), QString("/media/kim/A B")));
+}
+
 } // namespace
