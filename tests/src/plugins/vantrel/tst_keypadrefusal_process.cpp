@@ -13,10 +13,11 @@
 //   is handed: lamps, backlight, clock and a port's address, the device receiving nothing;
 // - the pop-up's SWAP and PGM EDIT refused, then taken, and the keypad's TAKE with SWAP on
 //   and off;
-// - FTB, FREEZE PGM and CUT on a device that refuses screen batches, then takes them.
+// - FTB, FREEZE PGM and CUT on a device that refuses screen batches, then takes them;
+// - the screen band's next page and its SCREEN 01 refused, then taken; FREEZE PVW and LOAD.
 // Discovery needs a network of the test's own (root). Pictures go to
 // <build>/test-output/vantrel/refusals/, .../mute/, .../program/, .../panel/, .../function/,
-// .../fade/ and .../cut/.
+// .../fade/, .../cut/ and .../pages/.
 #include "emulateddemoinstall.h"
 #include "testoutput.h"
 
@@ -714,4 +715,77 @@ TEST(VantrelCut, aCutTheDeviceRefusesLeavesBothBusesAndTheNextCutWorks)
     expectShown(run, QStringLiteral("cut: model=Screen 1,Screen 2/Screen 1 pvw=Layer 1:0,layer 2:1 pgm=2 "
                                     "presets=1@0:40:3,2@0:39:3"));
     EXPECT_FALSE(QImage(run.out + "/cut.png").isNull());
+}
+
+// The screen band's next page clicked as a user does: its SCREEN 01, on a device that
+// refuses to make screens, sends its one create and leaves the screens as the device
+// holds them; taken, a screen is made and bound to the second page's key. Back on the
+// first page, FREEZE PVW and LOAD send nothing.
+TEST(VantrelPages, aScreenKeyOfTheNextPageReachesTheDeviceOnceAndARefusalLeavesNoScreen)
+{
+    const KeypadRun run = runKeypad("pages", {});
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    ASSERT_TRUE(ranThrough(run));
+    const Sent steps[] = {
+        {"before", ""},
+        // The next page, and back, send nothing.
+        {"screen-page", ""},
+        {"refusing", ""},
+        // The second page's SCREEN 01, free: the screen's create, refused; nothing follows it.
+        {"page-screen-refused", "Create Model::Screen 2 {} refused"},
+        {"accepting", ""},
+        // Taken: the screen made, bound to the second page's key, given a free output and its
+        // mosaic, lit as the active screen; the first screen's key turns yellow.
+        {"page-screen",
+         "Create Model::Screen 2 {} accepted | Update Model::Screen 2 {24} accepted | "
+         "Update Model::Screen 2 {13,16} accepted | Update Model::Screen 2 {46} accepted | "
+         "Update Model::Screen 2 {12,45,46,47} accepted | Update Model::Screen 2 {3} accepted | "
+         "Update Model::Screen 2 {26} accepted | Update Model::Screen 0 {26} accepted | "
+         "Update Model::Screen 2 {26} accepted"},
+        {"first-page", ""},
+        // FREEZE PVW is no device action any more, and LOAD has none from the replica.
+        {"freeze-pvw", ""},
+        {"load", ""},
+    };
+    ASSERT_EQ(run.actions.size(), int(std::size(steps)) + 1) << all(run.report);
+    expectSentOnce(run, steps);
+    const Value values[] = {
+        {"page-screen", "24", 0, R"({"fields":[1,25],"type":"pair"})"},
+        {"page-screen", "26", 0, "3"},
+        {"page-screen", "26", 1, "3"},
+        {"page-screen", "26", 2, "2"},
+    };
+    expectValues(run, values);
+
+    // The refusal is told, and the screens and the keys stay as the device holds them; the
+    // second page shows its own screen keys, unlit. Taken, the new screen is the active
+    // one and lights SCREEN 01 of the second page; back on the first, the first two
+    // screens' keys are yellow.
+    const QString made = QStringLiteral("model=Screen 1,Screen 2,Screen 3/Screen 3 pvw= pgm=0 presets=1@0:40:3,2@0:39:3");
+    const struct
+    {
+        const char* step;
+        const char* page;
+        const char* told;
+        const char* lamps;
+        QString model;
+    } shown[] = {
+        {"screen-page", "Page 2", "", "25:icon_white,26:icon_white,27:icon_white,91:plain,102:plain", kHeld},
+        {"page-screen-refused", "Page 2", "Create on the device, failure reason: Refused 9000",
+         "25:icon_white,26:icon_white,27:icon_white,91:plain,102:plain", kHeld},
+        {"page-screen", "Page 2", "", "25:icon_green,26:icon_white,27:icon_white,91:bg_bigkey_lightred,102:plain", made},
+        {"first-page", "Page 1", "", "25:icon_yellow,26:icon_yellow,27:icon_white,91:bg_bigkey_lightred,102:plain", made},
+        {"freeze-pvw", "Page 1", "", "25:icon_yellow,26:icon_yellow,27:icon_white,91:bg_bigkey_lightred,102:plain", made},
+    };
+    for (const auto& s : shown) {
+        const QString step = QLatin1String(s.step);
+        expectShown(run, step + QStringLiteral(": page=") + QLatin1String(s.page));
+        expectShown(run, step + QStringLiteral(": told=") + QLatin1String(s.told) + QLatin1Char(';'));
+        expectShown(run, step + QStringLiteral(": lamps=") + QLatin1String(s.lamps));
+        expectShown(run, step + QStringLiteral(": ") + s.model);
+    }
+    expectShown(run, QStringLiteral("load: told=;"));
+    expectShown(run, QStringLiteral("load: ") + made);
+    expectPictures(run, {"page-screen", "first-page"});
 }

@@ -18,7 +18,9 @@
 // and TAKE), each key followed by the device's records, the flags, the two keys' lamps and
 // what the user was told; or "fade" (FTB and FREEZE PGM refused, then taken, FREEZE PGM
 // while fading refused and taken, and FREEZE PGM again), each key followed by the keys'
-// report and what the screen holds; or "cut" (CUT refused, then taken).
+// report and what the screen holds; or "cut" (CUT refused, then taken); or "pages" (the
+// screen band's next page and its SCREEN 01 refused, then taken, the first page again,
+// FREEZE PVW and LOAD).
 #include <demodevice.h>
 #include <driverplugin.h>
 
@@ -180,7 +182,7 @@ private:
         const QString steps = qEnvironmentVariable("TIVEN_VANTREL_STEPS");
         if (steps == QLatin1String("refusals") || steps == QLatin1String("mute") || steps == QLatin1String("program")
             || steps == QLatin1String("function") || steps == QLatin1String("fade")
-            || steps == QLatin1String("cut")) {
+            || steps == QLatin1String("cut") || steps == QLatin1String("pages")) {
             m_window = window;
             watchStatusBar(window);
             if (steps == QLatin1String("refusals"))
@@ -193,6 +195,8 @@ private:
                 fadeSteps(device);
             else if (steps == QLatin1String("cut"))
                 cutSteps(device);
+            else if (steps == QLatin1String("pages"))
+                pageSteps(device);
             else
                 muteSteps(device);
             finish(window);
@@ -957,6 +961,36 @@ private:
         pressKey(pad, 100);
         reportKeys(QStringLiteral("cut"), pad, device, keys);
         savePicture(m_window, QStringLiteral("cut.png"));
+    }
+
+    // The screen band's next page and its SCREEN 01 on a device that refuses to make
+    // screens, then on one that does, and the first page again; then FREEZE PVW and LOAD,
+    // which have no device action from the replica. After each key the keys' report and
+    // "<step>: page=<the screen band's page text>".
+    void pageSteps(const std::shared_ptr<Model::Device>& device)
+    {
+        Vantrel::Internal::keypad* pad = startKeySteps(device);
+        if (!pad)
+            return;
+        const QList<int> keys{25, 26, 27, 91, 102};
+        const auto step = [&](const char* name, int key) {
+            pressKey(pad, key);
+            reportKeys(QLatin1String(name), pad, device, keys);
+            auto* label = pad->oledLabel(Vantrel::Internal::keypad::oledSlotOfKey(81));
+            report(QStringLiteral("%1: page=%2").arg(QLatin1String(name), label ? label->tickerText() : QStringLiteral("none")));
+        };
+        step("screen-page", 82);
+        deviceRefuses({QStringLiteral("Create:Model::Screen")});
+        reportRecords(QStringLiteral("refusing"));
+        step("page-screen-refused", 25);
+        deviceRefuses({});
+        reportRecords(QStringLiteral("accepting"));
+        step("page-screen", 25);
+        savePicture(m_window, QStringLiteral("page-screen.png"));
+        step("first-page", 81);
+        step("freeze-pvw", 91);
+        step("load", 102);
+        savePicture(m_window, QStringLiteral("first-page.png"));
     }
 
     // Keys on a device that answers nothing any more: LAYER 03, TAKE and PRESET 01, each
