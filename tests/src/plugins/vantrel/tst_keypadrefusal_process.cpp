@@ -14,10 +14,11 @@
 // - the pop-up's SWAP and PGM EDIT refused, then taken, and the keypad's TAKE with SWAP on
 //   and off;
 // - FTB, FREEZE PGM and CUT on a device that refuses screen batches, then takes them;
-// - the screen band's next page and its SCREEN 01 refused, then taken; FREEZE PVW and LOAD.
+// - the screen band's next page and its SCREEN 01 refused, then taken; FREEZE PVW and LOAD;
+// - SAVE and CLEAR into PRESET 03 on a device that refuses each, then takes it.
 // Discovery needs a network of the test's own (root). Pictures go to
 // <build>/test-output/vantrel/refusals/, .../mute/, .../program/, .../panel/, .../function/,
-// .../fade/, .../cut/ and .../pages/.
+// .../fade/, .../cut/, .../pages/ and .../presets/.
 #include "emulateddemoinstall.h"
 #include "testoutput.h"
 
@@ -788,4 +789,69 @@ TEST(VantrelPages, aScreenKeyOfTheNextPageReachesTheDeviceOnceAndARefusalLeavesN
     expectShown(run, QStringLiteral("load: told=;"));
     expectShown(run, QStringLiteral("load: ") + made);
     expectPictures(run, {"page-screen", "first-page"});
+}
+
+// SAVE and CLEAR with the free PRESET 03, clicked as a user does, on a device that refuses
+// to make presets, then to delete them, and then takes each.
+TEST(VantrelPresetEdit, saveAndClearTheDeviceRefusesKeepWhatItHolds)
+{
+    const KeypadRun run = runKeypad("presets", {});
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    ASSERT_TRUE(ranThrough(run));
+    const Sent steps[] = {
+        {"before", ""},
+        {"save-refused-switch", ""},
+        // SAVE, PRESET 03: the preset's create, refused; nothing is bound or lit.
+        {"save-refused", "Create Model::Preset 3 {12,5,6} refused"},
+        {"save-switch", ""},
+        // Taken: the preset made, bound to the key and lit, and the key table sent.
+        {"save", "Create Model::Preset 3 {12,5,6} accepted | Update Model::Preset 3 {7,9} accepted | "
+                 "Create Model::ECCommandItem {0} accepted"},
+        {"clear-refused-switch", ""},
+        // CLEAR, PRESET 03: the current preset's lamp turned yellow, then the removal,
+        // refused; nothing follows it.
+        {"clear-refused", "Update Model::Preset 3 {9} accepted | Remove Model::Preset 3 {} refused"},
+        {"clear-switch", ""},
+        // Taken: the preset removed, unlit, its key released, and the key table sent.
+        {"clear", "Remove Model::Preset 3 {} accepted | Update Model::Preset 3 {9} accepted | "
+                  "Update Model::Preset 3 {10} accepted | Create Model::ECCommandItem {0} accepted"},
+    };
+    ASSERT_EQ(run.actions.size(), int(std::size(steps)) + 1) << all(run.report);
+    expectSentOnce(run, steps);
+    const Value values[] = {
+        {"save", "7", 0, R"({"fields":[0,38],"type":"pair"})"},
+        {"save", "9", 0, "2"},
+        {"clear-refused", "9", 0, "3"},
+        {"clear", "9", 0, "4"},
+        {"clear", "10", 0, R"({"fields":[0,38],"type":"pair"})"},
+    };
+    expectValues(run, values);
+
+    // Each refusal is told and the presets stay as the device holds them: no third preset
+    // after the refused save, the third kept (yellow) after the refused clear.
+    const QString two = QStringLiteral("model=Screen 1,Screen 2/Screen 1 pvw=Layer 1:0,layer 2:1 pgm=1 "
+                                       "presets=1@0:40:3,2@0:39:3");
+    const struct
+    {
+        const char* step;
+        const char* told;
+        QString model;
+    } shown[] = {
+        {"save-refused", "Create on the device, failure reason: Refused 9000", two},
+        {"save", "", two + QStringLiteral(",3@0:38:2")},
+        {"clear-refused", "Removal on the device, failure reason: Refused 9000", two + QStringLiteral(",3@0:38:3")},
+        {"clear", "", two},
+    };
+    for (const auto& s : shown) {
+        const QString step = QLatin1String(s.step);
+        expectShown(run, step + QStringLiteral(": told=") + QLatin1String(s.told) + QLatin1Char(';'));
+        expectShown(run, step + QStringLiteral(": ") + s.model);
+    }
+    // The refused save leaves PRESET 03 unlit; the taken one lights it; the taken clear
+    // puts it out again.
+    expectShown(run, QStringLiteral("save-refused: lamps=40:icon_yellow,39:icon_yellow,38:icon_white,97:icon_white,103:icon_white"));
+    expectShown(run, QStringLiteral("save: lamps=40:icon_yellow,39:icon_yellow,38:icon_green,97:icon_white,103:icon_white"));
+    expectShown(run, QStringLiteral("clear: lamps=40:icon_yellow,39:icon_yellow,38:icon_white,97:icon_white,103:icon_white"));
+    expectPictures(run, {"save-refused", "save", "clear-refused", "clear"});
 }

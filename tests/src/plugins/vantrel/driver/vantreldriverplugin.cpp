@@ -20,7 +20,8 @@
 // while fading refused and taken, and FREEZE PGM again), each key followed by the keys'
 // report and what the screen holds; or "cut" (CUT refused, then taken); or "pages" (the
 // screen band's next page and its SCREEN 01 refused, then taken, the first page again,
-// FREEZE PVW and LOAD).
+// FREEZE PVW and LOAD); or "presets" (SAVE and CLEAR into PRESET 03, each refused and
+// then taken).
 #include <demodevice.h>
 #include <driverplugin.h>
 
@@ -182,7 +183,8 @@ private:
         const QString steps = qEnvironmentVariable("TIVEN_VANTREL_STEPS");
         if (steps == QLatin1String("refusals") || steps == QLatin1String("mute") || steps == QLatin1String("program")
             || steps == QLatin1String("function") || steps == QLatin1String("fade")
-            || steps == QLatin1String("cut") || steps == QLatin1String("pages")) {
+            || steps == QLatin1String("cut") || steps == QLatin1String("pages")
+            || steps == QLatin1String("presets")) {
             m_window = window;
             watchStatusBar(window);
             if (steps == QLatin1String("refusals"))
@@ -197,6 +199,8 @@ private:
                 cutSteps(device);
             else if (steps == QLatin1String("pages"))
                 pageSteps(device);
+            else if (steps == QLatin1String("presets"))
+                presetEditSteps(device);
             else
                 muteSteps(device);
             finish(window);
@@ -991,6 +995,35 @@ private:
         step("freeze-pvw", 91);
         step("load", 102);
         savePicture(m_window, QStringLiteral("first-page.png"));
+    }
+
+    // SAVE and the free PRESET 03 on a device that refuses to make presets, then on one
+    // that does; CLEAR and PRESET 03 on a device that refuses to delete presets, then on
+    // one that does. After each pair the keys' report with the three preset keys' lamps.
+    void presetEditSteps(const std::shared_ptr<Model::Device>& device)
+    {
+        Vantrel::Internal::keypad* pad = startKeySteps(device);
+        if (!pad)
+            return;
+        const QList<int> keys{40, 39, 38, 97, 103};
+        const struct
+        {
+            const char* step;
+            const char* refuse; // null: the device accepts again
+            int edit;
+        } steps[] = {
+            {"save-refused", "Create:Model::Preset", 97}, {"save", nullptr, 97},
+            {"clear-refused", "Remove:Model::Preset", 103}, {"clear", nullptr, 103},
+        };
+        for (const auto& s : steps) {
+            const QString step = QLatin1String(s.step);
+            deviceRefuses(s.refuse ? QStringList{QLatin1String(s.refuse)} : QStringList());
+            reportRecords(step + QStringLiteral("-switch"));
+            pressKey(pad, s.edit);
+            pressKey(pad, 38);
+            reportKeys(step, pad, device, keys);
+            savePicture(m_window, step + QStringLiteral(".png"));
+        }
     }
 
     // Keys on a device that answers nothing any more: LAYER 03, TAKE and PRESET 01, each
