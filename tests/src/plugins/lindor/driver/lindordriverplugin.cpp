@@ -747,6 +747,8 @@ private:
                     driveKeying(popupHost());
                 else if (m_steps == QLatin1String("rows"))
                     driveRows(popupHost());
+                else if (m_steps == QLatin1String("held"))
+                    driveHeld(popupHost());
                 else
                     drivePages(popupHost());
                 popup->close();
@@ -1306,6 +1308,46 @@ private:
         step(QStringLiteral("pickedForClose"), typed());
         m_picking = matting;
         savePicture(Core::PropertyPopupPlaceHolder::getInstance(), QStringLiteral("keying-matting.png"));
+    }
+
+    // "held": each tab opened in turn and what it shows reported, with nothing touched.
+    void driveHeld(Lindor::Internal::InputSupplementWidget* host)
+    {
+        using Lindor::Internal::InputSupplementWidget;
+        clickPage(host, 0);
+        QWidget* general = host->page(InputSupplementWidget::GeneralPage);
+        auto* crop = general ? general->findChild<QCheckBox*>(QStringLiteral("checkBox_crop")) : nullptr;
+        auto* hdcp = general ? general->findChild<QCheckBox*>(QStringLiteral("checkBox_HDCP")) : nullptr;
+        auto* name = general ? general->findChild<QLineEdit*>(QStringLiteral("lineEdit")) : nullptr;
+        auto* editor = general ? general->findChild<Korvo::Widgets::SupplememtInterceptWidget*>() : nullptr;
+        if (crop && hdcp && name && editor)
+            step(QStringLiteral("generalHeld"), QStringLiteral("name=%1 hdcp=%2 ").arg(name->text()).arg(hdcp->isChecked())
+                                                    + cropState(editor, crop));
+        else
+            report(QStringLiteral("noGeneral"));
+        clickPage(host, 1);
+        auto* edid = qobject_cast<Lindor::Internal::InputSupplementEdit*>(host->page(InputSupplementWidget::EdidPage));
+        if (Korvo::Widgets::EdidSupplement* timing = edid && edid->isVisible() ? edid->resolutionEditor() : nullptr)
+            step(QStringLiteral("timingHeld"), timingState(timing));
+        else
+            report(QStringLiteral("noTiming"));
+        if (auto* colour = colourPage(host))
+            step(QStringLiteral("colourHeld"), colourShown(colour));
+        if (auto* matting = mattingPage(host)) {
+            const auto input = firstInput();
+            const auto p = input ? input->getMattingParam() : Model::MattingParamer();
+            step(QStringLiteral("mattingHeld"), QStringLiteral("page=%1/%2/%3/%4/%5 model=%6/%7/%8/%9")
+                                                    .arg(matting->enableBox()->isChecked())
+                                                    .arg(matting->colorRadio()->isChecked())
+                                                    .arg(matting->thresholdEditor()->getCurValue())
+                                                    .arg(matting->gainEditor()->getCurValue())
+                                                    .arg(pickText(matting))
+                                                    .arg(input && input->getEnableMatting())
+                                                    .arg(int(p.type))
+                                                    .arg(p.brightnessThreshold)
+                                                    .arg(p.brightnessGain));
+        }
+        savePicture(Core::PropertyPopupPlaceHolder::getInstance(), QStringLiteral("held-matting.png"));
     }
 
     void finish(QWidget* window)
