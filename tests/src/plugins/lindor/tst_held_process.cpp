@@ -1,9 +1,9 @@
 // The real Tiven of the build, offscreen, with the real KorvoServer and one emulated device
 // whose stored document gives its first input values other than the defaults (a name, HDCP,
-// colour values, matting on with the colour cutout and its own brightness key): the pop-up
-// opened from the tile, each tab shows what the device holds, and opening the tabs sends
-// the device nothing. Discovery needs a network of the test's own (root). Pictures go to
-// <build>/test-output/lindor/held/.
+// a crop, colour values, matting on with the colour cutout, its own key point and colour,
+// and a brightness key): the pop-up opened from the tile shows on each tab what the device
+// holds, and opening the tabs sends the device nothing. Discovery needs a network of the
+// test's own (root). Pictures go to <build>/test-output/lindor/held/.
 #include "refusedsteps.h"
 
 #include <demodevice.h>
@@ -43,6 +43,11 @@ QStringList heldInput(const QString& folder)
     matting.type = Model::MattingParamer::Colour;
     matting.brightnessThreshold = 150;
     matting.brightnessGain = 90;
+    matting.pickX = 300;
+    matting.pickY = 200;
+    matting.keyRed = 10;
+    matting.keyGreen = 20;
+    matting.keyBlue = 30;
     input->setMattingParam(matting);
     input->setEnableMatting(true);
     for (const QFileInfo& info : QDir(folder).entryInfoList({QStringLiteral("*.json")}, QDir::Files)) {
@@ -66,13 +71,12 @@ TEST(LindorHeld, eachTabShowsWhatTheDeviceHoldsAndOpeningSendsNothing)
         GTEST_SKIP() << run.skip.toStdString();
     ASSERT_TRUE(run.ready);
     const std::string report = run.window.report.join(" | ").toStdString();
-    // Before any pick the matting page shows the crop's centre as the key point.
     const std::vector<std::pair<const char*, std::string>> shown = {
         {"tilesShown", "input=0 bar=Studio Cam flat=0 status= told="},
         {"generalHeld", "name=Studio Cam hdcp=1 input=0 crop=1/100,50,800x600 model=1/100,50,800x600 status= told="},
         {"timingHeld", "page=1920x1080@60 model=1920x1080@60 status= told="},
         {"colourHeld", "input=0 page=65/40/180/30/70 box=1.80 model=65/40/180/30/70 status= told="},
-        {"mattingHeld", "page=1/1/150/90/499,349/0,255,0 model=1/1/150/90 status= told="},
+        {"mattingHeld", "page=1/1/150/90/300,200/10,20,30 model=1/1/150/90 status= told="},
     };
     for (const auto& [step, text] : shown) {
         EXPECT_EQ(emu::reportedAt(run.window.report, step), text) << step << "\n" << report;
