@@ -128,8 +128,9 @@ TEST_P(SelvaneGestures, outputGesturesSendEachValueOnceAndShowWhatTheDeviceHolds
         EXPECT_EQ(sent(step.name), step.sent) << step.name << " " << report;
         EXPECT_EQ(shown(step.name), step.shown) << step.name;
     }
-    for (const char* picture : {"gestures-rate", "gestures-colour"})
+    for (const char* picture : {"gestures-rate", "gestures-colour"}) {
         EXPECT_FALSE(QImage(out + QStringLiteral("/%1.png").arg(QLatin1String(picture))).isNull()) << picture;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Device, SelvaneGestures,
