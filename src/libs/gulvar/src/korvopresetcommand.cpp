@@ -103,8 +103,12 @@ bool KorvoPresetCommand::keyPressed(unsigned key, unsigned)
     qDebug() << " Received key=" << key;
     const bool virtualConsole = manager()->getVirtualConsoleMode();
     if (isPresetKey(key)) {
-        if (!(virtualConsole && m_curMode == PresetModeSave))
+        m_clearRefused = false;
+        if (!(virtualConsole && m_curMode == PresetModeSave)) {
+            const bool clearing = m_curMode == PresetModeClear;
             presetFunctionMode(m_curMode, int(key));
+            m_clearRefused = clearing && getPresetByeKeyValue(int(key), mixPage());
+        }
     } else if (key == 97) {
         m_selectedNumber = -1;
         presetEditSaveMode(int(key));
@@ -126,6 +130,11 @@ bool KorvoPresetCommand::keyReleased(unsigned key, unsigned)
     qDebug() << " Received key=" << key;
     const bool virtualConsole = manager()->getVirtualConsoleMode();
     if (isPresetKey(key)) {
+        // The release made the key the current one; after a refused clear no key is, and
+        // the key keeps the colour its preset holds.
+        if (m_clearRefused)
+            m_curPageAndKey.second = -1;
+        m_clearRefused = false;
         if (virtualConsole && m_curMode == PresetModeSave)
             presetFunctionMode(PresetModeSave, int(key));
     } else if (key == 104) {

@@ -67,3 +67,25 @@ TEST_F(ConsoleKeys, SavingWith127PresetsCreatesNumber128)
         EXPECT_EQ(rig.device->getPresets().size(), 128);
     });
 }
+
+// A clear the device refuses keeps the preset on its key and leaves no key current: the
+// key shows the yellow its preset holds, on the hardware and the virtual console alike.
+TEST_F(ConsoleKeys, ARefusedClearLeavesTheKeyTheColourItsPresetHolds)
+{
+    inFreshProcess([] {
+        Rig rig;
+        control::testing::Script script;
+        script.when(control::testing::Match().api(Api::Remove)).refuse("refused");
+        for (const bool virtualConsole : {false, true}) {
+            Rig::manager()->setIsVirtualConsoleMode(virtualConsole);
+            Rig::click(40); // plays preset 1
+            ASSERT_EQ(LED::getLedColor(40), Model::Led_Green) << "virtual " << virtualConsole;
+            Rig::click(103);
+            Rig::click(40);
+            ASSERT_TRUE(rig.device->findPreset(1)) << "virtual " << virtualConsole;
+            EXPECT_EQ(rig.device->findPreset(1)->getLedColor(), Model::Led_Yellow) << "virtual " << virtualConsole;
+            EXPECT_EQ(korvo()->getCurPageAndKey(), qMakePair(0, -1)) << "virtual " << virtualConsole;
+            EXPECT_EQ(LED::getLedColor(40), Model::Led_Yellow) << "virtual " << virtualConsole;
+        }
+    });
+}

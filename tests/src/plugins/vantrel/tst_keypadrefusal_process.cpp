@@ -848,10 +848,12 @@ TEST(VantrelPresetEdit, saveAndClearTheDeviceRefusesKeepWhatItHolds)
         expectShown(run, step + QStringLiteral(": told=") + QLatin1String(s.told) + QLatin1Char(';'));
         expectShown(run, step + QStringLiteral(": ") + s.model);
     }
-    // The refused save leaves PRESET 03 unlit; the taken one lights it; the taken clear
-    // puts it out again.
+    // The refused save leaves PRESET 03 unlit; the taken one lights it; the refused clear
+    // leaves it the yellow the device holds, no longer the current key; the taken clear
+    // puts it out.
     expectShown(run, QStringLiteral("save-refused: lamps=40:icon_yellow,39:icon_yellow,38:icon_white,97:icon_white,103:icon_white"));
     expectShown(run, QStringLiteral("save: lamps=40:icon_yellow,39:icon_yellow,38:icon_green,97:icon_white,103:icon_white"));
+    expectShown(run, QStringLiteral("clear-refused: lamps=40:icon_yellow,39:icon_yellow,38:icon_yellow,97:icon_white,103:icon_white"));
     expectShown(run, QStringLiteral("clear: lamps=40:icon_yellow,39:icon_yellow,38:icon_white,97:icon_white,103:icon_white"));
     expectPictures(run, {"save-refused", "save", "clear-refused", "clear"});
 }

@@ -102,6 +102,8 @@ private:
     QMetaObject::Connection m_presetAddedConnection;
     std::shared_ptr<Model::Preset> m_carrier;
     QPair<int, int> m_curPageAndKey{0, -1};
+    // The last preset key's press cleared nothing: the device kept the preset on it.
+    bool m_clearRefused = false;
     QList<QMetaObject::Connection> m_modelConnections;
 };
 
