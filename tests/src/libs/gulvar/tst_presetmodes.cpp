@@ -89,3 +89,19 @@ TEST_F(ConsoleKeys, ARefusedClearLeavesTheKeyTheColourItsPresetHolds)
         }
     });
 }
+
+// The load mode, entered through the meta-object system, stays on after a preset key has
+// played its preset, so a second key plays the next one without entering it again.
+TEST_F(ConsoleKeys, TheLoadModeStaysOnWhileKeysPlayPresets)
+{
+    inFreshProcess([] {
+        Rig rig;
+        QMetaObject::invokeMethod(korvo(), "presetEditLoadMode", Q_ARG(int, 0));
+        ASSERT_EQ(korvo()->currentMode(), Gulvar::PresetModeLoad);
+        for (const unsigned key : {40u, 39u}) {
+            Rig::click(key);
+            EXPECT_EQ(korvo()->currentMode(), Gulvar::PresetModeLoad) << key;
+            EXPECT_EQ(LED::getLedColor(key), Model::Led_Green) << key;
+        }
+    });
+}
