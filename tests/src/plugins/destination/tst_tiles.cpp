@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QGraphicsScene>
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -244,4 +245,37 @@ TEST_F(TileFixture, aRightButtonReleaseAnywhereIsAFocusOutOfEveryViewOnce)
     QApplication::sendEvent(elsewhere.windowHandle(), &right);
     EXPECT_EQ(a.count(), 1);
     EXPECT_EQ(b.count(), 1);
+}
+
+TEST_F(TileFixture, aMoveOverTheViewAsksTheMoveReceiverWithTheScenePointNotTheEntryOne)
+{
+    Model::Output* output = firstOutput(0);
+    ASSERT_NE(output, nullptr);
+    flickOutputItem tile(output);
+    std::unique_ptr<QMimeData> data(OutputDrag::mimeData(output->getName()));
+    SourcedView view;
+    view.source = &tile;
+    view.resize(200, 200);
+    view.setScene(new QGraphicsScene(QRectF(-300, -200, 1000, 800), &view));
+    view.centerOn(QPointF(120, 80));
+    int entries = 0;
+    QString movedName;
+    QPointF movedAt;
+    QObject::connect(&view, &FenwaldView::dragEnter, [&](const QString&, const QPointF&) {
+        ++entries;
+        return true;
+    });
+    // The move receiver refuses: the cell under the point decides, not the entry's answer.
+    QObject::connect(&view, &FenwaldView::dragMove, [&](const QString& n, const QPointF& at) {
+        movedName = n;
+        movedAt = at;
+        return false;
+    });
+    const QPoint point(30, 40);
+    QDragMoveEvent move(point, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    view.move(&move);
+    EXPECT_EQ(entries, 0);
+    EXPECT_EQ(movedName, output->getName());
+    EXPECT_EQ(movedAt, view.mapToScene(point));
+    EXPECT_FALSE(move.isAccepted());
 }
