@@ -153,6 +153,9 @@ TEST_F(PictureBrowserTest, SuffixesMatchWithoutCaseAndGifIsNotListed)
     writePicture(folder + QStringLiteral("/c.png"), 90); // Qt writes no GIF: rename a PNG
     QFile::rename(folder + QStringLiteral("/c.png"), folder + QStringLiteral("/c.gif"));
     writeFile(mnt() + QStringLiteral("/d.bmp"));
+    // A name without a dot has no suffix, even when it spells one.
+    writeFile(folder + QStringLiteral("/png"));
+    writeFile(mnt() + QStringLiteral("/snapshot"));
     auto browser = makeScanned();
     QStringList names;
     for (const QString& file : browser->pictureFiles())
