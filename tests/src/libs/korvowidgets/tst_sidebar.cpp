@@ -183,6 +183,14 @@ TEST_F(SideBar, NavigationBottomToolBar)
     EXPECT_TRUE(nav->sideBarToolBarBottom()->isHidden());
     EXPECT_EQ(NavigationMenuBarWidget::instance(), NavigationMenuBarWidget::instance());
 
+    // No widget: nothing is placed, the index is left alone and the bar stays hidden.
+    nav->toolBarBottomAppendWidget(nullptr);
+    int unused = 7;
+    nav->toolBarBottomInsertWidget(unused, nullptr);
+    EXPECT_EQ(unused, 7);
+    EXPECT_EQ(nav->sideBarToolBarBottom()->layout()->count(), 1);
+    EXPECT_TRUE(nav->sideBarToolBarBottom()->isHidden());
+
     auto* a = new QPushButton("A");
     auto* b = new QPushButton("B");
     auto* c = new QPushButton("C");
