@@ -16,6 +16,8 @@
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStackedLayout>
+#include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -106,6 +108,62 @@ TEST_F(SideBar, StoredSizeInAndOutsideASplitterAndCollapse)
     EXPECT_EQ(left->width(), splitter.sizes().at(0));
     left->showMe();
     EXPECT_EQ(left->minimumWidth(), 190);
+}
+
+TEST_F(SideBar, EachPlaceFoldsWithItsOwnArrowAndOpensToItsOwnWidth)
+{
+    const struct
+    {
+        SideBarPlaceHolder::PlaceType type;
+        const char* expandArrow;
+        int openWidth;
+    } cases[] = {
+        {SideBarPlaceHolder::LeftPlace, "isRightCloseAction", 190},
+        {SideBarPlaceHolder::RightPlace, "isLeftCloseAction", 340},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expandArrow);
+        QSplitter splitter;
+        auto* holder = new TestHolder(c.type);
+        splitter.addWidget(holder);
+        splitter.addWidget(new QFrame);
+        splitter.resize(1000, 400);
+        splitter.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&splitter));
+
+        QToolButton* expand = nullptr;
+        for (QFrame* frame : holder->findChildren<QFrame*>()) {
+            if (frame->property("shrinkFrame").toBool())
+                expand = frame->findChild<QToolButton*>();
+        }
+        ASSERT_NE(expand, nullptr);
+        // The strip's button points away from the edge the bar folded to.
+        EXPECT_TRUE(expand->property(c.expandArrow).toBool());
+
+        holder->closeMe();
+        expand->click();
+        EXPECT_EQ(splitter.sizes().at(0), c.openWidth);
+        EXPECT_EQ(holder->width(), c.openWidth);
+    }
+
+}
+
+TEST_F(SideBar, APageChosenAfterExpandingActivatesItsWindow)
+{
+    pool(new ISideBarSubWidget(Id("Test.SideBar.First")));
+    TestHolder holder;
+    holder.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&holder));
+    holder.closeMe();
+    holder.showMe();
+    EXPECT_EQ(holder.visibleAreaSize(), holder.size());
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    holder.setCurrentSubWidget(Id("Test.SideBar.First"));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&holder));
 }
 
 TEST_F(SideBar, PagesComeFromThePoolOnceAndGoBackToIt)
