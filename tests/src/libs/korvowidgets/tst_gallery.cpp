@@ -292,6 +292,19 @@ TEST_F(Gallery, ThumbnailsOfLargeFramesKeepTheirPicture)
     EXPECT_TRUE(VideoPreviewWidget::thumbnailOf(QImage(), QSize(160, 96)).isNull());
     EXPECT_TRUE(VideoPreviewWidget::thumbnailOf(quadrants(QSize(64, 36), QImage::Format_RGB32), QSize()).isNull());
 
+    // A small picture is enlarged smoothly: between a black and a white pixel the
+    // thumbnail shades through grey instead of a hard step.
+    QImage pair(2, 1, QImage::Format_RGB32);
+    pair.setPixelColor(0, 0, Qt::black);
+    pair.setPixelColor(1, 0, Qt::white);
+    const QImage enlarged = VideoPreviewWidget::thumbnailOf(pair, QSize(80, 40));
+    ASSERT_EQ(enlarged.size(), QSize(80, 40));
+    for (int x : {30, 49}) {
+        const int grey = enlarged.pixelColor(x, 20).value();
+        EXPECT_GT(grey, 20) << x;
+        EXPECT_LT(grey, 235) << x;
+    }
+
     // A preview handed a whole 4K frame paints it at its own size.
     auto preview = std::make_unique<VideoPreviewWidget>();
     preview->setFixedSize(197, 128);
