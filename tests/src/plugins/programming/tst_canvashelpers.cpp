@@ -1,8 +1,10 @@
 // The canvas helpers of the programming page: grids, scene and movement rectangles,
 // PGM editing on items, input-state bookkeeping, the input part of a layer's video
-// record and the press throttle.
+// record, the press throttle and the status-bar messages.
 #include "canvashelpers.h"
+#include "mainwindowhost.h"
 
+#include <coreplugin/icore.h>
 #include <demodevice.h>
 
 #include <fenwald/boundingrectitem.h>
@@ -15,6 +17,8 @@
 #include <model/screen.h>
 
 #include <QGraphicsView>
+#include <QStatusBar>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -222,4 +226,41 @@ TEST(CanvasHelpers, outputMarksAreClearedOnBothCanvases)
     H::clearOutputRectsInvalid(nullptr, pgm);
     H::repaintPanel(pvw);
     H::repaintPanel(nullptr);
+}
+
+// An error shows in red on the main window's status bar and a warning in yellow; the
+// observer sees each message with its kind.
+class CanvasHelperStatus : public ::testing::Test, protected controltest::MainWindowHost
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        openMainWindow(m_dir.filePath(QStringLiteral("user.ini")));
+    }
+    void TearDown() override
+    {
+        H::setStatusObserver(nullptr);
+        closeMainWindow();
+    }
+    QTemporaryDir m_dir;
+};
+
+TEST_F(CanvasHelperStatus, errorsAreRedAndWarningsYellow)
+{
+    QStatusBar* bar = Core::ICore::statusBar();
+    ASSERT_TRUE(bar);
+    std::vector<H::StatusKind> seen;
+    H::setStatusObserver([&](H::StatusKind kind, const QString&, int) { seen.push_back(kind); });
+    const struct { H::StatusKind kind; const char* text; QColor colour; } cases[] = {
+        {H::StatusKind::Error, "refused", Qt::red},
+        {H::StatusKind::Warning, "not enough resources", Qt::yellow},
+        {H::StatusKind::Error, "refused again", Qt::red},
+    };
+    for (const auto& c : cases) {
+        H::showStatus(c.kind, QString::fromLatin1(c.text), 3000);
+        EXPECT_EQ(bar->currentMessage(), QString::fromLatin1(c.text));
+        EXPECT_EQ(bar->palette().color(QPalette::WindowText), c.colour) << c.text;
+    }
+    EXPECT_EQ(seen, (std::vector<H::StatusKind>{cases[0].kind, cases[1].kind, cases[2].kind}));
 }
