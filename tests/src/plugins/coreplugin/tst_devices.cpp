@@ -430,6 +430,9 @@ TEST_F(DeviceTracking, theInterfaceTestWalksInputsThenOutputsWithTheMultiviewerO
     const auto screen = device->getScreens().front();
     ASSERT_EQ(screen->getPGMLayers().size(), 1u);
     EXPECT_TRUE(screen->getPGMLayers().front().first->getFullScreen());
+    // The shown layer takes the first free layer number of the new screen, not the number
+    // that marks a full bus.
+    EXPECT_EQ(screen->getPGMLayers().front().first->getKeyNo(), 0);
     const QStringList started{"mode 0", "start", "out 0", "in 0"};
     EXPECT_EQ(steps, started);
 
@@ -471,6 +474,10 @@ TEST_F(DeviceTracking, theInterfaceTestSendsItsFullScreenLayerToTheDevice)
 
 TEST_F(DeviceTracking, theInterfaceTestRefusesWithoutDeviceInputOrOutput)
 {
+    // Without an active device clearing the screens and starting do nothing.
+    Vorrel::instance()->cleanAllSCreen();
+    Vorrel::instance()->initTestProcess();
+    EXPECT_EQ(Vorrel::instance()->inputIndex(), 0);
     EXPECT_FALSE(Vorrel::instance()->canEnterVorrelMode());
     auto bare = Model::DeviceList::instance()->append(std::make_shared<Model::Device>());
     Model::object_brige::instance()->setActiveDevice(bare);
