@@ -87,6 +87,18 @@ TEST_F(MordaneFixture, modeIdentityAndCentrePageAddedOnce)
     EXPECT_FALSE(page()->isLeft());
 }
 
+TEST_F(MordaneFixture, theInstanceIsThePluginUntilItIsDeleted)
+{
+    EXPECT_EQ(Mordane::MordanePlugin::instance(), m_plugin);
+    EXPECT_TRUE(m_plugin->delayedInitialize());
+    EXPECT_EQ(m_plugin->aboutToShutdown(), Zelk::ExtensionSystem::IPlugin::SynchronousShutdown);
+    EXPECT_FALSE(m_plugin->centralWidget());
+    delete m_plugin;
+    m_plugin = nullptr;
+    // Callers after the plug-in manager has deleted the plug-ins must not reach a dead object.
+    EXPECT_EQ(Mordane::MordanePlugin::instance(), nullptr);
+}
+
 TEST_F(MordaneFixture, consoleKeySwitchesUnlessAnotherPageHandlesPresets)
 {
     Core::ModeManager::activateMode("Configuration");
