@@ -19,6 +19,19 @@
 
 using Programming::Internal::LayerSupplementWidget;
 
+namespace {
+// A red placeholder picture in DIR, so that a shown placeholder is told from no picture.
+void loadRedPlaceholder(const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("placeholder.png"));
+    QImage picture(20, 12, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(path));
+    Model::Layer::loadScalePixmap(path);
+    ASSERT_FALSE(Model::Layer::scalePixmap().isNull());
+}
+} // namespace
+
 class LayerPopupGaps : public LayerPopupFixture
 {
 };
@@ -39,12 +52,7 @@ TEST_F(LayerPopupGaps, anOfflineDeviceShowsThePlaceholderInThePreview)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("placeholder.png"));
-    QImage picture(20, 12, QImage::Format_RGB32);
-    picture.fill(Qt::red);
-    ASSERT_TRUE(picture.save(path));
-    Model::Layer::loadScalePixmap(path);
-    ASSERT_FALSE(Model::Layer::scalePixmap().isNull());
+    loadRedPlaceholder(dir);
     m_device->setDeviceOnlineFlag(true);
     LayerSupplementWidget* h = enteredHost();
     select({pvw()[0]});
@@ -53,6 +61,57 @@ TEST_F(LayerPopupGaps, anOfflineDeviceShowsThePlaceholderInThePreview)
     select({pvw()[1]});
     EXPECT_EQ(h->inputPreview()->getVideoFrame().toImage(), Model::Layer::scalePixmap().toImage());
     Model::Layer::loadScalePixmap(QString());
+}
+
+// A row clicked here and a layer selected elsewhere are shown alike: a layer on a frozen
+// PGM may not be edited, and an offline device's input shows the placeholder.
+TEST_F(LayerPopupGaps, aClickedRowAndASelectionElsewhereTreatFrozenPgmAndOfflineDevicesAlike)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    loadRedPlaceholder(dir);
+    LayerSupplementWidget* h = enteredHost();
+    const auto pgm = m_screen->getPGMLayers().front().first;
+    const struct
+    {
+        const char* how;
+        std::function<void(QTableWidgetItem*, const std::shared_ptr<Model::Layer>&)> choose;
+    } routes[] = {
+        {"row click", [h](QTableWidgetItem* row, const std::shared_ptr<Model::Layer>&) { h->slot_itemClicked(row); }},
+        {"selection elsewhere",
+         [this](QTableWidgetItem*, const std::shared_ptr<Model::Layer>& layer) { select({layer}); }},
+    };
+    for (const auto& r : routes) {
+        m_device->setDeviceOnlineFlag(true);
+        m_screen->setPGMFrozen(true);
+        settle();
+        r.choose(h->pgmTable()->item(0, 0), pgm);
+        EXPECT_FALSE(general()->isEnabled()) << r.how;
+        m_screen->setPGMFrozen(false);
+        settle();
+        h->inputPreview()->setVideoFrame(QPixmap());
+        m_device->setDeviceOnlineFlag(false);
+        r.choose(h->pvwTable()->item(1, 0), pvw()[1]);
+        EXPECT_TRUE(general()->isEnabled()) << r.how;
+        EXPECT_EQ(h->inputPreview()->getVideoFrame().toImage(), Model::Layer::scalePixmap().toImage()) << r.how;
+    }
+    m_device->setDeviceOnlineFlag(true);
+    Model::Layer::loadScalePixmap(QString());
+}
+
+// Opened again, the host enters the General page it shows rather than making another.
+TEST_F(LayerPopupGaps, reopeningEntersTheShownGeneralPageAgain)
+{
+    LayerSupplementWidget* h = enteredHost();
+    auto* shown = qobject_cast<Programming::Internal::LayerSupplementGeneral*>(h->pageScrollArea(0)->widget());
+    ASSERT_NE(shown, nullptr);
+    select({pvw()[0]});
+    ASSERT_EQ(shown->nameEdit()->text(), "Layer 1");
+    h->leaveWindow();
+    h->enterWindow();
+    select({pvw()[1]});
+    EXPECT_TRUE(QTest::qWaitFor([shown] { return shown->nameEdit()->text() == "layer 2"; }, tiventest::scaledMs(2000)));
+    EXPECT_EQ(h->page(0), shown);
 }
 
 // The line under the tabs shows only while the current page is scrolled down.
