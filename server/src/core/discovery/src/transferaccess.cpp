@@ -1,5 +1,6 @@
 #include "pemoserverdiscovery/transferaccess.h"
 
+#include "pemoserverdiscovery/devicelistadapter.h"
 #include "pemoserverdiscovery/devmapmgr.h"
 
 #include <pemoservertransfer/msg_client.h>
@@ -65,9 +66,9 @@ bool TransferAccess::isSpecialFlagSet(const std::string& linkPortDesc, bool flag
 
 void TransferAccess::testAutoReport(const std::string& hexFrame)
 {
-    // The first linked device (by device key) gets the test report.
-    DevMapMgr::DeviceDataMap devices;
-    DevMapMgr::instance()->getAllDeviceDataMap(devices);
+    // The first device (by device key) of the list the clients were last given gets the
+    // test report; a device of another server or one gone since has no port here.
+    const DeviceListAdapter::DeviceDataMap devices = DeviceListAdapter::instance()->lastPushedMap();
     if (devices.empty() || devices.begin()->first.empty())
         return;
     const std::string port = DevMapMgr::instance()->getPortNameByDeviceKey(devices.begin()->first);

@@ -8,6 +8,7 @@
 #include "../../../../support/testtimeout.h"
 
 #include <pemologger/pemospdlog.h>
+#include <pemoservercore/deviceportdata.h>
 #include <pemoservercfg/servercfg.h>
 #include <pemoservercore/pemoserverstub.h>
 #include <pemoserverdiscovery/devicefindcore.h>
@@ -293,6 +294,29 @@ inline std::string lanPort(const std::string& portText)
     std::string desc;
     makeLinkPortDesc(desc, portText);
     return desc;
+}
+
+// A device record as another server announces it.
+inline INTER_ST::DevicePortData otherServersRecord(const std::string& key, const std::string& port,
+                                                   const std::string& serverIp = "10.0.0.1")
+{
+    INTER_ST::DevicePortData data;
+    data.serverKey = "S-other";
+    data.serverInfo.serverKey = "S-other";
+    data.serverInfo.isConnectDeviceOfRemotePemoServer = true;
+    data.serverInfo.ipAddresses = {serverIp};
+    data.serverInfo.externalServerVersion = "V1";
+    data.serverInfo.hostName = "host-other";
+    data.serverInfo.netCards = {INTER_ST::LocalNetCardDataInfo{serverIp, "255.0.0.0", ""}};
+    data.deviceKey = key;
+    data.linkPortDesc = port;
+    data.linkType = INTER_ST::LINK_TYPE_LAN;
+    data.devChangeType = 0;
+    INTER_ST::CascadeData cascade;
+    cascade.cascadeDeviceKey = key;
+    cascade.linkPortDesc = port;
+    data.cascadeDatas = {cascade};
+    return data;
 }
 
 // Posts a LAN port as the LAN enumerator would.

@@ -693,13 +693,26 @@ TEST_F(DiscoveryOnLoopback, aRetireOfAnUnknownOrLinkedPortKeepsTheQueryObjects)
     });
 }
 
-TEST_F(DiscoveryOnLoopback, aTestReportGoesToThePortOfTheFirstLinkedDevice)
+// The test report goes to the first device of the list the clients were last given.
+// A device another server announced, which this server does not offer while it uses no
+// other server's devices, is passed over even when its key comes first.
+TEST_F(DiscoveryOnLoopback, aTestReportGoesToThePortOfTheFirstPushedDevice)
 {
     inFresh([&] {
         TransferAccess::testAutoReport("AA 55");
         EXPECT_EQ(log.count("test_AutoPush ,linkPortDesc:"), 0); // nothing linked yet
         startAll(1, deviceConfig());
         findAll();
+        ASSERT_TRUE(eventually([] { return !DeviceListAdapter::instance()->lastPushedMap().empty(); }));
+        const std::string localKey = DeviceListAdapter::instance()->lastPushedMap().begin()->first;
+
+        const DevicePortData remote = otherServersRecord("0", "10.0.0.7:5200@other");
+        ASSERT_LT(remote.deviceKey, localKey);
+        DeviceListAdapter::instance()->appendRemoteDevice_HLHTCallBack(remote, "");
+        DevMapMgr::DeviceDataMap all;
+        DevMapMgr::instance()->getAllDeviceDataMap(all);
+        ASSERT_EQ(all.begin()->first, remote.deviceKey);
+
         TransferAccess::testAutoReport("AA 55");
         EXPECT_TRUE(log.waitFor("test_AutoPush ,linkPortDesc:" + port(0)));
     });

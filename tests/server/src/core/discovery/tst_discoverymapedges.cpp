@@ -49,29 +49,6 @@ CascadeData cascadeEntry(const std::string& port, const std::string& key, std::u
     return cascade;
 }
 
-// A device record as another server announces it.
-DevicePortData otherServersRecord(const std::string& key, const std::string& port,
-                                  const std::string& serverIp = "10.0.0.1")
-{
-    DevicePortData data;
-    data.serverKey = "S-other";
-    data.serverInfo.serverKey = "S-other";
-    data.serverInfo.isConnectDeviceOfRemotePemoServer = true;
-    data.serverInfo.ipAddresses = {serverIp};
-    data.serverInfo.externalServerVersion = "V1";
-    data.serverInfo.hostName = "host-other";
-    data.serverInfo.netCards = {LocalNetCardDataInfo{serverIp, "255.0.0.0", ""}};
-    data.deviceKey = key;
-    data.linkPortDesc = port;
-    data.linkType = LINK_TYPE_LAN;
-    data.devChangeType = 0;
-    CascadeData cascade;
-    cascade.cascadeDeviceKey = key;
-    cascade.linkPortDesc = port;
-    data.cascadeDatas = {cascade};
-    return data;
-}
-
 class DeviceMapEdges : public ::testing::Test
 {
 protected:
