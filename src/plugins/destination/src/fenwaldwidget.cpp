@@ -439,12 +439,11 @@ void FenwaldWidget::onItemMoved(const std::shared_ptr<Model::ScreenBase>& screen
             return;
         QList<QMetaObject::Connection>& list = m_screenConnections[screen.get()];
         if (!free) {
-            // Only the grid connection made by the last move is replaced.
-            if (m_moveGridConnection.contains(screen.get())) {
-                const auto old = m_moveGridConnection.take(screen.get());
-                disconnect(old);
-                list.removeAll(old);
-            }
+            // Every grid connection of the screen goes, the one made when it joined the page
+            // as well as the last move's, so that a grid change redraws the item once.
+            disconnect(regular.get(), &Model::ScreenBase::signal_gridChanged, this, nullptr);
+            list.erase(std::remove_if(list.begin(), list.end(), [](const QMetaObject::Connection& c) { return !c; }),
+                       list.end());
         }
         // A place the device refused: the item goes back to the one the screen keeps.
         if (!Tarvik::ScreenControl(regular).updateModelData({{Model::Screen::CanvasRect, rect}}, true))
@@ -457,7 +456,6 @@ void FenwaldWidget::onItemMoved(const std::shared_ptr<Model::ScreenBase>& screen
                                            slot_gridChanged(weakRegular);
                                    });
             list.append(c);
-            m_moveGridConnection.insert(screen.get(), c);
         }
     } else if (screen->getScreenType() == Model::ScreenBase::AuxScreenType) {
         auto aux = std::dynamic_pointer_cast<Model::AuxScreen>(screen);

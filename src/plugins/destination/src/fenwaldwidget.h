@@ -15,6 +15,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <set>
 
 class QAbstractButton;
 class QFrame;
@@ -168,8 +169,8 @@ private:
     QToolButton* m_noScreenTip = nullptr;
     // The device whose screen signals reach the page.
     std::weak_ptr<Model::Device> m_connectedDevice;
-    // The grid connection the last move of each screen made.
-    QMap<Model::ScreenBase*, QMetaObject::Connection> m_moveGridConnection;
+    // The screens a rebuild of the page has given a first canvas rectangle.
+    std::set<std::weak_ptr<Model::ScreenBase>, std::owner_less<std::weak_ptr<Model::ScreenBase>>> m_placedOnEntry;
     bool m_initialising = false;
     bool m_writingMosaic = false;
     // The new-screen dialog of the last add action.

@@ -183,7 +183,9 @@ void FenwaldWidget::placeScreen(const std::shared_ptr<Model::ScreenBase>& screen
         slot_outputAdded(screen, output);
     // A screen the device already holds without a rectangle (the page is being rebuilt)
     // is placed once its item and tiles exist, so that the rectangle takes their size.
-    if (m_initialising && screen->rect().isNull())
+    // Only the first rebuild that shows it asks: a place the device refused is not asked
+    // again at the next one.
+    if (m_initialising && screen->rect().isNull() && m_placedOnEntry.insert(screen).second)
         initScreenRect(screen);
 }
 
@@ -251,7 +253,6 @@ void FenwaldWidget::slot_screenRemoved(std::shared_ptr<Model::ScreenBase> screen
     for (const auto& c : m_screenConnections.value(screen.get()))
         disconnect(c);
     m_screenConnections.remove(screen.get());
-    m_moveGridConnection.remove(screen.get());
     for (const auto& output : screen->getOutputs())
         if (output)
             disconnect(output.get(), &Model::Output::signal_indexChanged, this, nullptr);

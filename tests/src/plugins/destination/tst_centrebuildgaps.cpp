@@ -161,8 +161,11 @@ TEST_F(DestinationFixture, anAuxScreenMovedOnTheCanvasSendsItsNewPlace)
     expectPlaceSentOnce(aux.get(), item, before.size());
 }
 
-// On a grid device each move leaves one grid connection of its own for the screen, the
-// last move's replacing the one before; where outputs are placed freely a move adds none.
+// On a grid device each move leaves the screen one grid connection, the move's own in
+// place of the one before (also of the one made when the screen joined the page); where
+// outputs are placed freely a move adds none. A grid change after the moves redraws the
+// item once: an item grown past the scene is fitted and its place sent once, also when the
+// device refuses it.
 TEST_F(DestinationFixture, eachMoveOfAGridScreenLeavesOneGridConnection)
 {
     for (bool free : {false, true}) {
@@ -176,14 +179,25 @@ TEST_F(DestinationFixture, eachMoveOfAGridScreenLeavesOneGridConnection)
         for (int move = 1; move <= 3; ++move) {
             item->setPos(item->pos() + QPointF(10, 10));
             emit item->moveOver(item);
-            EXPECT_EQ(liveConnections(page, screen.get()), base + (free ? 0 : 1)) << free << " move " << move;
-            EXPECT_EQ(page->screenConnections().value(screen.get()).size(), base + (free ? 0 : 1));
+            EXPECT_EQ(liveConnections(page, screen.get()), base) << free << " move " << move;
+            EXPECT_EQ(page->screenConnections().value(screen.get()).size(), base) << free << " move " << move;
         }
-        // The grid still redraws the item after the moves.
         if (!free) {
+            control::CallRecorder::instance()->setHandler([](std::vector<control::CallRecord>& records, QString& error) {
+                for (const auto& r : records)
+                    if (r.hasKey(int(Model::Screen::CanvasRect))) {
+                        error = QStringLiteral("refused");
+                        return false;
+                    }
+                return true;
+            });
+            control::CallRecorder::instance()->clear();
+            screen->setRect(QRect(0, 0, 7000, 108));
             const auto grid = screen->getGrid();
             screen->setGrid(grid.first + 1, grid.second);
+            control::CallRecorder::instance()->resetHandler();
             EXPECT_EQ(item->getGrid(), qMakePair(grid.first + 1, grid.second));
+            EXPECT_EQ(centretest::canvasRectsSent(screen.get()).size(), 1u);
         }
         leaveScreenMode();
     }

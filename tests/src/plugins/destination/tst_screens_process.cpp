@@ -454,7 +454,8 @@ TEST(DestinationScreens, storedScreensDraggedOnTheCanvas)
 // The demo device holds its screens without places on the canvas: opening the page gives
 // each one place, all at the same corner and the size of an empty screen item. A device
 // that refuses them keeps its empty places, so the items fall back to them; the screens
-// placed after a refused one still get the full size, never an empty rectangle.
+// placed after a refused one still get the full size, never an empty rectangle. Opening
+// the page again asks for none of them again.
 TEST(DestinationScreens, placesGivenOnOpeningThePage)
 {
     const struct
@@ -480,5 +481,9 @@ TEST(DestinationScreens, placesGivenOnOpeningThePage)
                                    .arg(QLatin1String(r.verdict))
                                    .toStdString())
             << r.run;
+        // Another page and this one again, each clicked: the rebuild shows the same screens
+        // and asks the device nothing, not even the places it refused.
+        EXPECT_EQ(emu::reportedAt(run.window.report, "reopened"), std::string(kHeld) + " told=") << r.run;
+        EXPECT_EQ(all(sentAt(run.actions, "reopened")), "") << r.run;
     }
 }

@@ -8,7 +8,7 @@
 // dialog, and the Clear button, their questions answered No and then Yes; for a run whose
 // name starts with "aux" the AUX screen steps (see driveAuxScreens), for one that starts
 // with "drag" the screens dragged on the canvas (see driveScreenDrag); one that starts with
-// "open" only opens the page.
+// "open" opens the page, another configuration page and the screen page again.
 #include <demodevice.h>
 #include <driverplugin.h>
 
@@ -166,9 +166,18 @@ private:
             return;
         boxesSinceLast();
         screenStep(window, device, QStringLiteral("shown"), [] {});
-        // A run whose name starts with "open" only opens the page.
-        if (qEnvironmentVariable("TIVEN_DESTINATION_SCREENS").startsWith(QLatin1String("open")))
+        // A run whose name starts with "open" opens the page, then another configuration
+        // page ("away") and the screen page again ("reopened"), each with a click.
+        if (qEnvironmentVariable("TIVEN_DESTINATION_SCREENS").startsWith(QLatin1String("open"))) {
+            if (!tiventest::openMode(window, "Configuration", "Braskel"))
+                report(QStringLiteral("noDevicePage"));
+            reportRecords(QStringLiteral("away"));
+            screenStep(window, device, QStringLiteral("reopened"), [&] {
+                if (!tiventest::openMode(window, "Configuration", "Destination"))
+                    report(QStringLiteral("noDestinationPage"));
+            });
             return;
+        }
         if (qEnvironmentVariable("TIVEN_DESTINATION_SCREENS").startsWith(QLatin1String("drag"))) {
             driveScreenDrag(window, device);
             return;
