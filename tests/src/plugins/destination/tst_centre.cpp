@@ -113,13 +113,18 @@ TEST_F(DestinationFixture, listCanvasAndConnectionsStayInStepAcrossAddRemoveLeav
 
     leaveScreenMode();
     EXPECT_EQ(liveConnections(page), 0);
+    // Neither a screen nor an AUX screen joining while the page is left shows.
     const auto whileLeft = m_device->addScreen();
+    const auto auxWhileLeft = m_device->addAuxScreen();
+    ASSERT_TRUE(auxWhileLeft);
     EXPECT_EQ(page->screenItems().size(), before);
+    EXPECT_EQ(page->panel()->getItems().size(), before);
 
     // Entering again draws what the device holds: the screen without a rectangle gets its
     // first one, and its item stands there.
     enterScreenMode();
-    expectInStep(page, before + 1);
+    expectInStep(page, before + 2);
+    EXPECT_TRUE(page->findScreenLayoutWidget(auxWhileLeft));
     ASSERT_TRUE(page->findScreenLayoutWidget(whileLeft));
     const int n = int(m_device->getScreens().size());
     EXPECT_EQ(whileLeft->rect().topLeft(), QPoint(32 * n, 32 * n));
