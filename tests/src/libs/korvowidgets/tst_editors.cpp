@@ -4,6 +4,7 @@
 #include <korvowidgets/edidsupplementadvanced.h>
 #include <korvowidgets/nspinboxpushbutton.h>
 #include <korvowidgets/presupposedialolg.h>
+#include <korvowidgets/resolutionformat.h>
 #include <korvowidgets/zelkslidereditwidget.h>
 
 #include <model/connector.h>
@@ -441,6 +442,22 @@ TEST_F(Timing, ShortTotalGivesTheMinimumBackPorch)
     t.hTotal = 1900;
     editor.setCurDMTSchemaData(t);
     EXPECT_EQ(editor.getCurDMTSchemaData().hBackPorch, 16u);
+}
+
+// A rate whose truncation leaves 32 bits is printed with decimals, even at exactly -2^31.
+TEST(ResolutionText, RatesAtTheEdgesOfThirtyTwoBits)
+{
+    const struct
+    {
+        double rate;
+        const char* text;
+    } cases[] = {{2147483647.0, "2147483647"},        {-2147483647.0, "-2147483647"},
+                 {-2147483648.0, "-2147483648.00"},   {2147483648.0, "2147483648.00"},
+                 {-1e10, "-10000000000.00"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(refreshRateText(c.rate), QString(c.text)) << c.text;
+    }
+    EXPECT_EQ(resolutionText(QSize(720, 576), -2147483648.0, true), QString("720x576i@-2147483648.00Hz"));
 }
 
 } // namespace
