@@ -159,6 +159,22 @@ TEST_F(Library3, ConnectorGridPlacesOnlyWhatFits)
     EXPECT_EQ(laidOut.map()->scene()->sceneRect(), QRectF(0, 0, 130, 240));
 }
 
+// Each arrangement sizes the scene to its grid plus the margins; one by one places a single tile.
+TEST_F(Library3, ConnectorSceneFitsEachArrangement)
+{
+    const QSize scenes[] = {{130, 140}, {220, 140}, {130, 240}, {310, 140},
+                            {130, 340}, {400, 140}, {130, 440}, {220, 240}};
+    ConnectorWidget w;
+    w.addConnectorMapWidgetConnectors(connectors(4));
+    for (int t = 0; t < 8; ++t) {
+        w.setConnectorMapWidgetType(ConnectorMapWidget::Type(t));
+        EXPECT_EQ(w.map()->scene()->sceneRect(), QRectF(QPointF(0, 0), scenes[t])) << t;
+    }
+    w.setConnectorMapWidgetType(ConnectorMapWidget::Type1x1);
+    ASSERT_EQ(w.map()->scene()->items().size(), 1);
+    EXPECT_EQ(w.map()->items()[0]->pos(), QPointF(20, 20));
+}
+
 // The panel as shown: grey tile frames with white text on the dark scene.
 TEST_F(Library3, ConnectorPanelDrawsItsTiles)
 {
