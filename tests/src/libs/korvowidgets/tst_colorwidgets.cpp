@@ -794,6 +794,9 @@ TEST_F(ColorWidgets, SupplementWindowTitleScreensAndParts)
     {
         Supplement w;
         EXPECT_TRUE(w.titleLabel()->text().isEmpty());
+        // A supplement window has neither the dialog's title bar nor its OK and Cancel bar.
+        EXPECT_TRUE(w.titleBar()->isHidden());
+        EXPECT_TRUE(w.bottomBar()->isHidden());
         w.setCentralVisible(FramelessSupplementWidget::CentralLeft, false); // nothing built yet
         w.createWidget();
         QLayout* built = w.layout();
