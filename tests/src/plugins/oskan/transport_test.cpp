@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSemaphore>
 
 using namespace Oskan;
 using namespace oskantest;
@@ -200,4 +201,52 @@ TEST_F(TransportTest, defaultPortsAndInterfacesFindServersByBroadcast)
     const auto request = emulator.server(0).requests().at(0);
     EXPECT_EQ(request.fromPort, 18961);
     EXPECT_EQ(request.fromAddress, "10.9.0.1");
+}
+
+namespace {
+
+// Holds the receiver thread at its first log line until the test lets it go, so that the
+// state between start and the socket's bind can be looked at.
+QSemaphore* gReceiverGate = nullptr;
+QtMessageHandler gPreviousHandler = nullptr;
+
+void holdingHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (gReceiverGate && message.contains(QLatin1String("MediaServerReceiver start receive")))
+        gReceiverGate->acquire();
+    if (gPreviousHandler)
+        gPreviousHandler(type, context, message);
+}
+
+} // namespace
+
+// The plug-in starts and stops the receiver with each session: a second run must report
+// ready only once its own socket is bound again, and must then receive.
+TEST_F(TransportTest, aRestartedReceiverIsReadyOnlyOnceBoundAndReceivesAgain)
+{
+    CaptureSocket peer;
+    settings.serverPorts = {peer.port()};
+    apply();
+    DwMediaServerDecoder::instance()->start();
+    EXPECT_TRUE(receiver.start());
+    ASSERT_TRUE(waitUntil([&] { return receiver.isReady(); }));
+    EXPECT_TRUE(receiver.start()) << "starting a running receiver";
+    EXPECT_TRUE(receiver.stop());
+    EXPECT_FALSE(receiver.isRunning());
+
+    QSemaphore gate;
+    gReceiverGate = &gate;
+    gPreviousHandler = qInstallMessageHandler(holdingHandler);
+    EXPECT_TRUE(receiver.start());
+    const bool readyBeforeBind = receiver.isReady();
+    gate.release();
+    ASSERT_TRUE(waitUntil([&] { return receiver.isReady(); }));
+    qInstallMessageHandler(gPreviousHandler);
+    gReceiverGate = nullptr;
+    EXPECT_FALSE(readyBeforeBind);
+
+    peer.socket().writeDatagram(discoveryReply(QStringLiteral("restarted")), QHostAddress::LocalHost,
+                                settings.localPort);
+    ASSERT_TRUE(waitUntil([&] { return server(peer.port()) != nullptr; }));
+    EXPECT_EQ(server(peer.port())->hostName(), QStringLiteral("restarted"));
 }
