@@ -25,13 +25,13 @@ TEST(DwMediaServerEncoder, requestsHaveTheirExactBytes)
     EXPECT_EQ(discovery.toHex(), expected.toHex());
 
     QByteArray list;
-    encoder->getMediaServerProgramListRequest(list);
+    ASSERT_TRUE(encoder->getMediaServerProgramListRequest(list));
     EXPECT_EQ(list.size(), 84);
     EXPECT_EQ(list.mid(80).toHex(), QByteArray("81000000"));
     EXPECT_EQ(DwWire::readU16(list.constData() + 8), 0x0104);
 
     QByteArray take;
-    encoder->getMediaProgramCmdRequest(take, Constants::eDwProgramTake, 7);
+    ASSERT_TRUE(encoder->getMediaProgramCmdRequest(take, Constants::eDwProgramTake, 7));
     EXPECT_EQ(take.size(), 88);
     EXPECT_EQ(take.mid(10, 2).toHex(), QByteArray("4c00"));
     EXPECT_EQ(take.right(8).toHex(), QByteArray("8300040007000000"));
