@@ -107,3 +107,12 @@ TEST_F(SelvaneFixture, shutdownLeavesThePageBeforeRemovingIt)
     delete m_plugin;
     m_plugin = nullptr;
 }
+
+TEST_F(SelvaneFixture, aDeletedPluginIsNoLongerTheInstance)
+{
+    EXPECT_TRUE(m_plugin->delayedInitialize()) << "the plug-in manager counts a true as work done";
+    m_plugin->aboutToShutdown();
+    delete m_plugin;
+    m_plugin = nullptr;
+    EXPECT_EQ(Selvane::SelvanePlugin::instance(), nullptr);
+}
