@@ -6,6 +6,7 @@
 
 #include "outputsupplementwidget.h"
 
+#include <configuration/configurationmodemanager.h>
 #include <coreplugin/icore.h>
 #include <coreplugin/propertypopupplaceholder.h>
 #include <korvowidgets/framesupplementdisplaywidget.h>
@@ -314,4 +315,24 @@ TEST_F(PopupListTest, anOutputOfTheDeviceActiveBeforeRenamesNoRowOfTheNewOne)
     EXPECT_EQ(popup->outputList()->item(0, 0)->text(), QStringLiteral("Output 2"));
     output(1)->setName(QStringLiteral("New device"));
     EXPECT_EQ(popup->outputList()->item(0, 0)->text(), QStringLiteral("New device"));
+}
+
+// Switching the configuration section to another mode leaves the output pop-up, and
+// coming back enters it again, so that a hidden pop-up does not follow the device.
+TEST_F(PopupListTest, thePopupIsLeftWithTheModeAndEnteredOnReturn)
+{
+    Configuration::IConfigurationMode other;
+    other.setId("Other");
+    other.setPriority(100);
+    m_configuration->addMode(&other);
+    OutputSupplementWidget* popup = openOnTwoOutputs();
+    ASSERT_FALSE(LeftFlag::of(popup));
+
+    m_configuration->activateMode("Other");
+    settle();
+    EXPECT_TRUE(LeftFlag::of(popup));
+    m_configuration->activateMode("Selvane");
+    settle();
+    EXPECT_FALSE(LeftFlag::of(popup));
+    m_configuration->removeMode(&other);
 }
