@@ -567,3 +567,34 @@ TEST_F(VpuPageFixture, theTitleShowsWholeInTheThemedFont)
     EXPECT_GE(title->height(), title->sizeHint().height());
     EXPECT_GE(title->width(), title->sizeHint().width());
 }
+
+// A drag onto a card that feeds a screen with layers asks first: the resource moves only
+// on Yes.
+TEST_F(VpuPageFixture, aDragOntoACardOfALayeredScreenMovesOnlyWhenTheUserAgrees)
+{
+    const struct
+    {
+        int answer;
+        QList<int> counts;
+    } cases[] = {
+        {QMessageBox::No, {1, 1, 1, 1, 1, 1}},
+        {QMessageBox::Yes, {0, 1, 2, 1, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        build({}, {3});
+        if (!page) {
+            ASSERT_TRUE(openPage());
+        }
+        page->enterWindow();
+        waitForRebuilds(page->content()->rebuildCount() + 1);
+        const int answer = c.answer;
+        ZW::testing::setAutoAnswer([answer](const ZW::testing::BoxInfo&) { return answer; });
+        ZW::testing::clearRecordedBoxes();
+        drag(1, 3);
+        const auto boxes = ZW::testing::recordedBoxes();
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxes.first().title, "Remind");
+        EXPECT_EQ(resourceCounts(), c.counts);
+    }
+}
