@@ -309,24 +309,37 @@ TEST_F(VpuFixture, applyTurnsResourceCountsIntoBindings)
     }
 }
 
-// A card that gives up its only resource keeps it when a screen it feeds cannot be
-// cleared (the device keeps the screen's frozen PGM): the run stops there and says why.
+// A card that gives up its only resource, or one of two, keeps it when a screen it feeds
+// cannot be cleared (the device keeps the screen's frozen PGM): the run stops there and
+// says why.
 TEST_F(VpuFixture, aScreenThatCannotBeClearedStopsTheRun)
 {
-    build({}, {1});
-    const auto script = refuseFirstScreenClear();
-    const std::vector<int> resources{0, 1, 2, 1, 1, 1};
-    QList<VpuColumn> columns;
-    for (int n = 1; n <= kCards; ++n)
-        columns.append({card(n), resources.at(size_t(n - 1))});
-    QStringList log;
-    RecordingOperations ops(&log);
-    VpuBinder binder(ops);
-    EXPECT_FALSE(binder.apply(vpuDevice, columns));
-    EXPECT_EQ(log.join(" | ").toStdString(), "clear Screen 1 | addAll");
-    EXPECT_EQ(binder.failure().toStdString(), "Clearing the screen Screen 1 failed.");
-    EXPECT_EQ(bindings().toStdString(), "Out1[] Out2[] Out3[] Out4[] Out5[] Out6[]");
-    EXPECT_EQ(outputsOf(1), 2);
+    const struct
+    {
+        const char* name;
+        std::vector<std::pair<int, int>> bindings;
+        std::vector<int> resources;
+        const char* calls;
+    } cases[] = {
+        {"its only resource", {}, {0, 1, 2, 1, 1, 1}, "clear Screen 1 | addAll"},
+        {"one of two resources", {{1, 2}}, {1, 0, 2, 1, 1, 1}, "reset Out2 Out1 | clear Screen 1 | addAll"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        build(c.bindings, {1});
+        const auto script = refuseFirstScreenClear();
+        QList<VpuColumn> columns;
+        for (int n = 1; n <= kCards; ++n)
+            columns.append({card(n), c.resources.at(size_t(n - 1))});
+        QStringList log;
+        RecordingOperations ops(&log);
+        VpuBinder binder(ops);
+        EXPECT_FALSE(binder.apply(vpuDevice, columns));
+        EXPECT_EQ(log.join(" | ").toStdString(), c.calls);
+        EXPECT_EQ(binder.failure().toStdString(), "Clearing the screen Screen 1 failed.");
+        EXPECT_EQ(bindings().toStdString(), "Out1[] Out2[] Out3[] Out4[] Out5[] Out6[]");
+        EXPECT_EQ(outputsOf(1), 2);
+    }
 }
 
 namespace {
