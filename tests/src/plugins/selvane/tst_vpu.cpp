@@ -149,6 +149,14 @@ protected:
     }
 
     SlotPtr card(int n) const { return vpuDevice->getSlot(n + 1); }
+    // The view's columns with these resource counts, Out1 first.
+    QList<VpuColumn> columnsOf(const std::vector<int>& resources) const
+    {
+        QList<VpuColumn> columns;
+        for (int n = 1; n <= kCards; ++n)
+            columns.append({card(n), resources.at(size_t(n - 1))});
+        return columns;
+    }
 
     // "Out1[Out2] Out2v Out3[] ...": each card's VPUs, or v for a VPU card.
     QString bindings() const
@@ -286,9 +294,7 @@ TEST_F(VpuFixture, applyTurnsResourceCountsIntoBindings)
         } else if (c.refusedKey) {
             refuseSlotKey(c.refusedKey);
         }
-        QList<VpuColumn> columns;
-        for (int n = 1; n <= kCards; ++n)
-            columns.append({card(n), c.resources.at(size_t(n - 1))});
+        const QList<VpuColumn> columns = columnsOf(c.resources);
         QStringList log;
         RecordingOperations ops(&log);
         VpuBinder binder(ops);
@@ -328,9 +334,7 @@ TEST_F(VpuFixture, aScreenThatCannotBeClearedStopsTheRun)
         SCOPED_TRACE(c.name);
         build(c.bindings, {1});
         const auto script = refuseFirstScreenClear();
-        QList<VpuColumn> columns;
-        for (int n = 1; n <= kCards; ++n)
-            columns.append({card(n), c.resources.at(size_t(n - 1))});
+        const QList<VpuColumn> columns = columnsOf(c.resources);
         QStringList log;
         RecordingOperations ops(&log);
         VpuBinder binder(ops);
