@@ -16,6 +16,7 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <utility>
 
 namespace Gulvar {
 
@@ -103,11 +104,18 @@ bool KorvoPresetCommand::keyPressed(unsigned key, unsigned)
     qDebug() << " Received key=" << key;
     const bool virtualConsole = manager()->getVirtualConsoleMode();
     if (isPresetKey(key)) {
-        m_clearRefused = false;
-        if (!(virtualConsole && m_curMode == PresetModeSave)) {
-            const bool clearing = m_curMode == PresetModeClear;
-            presetFunctionMode(m_curMode, int(key));
-            m_clearRefused = clearing && getPresetByeKeyValue(int(key), mixPage());
+        // The release makes the key the current one (green) unless the press did nothing to
+        // it: then the keys keep showing what the model holds.
+        m_currentAfterRelease.reset();
+        const QPair<int, int> before = m_curPageAndKey;
+        if (virtualConsole && m_curMode == PresetModeSave) {
+            m_currentAfterRelease = before;
+        } else {
+            const bool clearing = m_curMode == PresetModeClear || m_curMode == PresetModeClearAll;
+            if (!presetFunctionMode(m_curMode, int(key)))
+                m_currentAfterRelease = before;
+            else if (clearing && getPresetByeKeyValue(int(key), mixPage()))
+                m_currentAfterRelease = m_curPageAndKey;
         }
     } else if (key == 97) {
         m_selectedNumber = -1;
@@ -130,13 +138,10 @@ bool KorvoPresetCommand::keyReleased(unsigned key, unsigned)
     qDebug() << " Received key=" << key;
     const bool virtualConsole = manager()->getVirtualConsoleMode();
     if (isPresetKey(key)) {
-        // The release made the key the current one; after a refused clear no key is, and
-        // the key keeps the colour its preset holds.
-        if (m_clearRefused)
-            m_curPageAndKey.second = -1;
-        m_clearRefused = false;
-        if (virtualConsole && m_curMode == PresetModeSave)
-            presetFunctionMode(PresetModeSave, int(key));
+        const auto kept = std::exchange(m_currentAfterRelease, std::nullopt);
+        const bool acted = virtualConsole && m_curMode == PresetModeSave && presetFunctionMode(PresetModeSave, int(key));
+        if (kept && !acted)
+            m_curPageAndKey = *kept;
     } else if (key == 104) {
         if (virtualConsole) {
             presetEditClearAllModel(int(key));
@@ -302,11 +307,11 @@ void KorvoPresetCommand::clearAllPresetData()
     setCurPageLEDState(int(m_curPage), -1);
 }
 
-void KorvoPresetCommand::presetFunctionMode(int mode, int key)
+bool KorvoPresetCommand::presetFunctionMode(int mode, int key)
 {
     if (mode != PresetModeClear && mode != PresetModeClearAll && !isAllowOperation()) {
         qDebug() << "the preset is not allow operation";
-        return;
+        return false;
     }
     bool stayInMode = false;
     switch (mode) {
@@ -341,6 +346,7 @@ void KorvoPresetCommand::presetFunctionMode(int mode, int key)
     m_selectedNumber = key < 0 ? -1 : getPresetValueKey(key, page);
     m_curPageAndKey = qMakePair(page, key);
     setCurPageLEDState(page, m_selectedNumber);
+    return true;
 }
 
 void KorvoPresetCommand::pageUp()

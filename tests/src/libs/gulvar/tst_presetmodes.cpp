@@ -3,6 +3,8 @@
 #include <gulvar/korvopresetcommand.h>
 #include <gulvar/mixpresetcommand.h>
 
+#include <algorithm>
+
 using namespace gulvartest;
 using Model::Preset;
 using TivenTest::inFreshProcess;
@@ -102,6 +104,87 @@ TEST_F(ConsoleKeys, TheLoadModeStaysOnWhileKeysPlayPresets)
             Rig::click(key);
             EXPECT_EQ(korvo()->currentMode(), Gulvar::PresetModeLoad) << key;
             EXPECT_EQ(LED::getLedColor(key), Model::Led_Green) << key;
+        }
+    });
+}
+
+// On the hardware console a preset key pressed while CLEAR ALL is held deletes every
+// preset. When the device refuses, whole or part way, the key that still holds a preset
+// shows the colour its preset holds, not the current key's green, whichever key is released
+// first.
+TEST_F(ConsoleKeys, AClearAllTheDeviceRefusesLeavesThePressedKeyItsPresetsColour)
+{
+    inFreshProcess([] {
+        Rig rig;
+        const struct
+        {
+            const char* name;
+            const char* refused; // the preset numbers whose removal the device refuses
+            unsigned key;
+            bool presetKeyFirst; // released before 104
+        } cases[] = {
+            {"all refused, key released first", "12", 40, true},
+            {"all refused, 104 released first", "12", 40, false},
+            {"the walk stops at the second", "2", 39, true},
+        };
+        for (const auto& c : cases) {
+            control::testing::Script script;
+            const QString refused = QLatin1String(c.refused);
+            script.when(control::testing::Match().api(Api::Remove).where([refused](const CallRecord& r) {
+                return std::any_of(refused.begin(), refused.end(),
+                                   [&r](QChar n) { return r.object.identity.contains(n); });
+            })).refuse("refused");
+            Rig::click(c.key); // plays its preset: the current key, green
+            ASSERT_EQ(LED::getLedColor(c.key), Model::Led_Green) << c.name;
+            Rig::press(104);
+            Rig::press(c.key);
+            if (c.presetKeyFirst) {
+                Rig::release(c.key);
+                Rig::release(104);
+            } else {
+                Rig::release(104);
+                Rig::release(c.key);
+            }
+            const auto kept = rig.device->findPreset(quint16(c.key == 40 ? 1 : 2));
+            ASSERT_TRUE(kept) << c.name;
+            EXPECT_EQ(kept->getLedColor(), Model::Led_Yellow) << c.name;
+            EXPECT_EQ(korvo()->getCurPageAndKey(), qMakePair(0, -1)) << c.name;
+            EXPECT_EQ(LED::getLedColor(c.key), Model::Led_Yellow) << c.name;
+            EXPECT_EQ(LED::getLedColor(104), Model::Led_White) << c.name;
+        }
+        EXPECT_FALSE(rig.device->findPreset(1)) << "the part-way walk removed the first";
+    });
+}
+
+// While a screen is taking, a preset key that would load or save changes nothing: the key
+// pressed does not light as the current key, the key of the preset last played stays lit,
+// on the hardware console (acting on the press) and the virtual one (saving on the release).
+TEST_F(ConsoleKeys, AKeyHeldBackByATakeLeavesTheLampsAsTheyWere)
+{
+    inFreshProcess([] {
+        Rig rig;
+        const auto screen = rig.device->getScreens().front();
+        Rig::hub()->appendSelectedScreen(screen);
+        for (const bool virtualConsole : {false, true}) {
+            Rig::manager()->setIsVirtualConsoleMode(virtualConsole);
+            screen->setState(Model::Screen::Idle);
+            Rig::click(40); // plays preset 1
+            ASSERT_EQ(LED::getLedColor(40), Model::Led_Green) << "virtual " << virtualConsole;
+            screen->setState(Model::Screen::Take);
+            Rig::click(39); // a load held back
+            EXPECT_EQ(korvo()->getCurPageAndKey(), qMakePair(0, 40)) << "virtual " << virtualConsole;
+            EXPECT_EQ(LED::getLedColor(40), Model::Led_Green) << "virtual " << virtualConsole;
+            EXPECT_EQ(LED::getLedColor(39), Model::Led_Yellow) << "virtual " << virtualConsole;
+
+            Rig::click(97);
+            ASSERT_EQ(korvo()->currentMode(), Gulvar::PresetModeSave) << "virtual " << virtualConsole;
+            Rig::clearCalls();
+            Rig::click(39); // an overwrite held back
+            EXPECT_EQ(korvo()->currentMode(), Gulvar::PresetModeSave) << "virtual " << virtualConsole;
+            EXPECT_EQ(korvo()->getCurPageAndKey(), qMakePair(0, -1)) << "virtual " << virtualConsole;
+            EXPECT_EQ(LED::getLedColor(39), Model::Led_Yellow) << "virtual " << virtualConsole;
+            EXPECT_TRUE(control::CallRecorder::instance()->calls(Api::Update).empty()) << "virtual " << virtualConsole;
+            Rig::click(97);
         }
     });
 }

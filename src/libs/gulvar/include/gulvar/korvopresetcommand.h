@@ -13,6 +13,7 @@
 #include <QPair>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Gulvar {
@@ -63,7 +64,7 @@ private:
     void toggleMode(enPresetMode mode, int& toggle);
     void resetToggles();
     void leaveMode();
-    void presetFunctionMode(int mode, int key);
+    bool presetFunctionMode(int mode, int key);
     void refreshKeyPad();
     void watchName(const std::shared_ptr<Model::Preset>& preset);
 
@@ -102,8 +103,9 @@ private:
     QMetaObject::Connection m_presetAddedConnection;
     std::shared_ptr<Model::Preset> m_carrier;
     QPair<int, int> m_curPageAndKey{0, -1};
-    // The last preset key's press cleared nothing: the device kept the preset on it.
-    bool m_clearRefused = false;
+    // The current key the release of a preset key leaves, when its press did not make the
+    // key the current one (held back while a screen is busy, or a clear the device refused).
+    std::optional<QPair<int, int>> m_currentAfterRelease;
     QList<QMetaObject::Connection> m_modelConnections;
 };
 
