@@ -15,7 +15,8 @@
 //   and off;
 // - FTB, FREEZE PGM and CUT on a device that refuses screen batches, then takes them;
 // - the screen band's next page and its SCREEN 01 refused, then taken; FREEZE PVW and LOAD;
-// - SAVE and CLEAR into PRESET 03 on a device that refuses each, then takes it.
+// - SAVE and CLEAR into PRESET 03 on a device that refuses each, then takes it; PRESET 01,
+//   then PRESET 02 while a TAKE runs.
 // Discovery needs a network of the test's own (root). Pictures go to
 // <build>/test-output/vantrel/refusals/, .../mute/, .../program/, .../panel/, .../function/,
 // .../fade/, .../cut/, .../pages/ and .../presets/.
@@ -792,7 +793,8 @@ TEST(VantrelPages, aScreenKeyOfTheNextPageReachesTheDeviceOnceAndARefusalLeavesN
 }
 
 // SAVE and CLEAR with the free PRESET 03, clicked as a user does, on a device that refuses
-// to make presets, then to delete them, and then takes each.
+// to make presets, then to delete them, and then takes each. Then PRESET 01 plays preset
+// 1, and PRESET 02 clicked while a TAKE runs plays nothing.
 TEST(VantrelPresetEdit, saveAndClearTheDeviceRefusesKeepWhatItHolds)
 {
     const KeypadRun run = runKeypad("presets", {});
@@ -816,6 +818,11 @@ TEST(VantrelPresetEdit, saveAndClearTheDeviceRefusesKeepWhatItHolds)
         // Taken: the preset removed, unlit, its key released, and the key table sent.
         {"clear", "Remove Model::Preset 3 {} accepted | Update Model::Preset 3 {9} accepted | "
                   "Update Model::Preset 3 {10} accepted | Create Model::ECCommandItem {0} accepted"},
+        // PRESET 01: preset 1 recalled, its layers bound to the free layer keys, and lit.
+        {"load", "Update Model::Preset 1 {3} accepted | Update Model::Layer 4 {46,48} accepted | "
+                 "Update Model::Layer 5 {46,48} accepted | Update Model::Preset 1 {9} accepted"},
+        // TAKE, then PRESET 02 while the take runs: the take only, no recall of preset 2.
+        {"held", "Batch Model::Screen 0 {6} accepted"},
     };
     ASSERT_EQ(run.actions.size(), int(std::size(steps)) + 1) << all(run.report);
     expectSentOnce(run, steps);
@@ -855,5 +862,16 @@ TEST(VantrelPresetEdit, saveAndClearTheDeviceRefusesKeepWhatItHolds)
     expectShown(run, QStringLiteral("save: lamps=40:icon_yellow,39:icon_yellow,38:icon_green,97:icon_white,103:icon_white"));
     expectShown(run, QStringLiteral("clear-refused: lamps=40:icon_yellow,39:icon_yellow,38:icon_yellow,97:icon_white,103:icon_white"));
     expectShown(run, QStringLiteral("clear: lamps=40:icon_yellow,39:icon_yellow,38:icon_white,97:icon_white,103:icon_white"));
-    expectPictures(run, {"save-refused", "save", "clear-refused", "clear"});
+    expectPictures(run, {"save-refused", "save", "clear-refused", "clear", "held"});
+
+    // PRESET 02 held back by the take leaves PRESET 01 the lit key and preset 1 the one
+    // played; it does not light as if preset 2 had been. Only a click the take still met
+    // shows it (on a slow machine the take may be over first).
+    const QString played = QStringLiteral("lamps=40:icon_green,39:icon_yellow,38:icon_white,97:icon_white,103:icon_white");
+    expectShown(run, QStringLiteral("load: ") + played);
+    if (run.report.contains(QStringLiteral("held: taking=1"))) {
+        expectShown(run, QStringLiteral("held: ") + played);
+        expectShown(run, QStringLiteral("held: model=Screen 1,Screen 2/Screen 1 pvw=Layer 1:0,layer 2:1 pgm=2 "
+                                        "presets=1@0:40:2,2@0:39:3"));
+    }
 }

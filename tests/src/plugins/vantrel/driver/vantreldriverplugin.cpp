@@ -21,7 +21,7 @@
 // report and what the screen holds; or "cut" (CUT refused, then taken); or "pages" (the
 // screen band's next page and its SCREEN 01 refused, then taken, the first page again,
 // FREEZE PVW and LOAD); or "presets" (SAVE and CLEAR into PRESET 03, each refused and
-// then taken).
+// then taken, then PRESET 01, and PRESET 02 while a TAKE runs).
 #include <demodevice.h>
 #include <driverplugin.h>
 
@@ -1024,6 +1024,19 @@ private:
             reportKeys(step, pad, device, keys);
             savePicture(m_window, step + QStringLiteral(".png"));
         }
+        // PRESET 01 plays preset 1; then TAKE, and PRESET 02 while the take runs: "taking=1"
+        // when the take was still on after the click, so the key met it.
+        pressKey(pad, 40);
+        reportKeys(QStringLiteral("load"), pad, device, keys);
+        pressKey(pad, 99);
+        pressKey(pad, 39);
+        const auto screens = device->getScreens();
+        const bool taking = std::any_of(screens.begin(), screens.end(), [](const std::shared_ptr<Model::Screen>& s) {
+            return s->getState() == Model::Screen::Take;
+        });
+        report(QStringLiteral("held: taking=%1").arg(int(taking)));
+        reportKeys(QStringLiteral("held"), pad, device, keys);
+        savePicture(m_window, QStringLiteral("held.png"));
     }
 
     // Keys on a device that answers nothing any more: LAYER 03, TAKE and PRESET 01, each
