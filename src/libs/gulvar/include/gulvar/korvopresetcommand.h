@@ -64,6 +64,7 @@ private:
     void toggleMode(enPresetMode mode, int& toggle);
     void resetToggles();
     void leaveMode();
+    // False when a screen in a transition held the function back: nothing changed.
     bool presetFunctionMode(int mode, int key);
     void refreshKeyPad();
     void watchName(const std::shared_ptr<Model::Preset>& preset);
