@@ -10,7 +10,10 @@
 //   answering: what the user is told, what the device holds and what the window shows;
 // - projects of other devices (other cards, model, protocol, a description out of range)
 //   refused before the device is reset; a factory reset the device refuses or leaves
-//   unanswered; a picture the device refuses during an apply.
+//   unanswered; a picture the device refuses during an apply;
+// - Save Project with a typed name, its copy out through the row's Save as and All Delete;
+//   Cancel in the property dialog and to the backup question; an export the device
+//   refuses or leaves unanswered when asked for its project file mode.
 // Discovery needs a network of the test's own (root). Pictures go to
 // <build>/test-output/harrowk/<run>/.
 #include "harrowktestsupport.h"
@@ -130,7 +133,41 @@ struct PageRun
     QString documents; // the run's project folder
     QString outside;   // where the files from outside lie
     QStringList files; // the project folder at the end: "<file> <name>/<comment> valid=<0|1> bkg=<0|1>"
+    QStringList copies; // the "Copied*" files written outside, as `files` and " holds <what its description holds>"
 };
+
+// "<file> <name>/<comment> valid=<0|1> bkg=<0|1>" of a project file in `folder`.
+QString describeFile(const QString& folder, const QString& file)
+{
+    using Harrowk::Internal::ZipPackageHandle;
+    Harrowk::Internal::EngineerPacketInfo info;
+    info.m_strFilePath = folder + "/" + file;
+    const bool valid = ZipPackageHandle::getZipFileEngineerInfo(info);
+    return QStringLiteral("%1 %2/%3 valid=%4 bkg=%5")
+        .arg(file, info.m_strProjectName, info.m_strComment)
+        .arg(valid)
+        .arg(ZipPackageHandle::getFileList(info.m_strFilePath).contains("BKG/BKG_0.png"));
+}
+
+// What a stored document or a project's description holds, as the driver reports the
+// window's model.
+std::string documentShows(const QJsonObject& document)
+{
+    return QStringLiteral("screens=%1 aux=%2 bkgs=%3 logos=%4")
+        .arg(document.value("screens").toArray().size())
+        .arg(document.value("auxScreens").toArray().size())
+        .arg(document.value("bkgs").toArray().size())
+        .arg(document.value("logos").toArray().size())
+        .toStdString();
+}
+
+// The description a project file carries, read back out of it as the page's checks read
+// it; empty when it holds none.
+QJsonObject descriptionIn(const QString& file, const QString& folder)
+{
+    const QStringList json = Harrowk::Internal::ZipPackageHandle::extractJsonFile(file, folder);
+    return json.size() == 1 ? QJsonDocument::fromJson(harrowktest::readFile(json.first())).object() : QJsonObject();
+}
 
 PageRun runSteps(const char* name, const QStringList& emulatorOptions, const QString& steps)
 {
@@ -159,16 +196,11 @@ PageRun runSteps(const char* name, const QStringList& emulatorOptions, const QSt
     run.report = window.report;
     run.err = window.err;
     run.actions = demo.actions(window.report);
-    using Harrowk::Internal::ZipPackageHandle;
-    for (const QString& file : QDir(run.documents).entryList({"*.korvopro"}, QDir::Files, QDir::Name)) {
-        Harrowk::Internal::EngineerPacketInfo info;
-        info.m_strFilePath = run.documents + "/" + file;
-        const bool valid = ZipPackageHandle::getZipFileEngineerInfo(info);
-        run.files << QStringLiteral("%1 %2/%3 valid=%4 bkg=%5")
-                         .arg(file, info.m_strProjectName, info.m_strComment)
-                         .arg(valid)
-                         .arg(ZipPackageHandle::getFileList(info.m_strFilePath).contains("BKG/BKG_0.png"));
-    }
+    for (const QString& file : QDir(run.documents).entryList({"*.korvopro"}, QDir::Files, QDir::Name))
+        run.files << describeFile(run.documents, file);
+    for (const QString& file : QDir(outside).entryList({"Copied*.korvopro"}, QDir::Files, QDir::Name))
+        run.copies << describeFile(outside, file) + " holds "
+                          + QString::fromStdString(documentShows(descriptionIn(outside + "/" + file, outside + "/unpacked")));
     run.document = emu::documentOf(
         emu::deviceAt(emu::snapshot(demo.emulator.processId(), demo.stateFile()), QStringLiteral("127.0.0.2")));
     demo.stopEmulator();
@@ -289,16 +321,6 @@ std::string applyRepeats(const PageRun& run, const char* step)
     return emu::repeats(own).join(" | ").toStdString();
 }
 
-// What the device's stored document holds, as the driver reports the window's model.
-std::string documentShows(const QJsonObject& document)
-{
-    return QStringLiteral("screens=%1 aux=%2 bkgs=%3 logos=%4")
-        .arg(document.value("screens").toArray().size())
-        .arg(document.value("auxScreens").toArray().size())
-        .arg(document.value("bkgs").toArray().size())
-        .arg(document.value("logos").toArray().size())
-        .toStdString();
-}
 
 TEST(ProjectFilePage, filesFromOutsideImportedAppliedEditedDeletedAndDamagedOnesRefused)
 {
@@ -572,6 +594,93 @@ TEST(ProjectFilePage, aPictureTheDeviceRefusesDuringAnApplyIsShownAsSuch)
     EXPECT_NE(shown.find("files=Outside.korvopro " + documentShows(run.document) + " told="), std::string::npos)
         << shown;
     EXPECT_FALSE(QImage(run.out + "/apply.png").isNull());
+}
+
+// Save Project as a user names the project, and the actions that start nothing: Cancel in
+// its dialog and Cancel to the backup question send nothing. The saved project reads the
+// device in its project file mode only and carries what the device holds; its row's Save
+// as copies it out unchanged, and All Delete empties the folder and the table.
+TEST(ProjectFilePage, saveProjectKeepsWhatTheDeviceHoldsAndCancelledActionsSendNothing)
+{
+    const PageRun run = runSteps("save", {},
+                                 "import=import:Outside.korvopro;"
+                                 "no-apply=apply:Outside:Cancel;"
+                                 "no-save=save:Cancel;"
+                                 "save=save:OK:Typed:typed comment;"
+                                 "copy=saveAs:Typed:Copied.korvopro;"
+                                 "clear=deleteAll");
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    ASSERT_EQ(runFault(run), "");
+    const auto shown = [&](const char* step) { return emu::reportedAt(run.report, step); };
+    const std::string held = kHeld;
+    const std::string one = "rows=Outside/from the other desk files=Outside.korvopro " + held;
+    for (const char* step : {"import", "no-apply", "no-save", "copy", "clear"}) {
+        EXPECT_EQ(all(changes(run, step)), "") << step;
+    }
+    EXPECT_EQ(shown("no-apply"), one + " told=" + kQuestion);
+    EXPECT_EQ(emu::reportedAt(run.report, "no-save-dialog"), "name=Project1");
+    EXPECT_TRUE(run.report.contains("no-apply-run=none")) << all(run.report);
+    EXPECT_TRUE(run.report.contains("no-save-run=none")) << all(run.report);
+    EXPECT_EQ(shown("no-save"), one + " told=");
+
+    // The export reads the device in its project file mode and ends it once; a sound
+    // export tells nothing.
+    EXPECT_EQ(all(changes(run, "save")), "SpecialMode on accepted | SpecialMode off accepted");
+    EXPECT_TRUE(run.report.contains("save-run=started")) << all(run.report);
+    EXPECT_NE(shown("save").find("Typed/typed comment"), std::string::npos) << shown("save");
+    EXPECT_NE(shown("save").find(" files=Outside.korvopro,Typed.korvopro " + held + " told="), std::string::npos)
+        << shown("save");
+    EXPECT_TRUE(QString::fromStdString(shown("save")).endsWith(" told=")) << shown("save");
+
+    // The copy written outside is the saved project: its name, comment and checksum hold,
+    // and its description is what the device held.
+    EXPECT_EQ(shown("copy"), "rows=" + shown("save").substr(5, shown("save").find(" files=") - 5)
+                                 + " files=Outside.korvopro,Typed.korvopro " + held + " told=save as success");
+    EXPECT_EQ(all(run.copies), "Copied.korvopro Typed/typed comment valid=1 bkg=1 holds " + held);
+    EXPECT_EQ(documentShows(run.document), held);
+
+    EXPECT_EQ(shown("clear"), "rows= files= " + held + " told=Confirm to delete all project file?");
+    EXPECT_TRUE(run.files.isEmpty()) << all(run.files);
+    EXPECT_FALSE(QImage(run.out + "/save.png").isNull());
+}
+
+// A device that refuses its project file mode, or stops answering when asked for it:
+// Save Project, and the backup asked for before an apply, write no file, and the apply
+// waiting on that backup does not reset the device; the mode is switched off once.
+TEST(ProjectFilePage, anExportTheDeviceRefusesOrLeavesUnansweredWritesNothingAndImportsNothing)
+{
+    const struct
+    {
+        const char* name;
+        QStringList options;
+        const char* steps;
+        const char* verdict;
+    } cases[] = {
+        {"mode-refused", {"--refuse", "SpecialMode"}, "import=import:Outside.korvopro;save=save:OK;backup=apply:Outside:Yes",
+         "refused"},
+        // The device answers nothing more: the apply is not tried after it.
+        {"mode-mute", {"--mute-at", "SpecialMode"}, "import=import:Outside.korvopro;save=save:OK", "unanswered"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PageRun run = runSteps(c.name, c.options, c.steps);
+        if (!run.skip.isEmpty())
+            GTEST_SKIP() << run.skip.toStdString();
+        ASSERT_EQ(runFault(run), "");
+        const std::string one = "rows=Outside/from the other desk files=Outside.korvopro " + std::string(kHeld);
+        const std::string tried = QStringLiteral("SpecialMode on %1 | SpecialMode off %1").arg(c.verdict).toStdString();
+        EXPECT_EQ(all(changes(run, "save")), tried);
+        EXPECT_TRUE(run.report.contains("save-run=none")) << all(run.report);
+        EXPECT_EQ(emu::reportedAt(run.report, "save"), one + " told=");
+        if (QString(c.steps).contains("backup=")) {
+            EXPECT_EQ(all(changes(run, "backup")), tried);
+            EXPECT_TRUE(run.report.contains("backup-run=none")) << all(run.report);
+            EXPECT_EQ(emu::reportedAt(run.report, "backup"), one + " told=" + kQuestion);
+        }
+        EXPECT_EQ(all(run.files), "Outside.korvopro Outside/from the other desk valid=1 bkg=1");
+        EXPECT_EQ(documentShows(run.document), kHeld) << "what the device stored last";
+    }
 }
 
 } // namespace

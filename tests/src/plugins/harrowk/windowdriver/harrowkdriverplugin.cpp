@@ -9,10 +9,14 @@
 // "<label>=<verb>:<arguments>" (":" between them); the files named lie in the folder of
 // TIVEN_HARROWK_OUTSIDE:
 //   import:<file>                Import Project, the file's path typed into its dialog
-//   apply:<row>:<Yes|No>         the row's Apply, the backup question answered so
+//   apply:<row>:<Yes|No|Cancel>  the row's Apply, the backup question answered so
 //   applyOthers:<file>:<Yes|No>  Apply Others, the file's path typed into its dialog
 //   edit:<row>:<name>:<comment>  the row's Edit, name and comment typed, OK
 //   delete:<row>                 the row's Delete, its question answered Yes
+//   save:<OK|Cancel>[:<name>:<comment>]  Save Project, name and comment typed when given,
+//                                the dialog left with that button
+//   saveAs:<row>:<file>          the row's Save as, the file's path typed into its dialog
+//   deleteAll                    All Delete, its question answered Yes
 // After each step it reports "<label>: <what the page shows> told=<boxes>" and the
 // device's record count, and draws the window as <label>.png.
 #include <demodevice.h>
@@ -227,9 +231,12 @@ private:
         const int boxes = Zelk::Widgets::testing::recordedBoxes().size();
         const int imports = m_imports;
         // The backup question and the delete question are answered as the step says.
-        answerBoxes(tiventest::BoxLine::Text, {args.value(2) == QLatin1String("Yes") || verb == QLatin1String("delete")
-                                                   ? QMessageBox::Yes
-                                                   : QMessageBox::No});
+        const QString answer = args.value(2);
+        answerBoxes(tiventest::BoxLine::Text,
+                    {answer == QLatin1String("Yes") || verb.startsWith(QLatin1String("delete"))
+                         ? QMessageBox::Yes
+                         : answer == QLatin1String("Cancel") ? QMessageBox::Cancel : QMessageBox::No});
+        m_ran = false;
         if (verb == QLatin1String("import")) {
             if (!typeIntoFileDialog(buttonNamed(page, "Import Project"), outside(args.value(1))))
                 report(QStringLiteral("%1: noFileDialog").arg(label));
@@ -244,11 +251,16 @@ private:
             } else if (!typeIntoFileDialog(buttonNamed(page, "Apply Others"), outside(args.value(1)))) {
                 report(QStringLiteral("%1: noFileDialog").arg(label));
             }
-            // Over once an import ran to its end, or a box other than the question said why
-            // none did.
+            // The click has returned with the question answered: with no run started and no
+            // checks behind the waiting dialog, nothing started at all (Cancel, or a backup
+            // the device did not let start). Else over once an import ran to its end, or a
+            // box other than the question said why none did.
             const QString question = pageText(
                 "Whether the current configuration needs to be backed up before the project file is imported?");
-            if (!tiventest::waitUntil(
+            const bool started = m_ran || !idle(page);
+            report(QStringLiteral("%1-run=%2").arg(label, started ? "started" : "none"));
+            if (started
+                && !tiventest::waitUntil(
                     [&] {
                         bool told = false;
                         for (const auto& box : Zelk::Widgets::testing::recordedBoxes().mid(boxes))
@@ -264,6 +276,18 @@ private:
                 clickDrawn(remove);
             else
                 report(QStringLiteral("%1: noRow").arg(label));
+        } else if (verb == QLatin1String("save")) {
+            saveProjectStep(page, label, args);
+        } else if (verb == QLatin1String("saveAs")) {
+            if (!typeIntoFileDialog(rowButton(page, args.value(1), "Save as"), outside(args.value(2))))
+                report(QStringLiteral("%1: noFileDialog").arg(label));
+            // The copy ends with one box, success or not.
+            tiventest::waitUntil([&] { return Zelk::Widgets::testing::recordedBoxes().size() > boxes && idle(page); }, 30000);
+        } else if (verb == QLatin1String("deleteAll")) {
+            if (QPushButton* all = buttonNamed(page, "All Delete"))
+                clickDrawn(all);
+            else
+                report(QStringLiteral("%1: noButton").arg(label));
         }
         tiventest::waitUntil([&] { return idle(page); }, 30000);
         reportShown(label, shown(page));
@@ -306,7 +330,7 @@ private:
     // Clicks `opener` and, in the file dialog it opens, types the path into the file name
     // box and presses Enter, as a user picks a file by its name; false when no dialog
     // showed.
-    bool typeIntoFileDialog(QPushButton* opener, const QString& path)
+    bool typeIntoFileDialog(QAbstractButton* opener, const QString& path)
     {
         if (!opener)
             return false;
@@ -322,7 +346,9 @@ private:
                                      return;
                                  }
                                  savePicture(shown, QStringLiteral("filedialog.png"));
+                                 // A save dialog proposes a name: typing replaces it.
                                  tiventest::clickNow(name);
+                                 QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
                                  QTest::keyClicks(name, path);
                                  // The completer's list closes first, as a user's Escape does.
                                  if (name->completer() && name->completer()->popup()->isVisible())
@@ -330,6 +356,50 @@ private:
                                  QTest::keyClick(name, Qt::Key_Return);
                              },
                              [opener] { tiventest::clickNow(opener); });
+    }
+
+    // Save Project: in its property dialog the name and comment are replaced by typing when
+    // the step gives them, the proposal is reported, and the dialog is left with the
+    // step's button; then the export, when one started, is waited for.
+    void saveProjectStep(QWidget* page, const QString& label, const QStringList& args)
+    {
+        QPushButton* save = buttonNamed(page, "Save Project");
+        if (!save) {
+            report(QStringLiteral("%1: noButton").arg(label));
+            return;
+        }
+        const QString button = QCoreApplication::translate(
+            "EngineerPropertySettingWidget", args.value(1) == QLatin1String("Cancel") ? "Cancel" : "OK");
+        const auto dialog = &HarrowkDriverPlugin::shownPropertyDialog;
+        const bool looked = lookWhileOpen([&] { return dialog() != nullptr; },
+                                          [&] {
+                                              QWidget* shown = dialog();
+                                              auto* nameEdit = shown->findChild<QLineEdit*>();
+                                              auto* commentEdit = shown->findChild<QTextEdit*>();
+                                              if (!nameEdit || !commentEdit) {
+                                                  report(QStringLiteral("%1: noEdits").arg(label));
+                                                  return;
+                                              }
+                                              report(QStringLiteral("%1-dialog: name=%2").arg(label, nameEdit->text()));
+                                              if (args.size() > 2) {
+                                                  tiventest::clickNow(nameEdit);
+                                                  QTest::keyClick(nameEdit, Qt::Key_A, Qt::ControlModifier);
+                                                  QTest::keyClicks(nameEdit, args.value(2));
+                                                  tiventest::clickNow(commentEdit->viewport());
+                                                  QTest::keyClick(commentEdit, Qt::Key_A, Qt::ControlModifier);
+                                                  QTest::keyClicks(commentEdit, args.value(3));
+                                              }
+                                              for (QPushButton* b : shown->findChildren<QPushButton*>())
+                                                  if (b->text() == button && b->isVisible())
+                                                      clickDrawn(b);
+                                          },
+                                          [save, this] { clickDrawn(save); });
+        if (!looked)
+            report(QStringLiteral("%1: noDialog").arg(label));
+        // An export that started has set the run going before the click returned.
+        if (m_ran && !tiventest::waitUntil([&] { return m_operation == Core::ICore::NoOperation && idle(page); }, 60000))
+            report(QStringLiteral("%1: notEnded").arg(label));
+        report(QStringLiteral("%1-run=%2").arg(label, m_ran ? "started" : "none"));
     }
 
     // The row's Edit: the dialog's name and comment replaced by typing, then its OK.
