@@ -619,7 +619,8 @@ TEST(ProjectFilePage, saveProjectKeepsWhatTheDeviceHoldsAndCancelledActionsSendN
         EXPECT_EQ(all(changes(run, step)), "") << step;
     }
     EXPECT_EQ(shown("no-apply"), one + " told=" + kQuestion);
-    EXPECT_EQ(emu::reportedAt(run.report, "no-save-dialog"), "name=Project1");
+    EXPECT_EQ(emu::reportedAt(run.report, "no-save-dialog").rfind("name=Project1 comment=20", 0), 0u)
+        << emu::reportedAt(run.report, "no-save-dialog");
     EXPECT_TRUE(run.report.contains("no-apply-run=none")) << all(run.report);
     EXPECT_TRUE(run.report.contains("no-save-run=none")) << all(run.report);
     EXPECT_EQ(shown("no-save"), one + " told=");

@@ -358,6 +358,42 @@ private:
                              [opener] { tiventest::clickNow(opener); });
     }
 
+    // Opens the property dialog with `open`; in it reports "<label>-dialog: name=<name>
+    // comment=<comment>" as proposed, types `typed` (name, comment) over them when given,
+    // draws it as <label>-dialog.png and leaves it with `button` ("OK" or "Cancel"); false
+    // when no dialog showed.
+    bool answerPropertyDialog(const QString& label, const QStringList& typed, const char* button,
+                              const std::function<void()>& open)
+    {
+        const QString text = QCoreApplication::translate("EngineerPropertySettingWidget", button);
+        const auto dialog = &HarrowkDriverPlugin::shownPropertyDialog;
+        return lookWhileOpen([&] { return dialog() != nullptr; },
+                             [&] {
+                                 QWidget* shown = dialog();
+                                 auto* nameEdit = shown->findChild<QLineEdit*>();
+                                 auto* commentEdit = shown->findChild<QTextEdit*>();
+                                 if (!nameEdit || !commentEdit) {
+                                     report(QStringLiteral("%1: noEdits").arg(label));
+                                     return;
+                                 }
+                                 report(QStringLiteral("%1-dialog: name=%2 comment=%3")
+                                            .arg(label, nameEdit->text(), commentEdit->toPlainText()));
+                                 if (typed.size() == 2) {
+                                     tiventest::clickNow(nameEdit);
+                                     QTest::keyClick(nameEdit, Qt::Key_A, Qt::ControlModifier);
+                                     QTest::keyClicks(nameEdit, typed.at(0));
+                                     tiventest::clickNow(commentEdit->viewport());
+                                     QTest::keyClick(commentEdit, Qt::Key_A, Qt::ControlModifier);
+                                     QTest::keyClicks(commentEdit, typed.at(1));
+                                 }
+                                 savePicture(shown, label + QStringLiteral("-dialog.png"));
+                                 for (QPushButton* b : shown->findChildren<QPushButton*>())
+                                     if (b->text() == text && b->isVisible())
+                                         clickDrawn(b);
+                             },
+                             open);
+    }
+
     // Save Project: in its property dialog the name and comment are replaced by typing when
     // the step gives them, the proposal is reported, and the dialog is left with the
     // step's button; then the export, when one started, is waited for.
@@ -368,32 +404,9 @@ private:
             report(QStringLiteral("%1: noButton").arg(label));
             return;
         }
-        const QString button = QCoreApplication::translate(
-            "EngineerPropertySettingWidget", args.value(1) == QLatin1String("Cancel") ? "Cancel" : "OK");
-        const auto dialog = &HarrowkDriverPlugin::shownPropertyDialog;
-        const bool looked = lookWhileOpen([&] { return dialog() != nullptr; },
-                                          [&] {
-                                              QWidget* shown = dialog();
-                                              auto* nameEdit = shown->findChild<QLineEdit*>();
-                                              auto* commentEdit = shown->findChild<QTextEdit*>();
-                                              if (!nameEdit || !commentEdit) {
-                                                  report(QStringLiteral("%1: noEdits").arg(label));
-                                                  return;
-                                              }
-                                              report(QStringLiteral("%1-dialog: name=%2").arg(label, nameEdit->text()));
-                                              if (args.size() > 2) {
-                                                  tiventest::clickNow(nameEdit);
-                                                  QTest::keyClick(nameEdit, Qt::Key_A, Qt::ControlModifier);
-                                                  QTest::keyClicks(nameEdit, args.value(2));
-                                                  tiventest::clickNow(commentEdit->viewport());
-                                                  QTest::keyClick(commentEdit, Qt::Key_A, Qt::ControlModifier);
-                                                  QTest::keyClicks(commentEdit, args.value(3));
-                                              }
-                                              for (QPushButton* b : shown->findChildren<QPushButton*>())
-                                                  if (b->text() == button && b->isVisible())
-                                                      clickDrawn(b);
-                                          },
-                                          [save, this] { clickDrawn(save); });
+        const QStringList typed = args.size() > 2 ? args.mid(2, 2) : QStringList();
+        const bool looked = answerPropertyDialog(label, typed, args.value(1) == QLatin1String("Cancel") ? "Cancel" : "OK",
+                                                 [save, this] { clickDrawn(save); });
         if (!looked)
             report(QStringLiteral("%1: noDialog").arg(label));
         // An export that started has set the run going before the click returned.
@@ -410,32 +423,8 @@ private:
             report(QStringLiteral("edit: noRow"));
             return;
         }
-        const auto dialog = &HarrowkDriverPlugin::shownPropertyDialog;
-        const bool looked = lookWhileOpen([&] { return dialog() != nullptr; },
-                                          [&] {
-                                              QWidget* shown = dialog();
-                                              auto* nameEdit = shown->findChild<QLineEdit*>();
-                                              auto* commentEdit = shown->findChild<QTextEdit*>();
-                                              if (!nameEdit || !commentEdit) {
-                                                  report(QStringLiteral("edit: noEdits"));
-                                                  return;
-                                              }
-                                              report(QStringLiteral("edit-dialog: name=%1 comment=%2")
-                                                         .arg(nameEdit->text(), commentEdit->toPlainText()));
-                                              tiventest::clickNow(nameEdit);
-                                              QTest::keyClick(nameEdit, Qt::Key_A, Qt::ControlModifier);
-                                              QTest::keyClicks(nameEdit, name);
-                                              tiventest::clickNow(commentEdit->viewport());
-                                              QTest::keyClick(commentEdit, Qt::Key_A, Qt::ControlModifier);
-                                              QTest::keyClicks(commentEdit, comment);
-                                              savePicture(shown, QStringLiteral("edit-dialog.png"));
-                                              const QString ok =
-                                                  QCoreApplication::translate("EngineerPropertySettingWidget", "OK");
-                                              for (QPushButton* b : shown->findChildren<QPushButton*>())
-                                                  if (b->text() == ok && b->isVisible())
-                                                      clickDrawn(b);
-                                          },
-                                          [edit, this] { clickDrawn(edit); });
+        const bool looked = answerPropertyDialog(QStringLiteral("edit"), {name, comment}, "OK",
+                                                 [edit, this] { clickDrawn(edit); });
         if (!looked)
             report(QStringLiteral("edit: noDialog"));
     }
