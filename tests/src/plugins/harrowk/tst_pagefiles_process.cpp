@@ -109,7 +109,7 @@ const QList<ForeignProject>& foreignProjects()
 // The files a user brings from elsewhere, in the install's "outside" folder.
 bool writeOutsideFiles(const QString& folder)
 {
-    if (!QDir().mkpath(folder) || !writeDemoProject(folder + "/Outside.korvopro", "Outside", "from the other desk")
+    if (!QDir().mkpath(folder + "/Copies") || !writeDemoProject(folder + "/Outside.korvopro", "Outside", "from the other desk")
         || !writeDemoProject(folder + "/OtherSize.korvopro", "OtherSize", "picture too wide", 1))
         return false;
     for (const ForeignProject& project : foreignProjects())
@@ -133,7 +133,8 @@ struct PageRun
     QString documents; // the run's project folder
     QString outside;   // where the files from outside lie
     QStringList files; // the project folder at the end: "<file> <name>/<comment> valid=<0|1> bkg=<0|1>"
-    QStringList copies; // the "Copied*" files written outside, as `files` and " holds <what its description holds>"
+    QStringList copies; // the "Copied*" files written outside and those of its "Copies" folder, as `files`
+                        // and " holds <what its description holds>"
 };
 
 // "<file> <name>/<comment> valid=<0|1> bkg=<0|1>" of a project file in `folder`.
@@ -198,9 +199,11 @@ PageRun runSteps(const char* name, const QStringList& emulatorOptions, const QSt
     run.actions = demo.actions(window.report);
     for (const QString& file : QDir(run.documents).entryList({"*.korvopro"}, QDir::Files, QDir::Name))
         run.files << describeFile(run.documents, file);
-    for (const QString& file : QDir(outside).entryList({"Copied*.korvopro"}, QDir::Files, QDir::Name))
-        run.copies << describeFile(outside, file) + " holds "
-                          + QString::fromStdString(documentShows(descriptionIn(outside + "/" + file, outside + "/unpacked")));
+    for (const QString& folder : {outside, outside + "/Copies"})
+        for (const QString& file : QDir(folder).entryList({"*.korvopro"}, QDir::Files, QDir::Name))
+            if (folder != outside || file.startsWith("Copied"))
+                run.copies << describeFile(folder, file) + " holds "
+                                  + QString::fromStdString(documentShows(descriptionIn(folder + "/" + file, outside + "/unpacked")));
     run.document = emu::documentOf(
         emu::deviceAt(emu::snapshot(demo.emulator.processId(), demo.stateFile()), QStringLiteral("127.0.0.2")));
     demo.stopEmulator();
@@ -599,7 +602,8 @@ TEST(ProjectFilePage, aPictureTheDeviceRefusesDuringAnApplyIsShownAsSuch)
 // Save Project as a user names the project, and the actions that start nothing: Cancel in
 // its dialog and Cancel to the backup question send nothing. The saved project reads the
 // device in its project file mode only and carries what the device holds; its row's Save
-// as copies it out unchanged, and All Delete empties the folder and the table.
+// as and ALL Save as copy it out unchanged, and All Delete empties the folder and the
+// table.
 TEST(ProjectFilePage, saveProjectKeepsWhatTheDeviceHoldsAndCancelledActionsSendNothing)
 {
     const PageRun run = runSteps("save", {},
@@ -608,6 +612,7 @@ TEST(ProjectFilePage, saveProjectKeepsWhatTheDeviceHoldsAndCancelledActionsSendN
                                  "no-save=save:Cancel;"
                                  "save=save:OK:Typed:typed comment;"
                                  "copy=saveAs:Typed:Copied.korvopro;"
+                                 "copy-all=saveAll:Copies;"
                                  "clear=deleteAll");
     if (!run.skip.isEmpty())
         GTEST_SKIP() << run.skip.toStdString();
@@ -615,7 +620,7 @@ TEST(ProjectFilePage, saveProjectKeepsWhatTheDeviceHoldsAndCancelledActionsSendN
     const auto shown = [&](const char* step) { return emu::reportedAt(run.report, step); };
     const std::string held = kHeld;
     const std::string one = "rows=Outside/from the other desk files=Outside.korvopro " + held;
-    for (const char* step : {"import", "no-apply", "no-save", "copy", "clear"}) {
+    for (const char* step : {"import", "no-apply", "no-save", "copy", "copy-all", "clear"}) {
         EXPECT_EQ(all(changes(run, step)), "") << step;
     }
     EXPECT_EQ(shown("no-apply"), one + " told=" + kQuestion);
@@ -638,7 +643,11 @@ TEST(ProjectFilePage, saveProjectKeepsWhatTheDeviceHoldsAndCancelledActionsSendN
     // and its description is what the device held.
     EXPECT_EQ(shown("copy"), "rows=" + shown("save").substr(5, shown("save").find(" files=") - 5)
                                  + " files=Outside.korvopro,Typed.korvopro " + held + " told=save as success");
-    EXPECT_EQ(all(run.copies), "Copied.korvopro Typed/typed comment valid=1 bkg=1 holds " + held);
+    // ALL Save as copies every listed file into the folder chosen.
+    EXPECT_TRUE(QString::fromStdString(shown("copy-all")).endsWith(" told=save as success")) << shown("copy-all");
+    EXPECT_EQ(all(run.copies), "Copied.korvopro Typed/typed comment valid=1 bkg=1 holds " + held
+                                   + " | Outside.korvopro Outside/from the other desk valid=1 bkg=1 holds " + held
+                                   + " | Typed.korvopro Typed/typed comment valid=1 bkg=1 holds " + held);
     EXPECT_EQ(documentShows(run.document), held);
 
     EXPECT_EQ(shown("clear"), "rows= files= " + held + " told=Confirm to delete all project file?");

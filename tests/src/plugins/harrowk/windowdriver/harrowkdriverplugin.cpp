@@ -16,6 +16,7 @@
 //   save:<OK|Cancel>[:<name>:<comment>]  Save Project, name and comment typed when given,
 //                                the dialog left with that button
 //   saveAs:<row>:<file>          the row's Save as, the file's path typed into its dialog
+//   saveAll:<folder>             ALL Save as, the folder's path typed into its dialog
 //   deleteAll                    All Delete, its question answered Yes
 // After each step it reports "<label>: <what the page shows> told=<boxes>" and the
 // device's record count, and draws the window as <label>.png.
@@ -278,8 +279,11 @@ private:
                 report(QStringLiteral("%1: noRow").arg(label));
         } else if (verb == QLatin1String("save")) {
             saveProjectStep(page, label, args);
-        } else if (verb == QLatin1String("saveAs")) {
-            if (!typeIntoFileDialog(rowButton(page, args.value(1), "Save as"), outside(args.value(2))))
+        } else if (verb == QLatin1String("saveAs") || verb == QLatin1String("saveAll")) {
+            const bool row = verb == QLatin1String("saveAs");
+            QAbstractButton* opener = row ? static_cast<QAbstractButton*>(rowButton(page, args.value(1), "Save as"))
+                                          : buttonNamed(page, "ALL Save as");
+            if (!typeIntoFileDialog(opener, outside(args.value(row ? 2 : 1))))
                 report(QStringLiteral("%1: noFileDialog").arg(label));
             // The copy ends with one box, success or not.
             tiventest::waitUntil([&] { return Zelk::Widgets::testing::recordedBoxes().size() > boxes && idle(page); }, 30000);
