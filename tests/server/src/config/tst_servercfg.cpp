@@ -353,6 +353,16 @@ TEST_F(ServerCfgTest, valuesThatLoad)
              EXPECT_TRUE(c.isCheckRemoteServerConnection());
              EXPECT_EQ(c.getBroadCastLocalServerInfoPort(), 9999) << "low 16 bits of 75535";
          }},
+        {"sharing on with its feature flags missing leaves each feature off",
+         {{kShare, "IsSharedDeviceInfo", "1"}, {kShare, "IsBoradCastDeviceList", std::nullopt},
+          {kShare, "IsConnectDeviceOfRemotePemoServer", std::nullopt},
+          {kShare, "IsCheckRemoteServerConnection", std::nullopt}},
+         [](const ServerCfg& c) {
+             EXPECT_TRUE(c.isSharedDeviceInfo());
+             EXPECT_FALSE(c.isBoradCastDeviceList());
+             EXPECT_FALSE(c.isConnectDeviceOfRemotePemoServer());
+             EXPECT_FALSE(c.isCheckRemoteServerConnection());
+         }},
         {"malformed numbers take the missing value",
          {{"LocalDeviceHeartBeatCFG", "OnLineCheckInterval", "12x"},
           {"LocalDeviceHeartBeatCFG", "IsConnectCheckAliveOn", "maybe"}, {"DeviceCommunicationPort", "BroadCastPort", "70000"}},
