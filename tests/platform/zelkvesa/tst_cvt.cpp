@@ -54,7 +54,7 @@ TEST(Cvt, workedCasesOfTheStandard)
 TEST(Cvt, unusableInputLeavesTheResultEmpty)
 {
     for (const auto& args : {std::make_tuple(0, 1080, 60.0f), std::make_tuple(1920, -1, 60.0f),
-                             std::make_tuple(1920, 1080, 0.0f)}) {
+                             std::make_tuple(1920, 0, 60.0f), std::make_tuple(1920, 1080, 0.0f)}) {
         __mode mode;
         vert_refresh(std::get<0>(args), std::get<1>(args), std::get<2>(args), 0, 1, 0, 0, mode);
         EXPECT_EQ(mode.totalPixels, 0u);
