@@ -128,6 +128,23 @@ TEST(Ajson, booleansAcceptWordsInAnyCaseAndNumbers)
     }
 }
 
+TEST(Ajson, wordsInsideStringsKeepTheirCase)
+{
+    // Only bare words are read in any case; text in quotes, also after an escaped quote,
+    // comes back as it was written.
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"text":"TRUE False Null"})", "TRUE False Null"},
+        {R"({"text":"say \"True\" or NULL"})", "say \"True\" or NULL"},
+        {R"({"text":"C:\\FALSE"})", "C:\\FALSE"},
+    };
+    for (const auto& c : cases) {
+        Sample sample;
+        std::string error;
+        ASSERT_TRUE(ajson::fromText(c.first, sample, error)) << c.first << " " << error;
+        EXPECT_EQ(sample.text, c.second) << c.first;
+    }
+}
+
 TEST(Ajson, refusesBadTextWithAnErrorText)
 {
     // The error text names what was wrong and, for a member, where.
@@ -143,6 +160,7 @@ TEST(Ajson, refusesBadTextWithAnErrorText)
         {R"({"number":1.5})", "integer at \"number\""},
         {R"({"flag":yes})", ""}, // bare word
         {R"({"flag":null})", "boolean at \"flag\""},
+        {R"({"flag":Null})", "boolean at \"flag\""},
         {R"({"flag":[1]})", "boolean at \"flag\""},
         {R"({"flag":{}})", "boolean at \"flag\""},
     };
