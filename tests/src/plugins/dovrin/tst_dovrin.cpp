@@ -134,6 +134,19 @@ TEST_F(DovrinFixture, modeFollowsAuxSupportAndIsAuxModeFollowsTheSection)
     m_configuration->removeMode(&other);
 }
 
+TEST_F(DovrinFixture, theModeKeepsItsBarsAndLeavesThePresetGridToThePopUpOffAnExtendedScreen)
+{
+    enterAux();
+    ASSERT_TRUE(QTest::qWaitFor([] { return Core::ModeManager::instance()->property("IsAuxMode").toBool(); }, 10000));
+    auto* mode = m_plugin->mode();
+    EXPECT_TRUE(mode->hasKestrin());
+    EXPECT_TRUE(mode->hasDeviceToolBar());
+    // On a single screen the grid moves into the property page only when the pop-up shows it.
+    auto* page = dynamic_cast<Dovrin::Internal::PresetPropertySubWidget*>(mode->propertyPopupSubWidget());
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(page->holdsGrid());
+}
+
 TEST_F(DovrinFixture, aDeviceChangeDuringTheShutDownMakesNoModeAgain)
 {
     m_plugin->aboutToShutdown();
@@ -145,6 +158,7 @@ TEST_F(DovrinFixture, aDeviceChangeDuringTheShutDownMakesNoModeAgain)
     EXPECT_FALSE(m_configuration->findMode("Dovrin"));
     delete m_plugin;
     m_plugin = nullptr;
+    EXPECT_EQ(Dovrin::DovrinPlugin::instance(), nullptr);
 }
 
 TEST_F(DovrinFixture, panelFitsTheScreenIntoItsViews)
