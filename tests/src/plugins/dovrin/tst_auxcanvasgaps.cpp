@@ -12,11 +12,14 @@
 #include <model/auxscreen.h>
 #include <model/device.h>
 #include <model/objectbrige.h>
+#include <testoutput.h>
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QGraphicsSceneDragDropEvent>
 #include <QMimeData>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -180,7 +183,35 @@ TEST_F(DovrinFixture, aLayerRenamedAfterItsWindowLeftTouchesNoWindow)
 
     layer->setName(QStringLiteral("Lobby"));
     EXPECT_EQ(layer->getName(), QStringLiteral("Lobby"));
+    layer->setLayerSourceRefrence(m_device->getScreens().front(), Model::AuxLayer::ScreenPGMSource);
+    EXPECT_EQ(layer->getSourceType(), Model::AuxLayer::ScreenPGMSource);
     EXPECT_TRUE(scene->auxItems().isEmpty());
+}
+
+// A window draws its name in a dark box at its foot; a window without a name shows its
+// picture there.
+TEST_F(DovrinFixture, onlyANamedWindowDrawsItsNameBox)
+{
+    for (const QString& name : {QStringLiteral("Lobby"), QString()}) {
+        AuxItemGraphicsItem item(1, Model::AuxLayer::PVWScene, Model::AuxLayer::InputSource, 0);
+        item.setSize(QSize(200, 100));
+        item.setName(name);
+        QImage drawn(200, 100, QImage::Format_ARGB32);
+        drawn.fill(Qt::white);
+        {
+            QPainter painter(&drawn);
+            QStyleOptionGraphicsItem option;
+            item.paint(&painter, &option, nullptr);
+        }
+        const char* picture = name.isEmpty() ? "aux-window-unnamed.png" : "aux-window-named.png";
+        drawn.save(tiventest::testOutputFile("dovrin", picture));
+        const QColor foot = drawn.pixelColor(100, 92);
+        if (name.isEmpty()) {
+            EXPECT_EQ(foot, QColor(23, 24, 26));
+        } else {
+            EXPECT_LT(foot.red(), 20) << "the dark name box";
+        }
+    }
 }
 
 // Closing a window whose layer the AUX screen no longer has takes that window, and only
