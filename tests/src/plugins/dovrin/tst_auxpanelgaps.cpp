@@ -409,3 +409,45 @@ TEST_F(DovrinFixture, thePgmCanvasOpenedByCollapsingPvwScrollsWithItAgain)
     ASSERT_FALSE(panel->pgmView()->isHidden());
     expectCanvasesScrollTogether(*panel);
 }
+
+// A window whose layer the AUX screen no longer has stays where it is when its canvas is
+// laid out again.
+TEST_F(DovrinFixture, aWindowWithoutItsLayerStaysPutWhenItsCanvasIsLaidOutAgain)
+{
+    ScreenOperateWidget panel(aux());
+    panel.resize(900, 700);
+    panel.show();
+    settle();
+    auto* orphan = new Dovrin::Internal::AuxItemGraphicsItem(200, Model::AuxLayer::PVWScene,
+                                                             Model::AuxLayer::InputSource, 0);
+    orphan->setPos(5, 7);
+    panel.pvwScene()->addItem(orphan);
+    panel.pvwView()->resize(panel.pvwView()->size() + QSize(40, 20));
+    settle();
+    ASSERT_TRUE(panel.pvwScene()->auxItems().contains(orphan));
+    EXPECT_EQ(orphan->pos(), QPointF(5, 7));
+}
+
+// The PGM head shows the AUX screen's name exactly while the name fits the room the head
+// leaves it, down to the last pixel.
+TEST_F(DovrinFixture, theScreenNameIsShownWhileItFitsItsRoom)
+{
+    aux()->setName(QStringLiteral("Lobby screen"));
+    ScreenOperateWidget panel(aux());
+    panel.resize(900, 700);
+    panel.show();
+    panel.setScreenNameVisible(true);
+    settle();
+    auto* name = panel.findChild<QLabel*>(QStringLiteral("labelScreen"));
+    ASSERT_TRUE(name);
+    const int needed = QFontMetrics(name->font()).horizontalAdvance(aux()->getName());
+    bool metExactFit = false;
+    for (int width = 200; width <= 700; ++width) {
+        panel.resize(width, 700);
+        settle();
+        const int room = name->maximumWidth();
+        metExactFit = metExactFit || room == needed;
+        EXPECT_EQ(!name->text().isEmpty(), needed <= room) << "panel width " << width << ", room " << room;
+    }
+    EXPECT_TRUE(metExactFit) << "no panel width left the name exactly its own room";
+}
