@@ -397,6 +397,7 @@ TEST_F(PanelTest, CaptionEditSaveAndCancelSwitchThePanelsEditing)
     ASSERT_TRUE(caption);
     QSignalSpy saved(&scene, &DevicePanelGraphicsScene::subcardsChanged);
     QSignalSpy cancelled(&scene, &DevicePanelGraphicsScene::cancelEditClicked);
+    QSignalSpy syncs(&scene, &DevicePanelGraphicsScene::syncButtonClicked);
     const auto click = [&](int button) {
         paneltest::paintItem(caption);
         const QRectF r = caption->buttonRects().value(button);
@@ -416,6 +417,7 @@ TEST_F(PanelTest, CaptionEditSaveAndCancelSwitchThePanelsEditing)
     EXPECT_FALSE(scene.panelItem()->isEditable());
     EXPECT_EQ(cancelled.count(), 1);
     EXPECT_EQ(saved.count(), 1);
+    EXPECT_EQ(syncs.count(), 0) << "Edit syncs nothing";
 }
 
 // Each caption button tells what it does when the mouse rests on it.

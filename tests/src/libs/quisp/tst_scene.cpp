@@ -11,6 +11,7 @@
 #include <quisp/subcardgraphicsitem.h>
 
 #include <model/connector.h>
+#include <model/deviceconfigmanager.h>
 #include <model/devicelist.h>
 #include <model/objectbrige.h>
 
@@ -576,4 +577,57 @@ TEST_F(PanelTest, ViewSizesTheSceneToItsViewport)
     panel.view.setFitInViewEnable(true);
     panel.view.resetSceneRect();
     EXPECT_LT(panel.view.transform().m11(), 1.0) << "a view asked to fit shrinks the wide scene";
+}
+
+// A sub-card item the panel cannot draw answers without its drawing: a sub-card the
+// catalogue does not list, a model without drawing routines and the idle model give no
+// connector rectangle; a model without drawing routines paints nothing, and an idle item
+// (no description, no slot) not even a switch mask it kept.
+TEST_F(PanelTest, ASubcardItemWithoutItsDrawingGivesNoConnectorAndPaintsNothingItCannot)
+{
+    const quint16 undrawnModel = 0x7999;
+    Model::s_DeviceConfig undrawn = *Model::DeviceConfigManager::instance()->findDeviceConfigByID(kRowPanelModel);
+    undrawn.modelId = undrawnModel;
+    Model::DeviceConfigManager::instance()->registerDeviceConfig(undrawn);
+    auto device = makePanelDevice(kRowPanelModel);
+    auto slot = device->getSlot(0);
+    slot->setSelected(true);
+    DevicePanelGraphicsScene scene(0, 0, 760, 312);
+    scene.redrawScene(device, kRowPanelModel, 0x3E, QString());
+    ASSERT_TRUE(scene.findSubcardItem(0));
+    const QMap<quint8, Model::s_CardConnector> connectors = scene.findSubcardItem(0)->cardConnectors();
+    ASSERT_FALSE(connectors.isEmpty());
+    const int connector = connectors.firstKey();
+    ASSERT_FALSE(scene.findSubcardItem(0)->getConnectorRect(connector).isEmpty()) << "a drawn card has one";
+    const quint32 types = 0x3E;
+    const quint32 mode = Constants::eConfigureMode;
+    const struct
+    {
+        const char* name;
+        quint16 model;
+        quint16 subcard;
+    } cases[] = {
+        {"unlisted sub-card", kRowPanelModel, 0x0999},
+        {"model without drawing", undrawnModel, kPanelInputCard},
+        {"idle model", Constants::kNoModelId, kPanelInputCard},
+    };
+    for (const auto& c : cases) {
+        SubcardGraphicsItem item(c.model, 0, c.subcard, types, mode, slot);
+        item.setCardConnectors(connectors);
+        EXPECT_TRUE(item.getConnectorRect(connector).isEmpty()) << c.name;
+    }
+    const struct
+    {
+        quint16 model;
+        quint16 subcard;
+        std::weak_ptr<Model::Slot> slot;
+    } painted[] = {{undrawnModel, kPanelInputCard, slot}, {Constants::kNoModelId, Constants::kNoModelId, {}}};
+    for (const auto& p : painted) {
+        SubcardGraphicsItem item(p.model, 0, p.subcard, types, mode, p.slot);
+        item.setCardConnectors(connectors);
+        item.resetSwitchMaskRect(QRectF(10, 10, 60, 40));
+        QImage drawn;
+        EXPECT_NO_THROW(drawn = paneltest::paintItem(&item, QSize(100, 80))) << p.model;
+        EXPECT_EQ(drawn.pixelColor(40, 30), QColor(Qt::black)) << p.model << ": no switch mask";
+    }
 }
