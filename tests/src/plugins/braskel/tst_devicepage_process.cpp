@@ -7,9 +7,9 @@
 //   button switches the multiviewer off once; a device that refuses
 //   every change of the device holds nothing new, the page shows what it still holds and
 //   the user is told once per change, a new network address, restart, shut-down, factory
-//   reset and the multiviewer switch included;
-// - a device that stops giving verdicts: each name and the sync mode are sent once, the
-//   page shows what the device last confirmed;
+//   reset (saving the address, and to defaults) and the multiviewer switch included;
+// - a device that stops giving verdicts: each name, the sync mode and the multiviewer
+//   switch are sent once, the page shows what the device last confirmed;
 // - two devices: "+" and Refresh list the one not yet added, OK adds it; a click on the
 //   other entry makes that device active and the page draws it; its neighbour's close
 //   button removes that one from the model and the strip; the list shows it again, not
@@ -22,8 +22,9 @@
 // - a device of the shipped catalogue: its switchable card clicked on the panel, a
 //   capacity chosen in the selector over it, then another connector kind, then the
 //   previous capacity: each switch sends the
-//   whole card once and remakes its inputs once; one the device refuses leaves the card
-//   as it was.
+//   whole card once and remakes its inputs once; one the device refuses or leaves
+//   unanswered leaves the card as it was, and one over the card's input that is the sync
+//   source is refused on the page before anything is sent.
 // Discovery needs a network of the test's own (root). Pictures go to
 // <build>/test-output/braskel/devicepage/.
 #include "emulateddemoinstall.h"
@@ -249,6 +250,8 @@ TEST(DevicePageWindow, changesTheDeviceRefusesLeaveThePageShowingWhatItHolds)
          page + "Are you sure to shutdown?;Fail to send the command to the device!"},
         {"reset", R"(Update Model::Device 0 {10} {"10":0} refused)",
          page + "Are you sure to reset (Save IP)?;Fail to send the command to the device!"},
+        {"resetDefault", R"(Update Model::Device 0 {10} {"10":2} refused)",
+         page + "Are you sure to reset ?;Fail to send the command to the device!"},
     };
     expectSteps(run, std::begin(power), std::end(power));
     // The panel's MVR button: the switch once, refused; nothing else is sent, the
@@ -275,6 +278,10 @@ TEST(DevicePageWindow, aMuteDeviceGetsEachChangeOnceAndThePageShowsWhatItConfirm
     for (const char* step : {"overview", "rename", "sync"}) {
         EXPECT_EQ(statusAt(run, step), "Change on the device,Device response timed out") << step;
     }
+    // The panel's MVR button: the switch once, unanswered; the multiviewer stays on with
+    // its outputs, and the user is told.
+    EXPECT_EQ(sentAt(run, "127.0.0.2", "mvr"), R"(Update Model::Device 0 {6} {"6":false} unanswered)");
+    EXPECT_EQ(shownAt(run, "mvr"), "mvr=1/1 outputs=9/9 told=Command execution failed, while enable or  disable mvr .");
 }
 
 TEST(DevicePageWindow, stripSwitchesAddsRemovesAndRelistsDevices)
@@ -462,26 +469,60 @@ TEST(DevicePageWindow, switchableCardTakesEachCapacityChosenOverItOnce)
     }
 }
 
+// The card's first input is the sync source: a switch that would take its connector is
+// refused on the page, the device gets nothing and the card keeps its four inputs.
+TEST(DevicePageWindow, aCardSwitchOverTheSyncInputIsRefusedBeforeAnythingIsSent)
+{
+    const PageRun run = runShipped("busy", "busy", {});
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    EXPECT_EQ(sentAt(run, "127.0.0.2", "syncFirst"), R"(Update Model::Device 0 {7,8,9} {"7":true,"8":1,"9":0} accepted)")
+        << run.report.join('|').toStdString();
+    EXPECT_EQ(shownAt(run, "syncFirst"), "sync=1/0/1 input=Input 1-1/0 held=1/1/0 told=");
+    EXPECT_EQ(sentAt(run, "127.0.0.2", "busy"), "");
+    EXPECT_EQ(shownAt(run, "busy"), "slot=0|3,3,3,3 told=Interface are used,cannot complete this operation!");
+}
+
+namespace {
+
+// A card switch the device refuses, or leaves unanswered: the card once, its inputs stay,
+// the selector still marks 1080p (so it offers no connector kinds, and the last choice,
+// the current mode, sends nothing), and the status bar tells.
+void expectCardKept(const PageRun& run, const char* verdict, const char* status)
+{
+    const std::string report = run.report.join('|').toStdString();
+    EXPECT_EQ(sentAt(run, "127.0.0.2", "switch"),
+              std::string(R"(Update Model::Slot 0 {0} {"0":[{"fields":[0,0,0,5,2,0],"type":"SwitchInfo"},)"
+                          R"({"fields":[0,0,1,5,2,0],"type":"SwitchInfo"},{"fields":[0,0,2,3,255,0],"type":"SwitchInfo"},)"
+                          R"({"fields":[0,0,3,3,255,0],"type":"SwitchInfo"}]} )")
+                  + verdict)
+        << report;
+    EXPECT_EQ(shownAt(run, "switch"), "slot=0|3,3,3,3 told=");
+    EXPECT_EQ(statusAt(run, "switch"), status);
+    EXPECT_TRUE(run.report.contains("group-offered=4x 1080p*,2x 4K")) << report;
+    EXPECT_FALSE(std::any_of(run.report.cbegin(), run.report.cend(),
+                             [](const QString& line) { return line.startsWith("group-kinds="); }));
+    EXPECT_EQ(sentAt(run, "127.0.0.2", "group"), "");
+    EXPECT_EQ(shownAt(run, "group"), "slot=0|3,3,3,3 told=");
+    EXPECT_TRUE(run.report.contains("back-offered=4x 1080p*,2x 4K")) << report;
+    EXPECT_EQ(sentAt(run, "127.0.0.2", "back"), "");
+    EXPECT_EQ(shownAt(run, "back"), "slot=0|3,3,3,3 told=");
+}
+
+} // namespace
+
 TEST(DevicePageWindow, aCardSwitchTheDeviceRefusesLeavesTheCardAsItIs)
 {
     const PageRun run = runShipped("switch-refused", "switch", {"--refuse", "Update:Model::Slot"});
     if (!run.skip.isEmpty())
         GTEST_SKIP() << run.skip.toStdString();
-    // The card once, refused: its inputs stay, the selector still marks 1080p (so it
-    // offers no connector kinds, and the last choice, the current mode, sends nothing),
-    // and the status bar tells.
-    EXPECT_EQ(sentAt(run, "127.0.0.2", "switch"),
-              R"(Update Model::Slot 0 {0} {"0":[{"fields":[0,0,0,5,2,0],"type":"SwitchInfo"},)"
-              R"({"fields":[0,0,1,5,2,0],"type":"SwitchInfo"},{"fields":[0,0,2,3,255,0],"type":"SwitchInfo"},)"
-              R"({"fields":[0,0,3,3,255,0],"type":"SwitchInfo"}]} refused)");
-    EXPECT_EQ(shownAt(run, "switch"), "slot=0|3,3,3,3 told=");
-    EXPECT_EQ(statusAt(run, "switch"), "Change on the device, failure reason: Refused 9000");
-    EXPECT_TRUE(run.report.contains("group-offered=4x 1080p*,2x 4K")) << run.report.join('|').toStdString();
-    EXPECT_FALSE(std::any_of(run.report.cbegin(), run.report.cend(),
-                             [](const QString& line) { return line.startsWith("group-kinds="); }));
-    EXPECT_EQ(sentAt(run, "127.0.0.2", "group"), "");
-    EXPECT_EQ(shownAt(run, "group"), "slot=0|3,3,3,3 told=");
-    EXPECT_TRUE(run.report.contains("back-offered=4x 1080p*,2x 4K")) << run.report.join('|').toStdString();
-    EXPECT_EQ(sentAt(run, "127.0.0.2", "back"), "");
-    EXPECT_EQ(shownAt(run, "back"), "slot=0|3,3,3,3 told=");
+    expectCardKept(run, "refused", "Change on the device, failure reason: Refused 9000");
+}
+
+TEST(DevicePageWindow, aCardSwitchTheDeviceLeavesUnansweredLeavesTheCardAsItIs)
+{
+    const PageRun run = runShipped("switch-mute", "switch", {"--mute-at", "Update:Model::Slot"});
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    expectCardKept(run, "unanswered", "Change on the device,Device response timed out");
 }

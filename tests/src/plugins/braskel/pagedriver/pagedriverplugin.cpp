@@ -11,13 +11,16 @@
 //   a click on the other device's entry makes it active; its close button removes it
 //   (the question answered Yes); "+" and Refresh list it again, not added; a device
 //   defined on the offline form is added alone, and then removed while it is active;
-// - "refused": "edits", with a new address applied, then Restart, Shut down and the factory reset's Apply, each
-//   question answered Yes, before the pop-up closes;
+// - "refused": "edits", with a new address applied, then Restart, Shut down and the factory
+//   reset's Apply (Save IP, then Default), each question answered Yes, before the pop-up
+//   closes;
 // - "switch" (a device of the shipped catalogue): its switchable card clicked in the
 //   panel, the capacity "2x 4K" clicked in the selector that opens over it; then the
 //   connector kind "DP 1.2" in it; then again, back to "4x 1080p";
+// - "busy" (the same device): the sync with the card's first input applied on the
+//   property page, then "2x 4K" chosen over the card;
 // - "mute": the overview's name, the page's name and the sync mode changed once each for
-//   a device that gives no verdicts any more;
+//   a device that gives no verdicts any more, then the panel's MVR button;
 // - "comeback" (two devices): the device not active removed through its close button;
 //   then both devices go away ("lost-wanted" asks the test for it) and come back
 //   ("back-wanted"), while the page shows, the user doing nothing.
@@ -81,7 +84,8 @@ public:
                                             [] {
                                                 // The sub-card switch works on the shipped
                                                 // catalogue's switchable card.
-                                                if (qEnvironmentVariable("TIVEN_DEVICEPAGE_STEPS") != "switch")
+                                                const QString steps = qEnvironmentVariable("TIVEN_DEVICEPAGE_STEPS");
+                                                if (steps != "switch" && steps != "busy")
                                                     Model::testing::installDemoCatalogues();
                                             })
                            .whenDeviceListed(40000))
@@ -107,6 +111,8 @@ private:
             stripSteps();
         } else if (steps == QLatin1String("switch")) {
             switchSteps();
+        } else if (steps == QLatin1String("busy")) {
+            busySteps();
         } else if (steps == QLatin1String("comeback")) {
             comebackSteps();
         } else if (steps == QLatin1String("mute")) {
@@ -115,13 +121,14 @@ private:
                 rename(page, QStringLiteral("Lobby"));
                 syncOn(page, QStringLiteral("sync"));
             });
+            switchMultiviewer();
         } else {
             overviewRename(QStringLiteral("Hall"));
             inPropertyPage([this, steps](DeviceSupplement* page) {
                 rename(page, QStringLiteral("Lobby"));
                 network(page, QStringLiteral("255.255.0.0"), QStringLiteral("127.0.0.254"));
                 syncOn(page, QStringLiteral("sync"));
-                syncWithInput(page);
+                syncWithInput(page, InputPick::Last, QStringLiteral("syncInput"));
                 syncOff(page);
                 savePicture(page->window(), QStringLiteral("property.png"));
                 // A device that takes them would go away for minutes: only one that
@@ -131,6 +138,8 @@ private:
                     power(page, page->pushButton_restart, QStringLiteral("restart"));
                     power(page, page->pushButton_shutDown, QStringLiteral("shutdown"));
                     power(page, page->pushButton_applyRestore, QStringLiteral("reset"));
+                    tick(page->radioButton_default);
+                    power(page, page->pushButton_applyRestore, QStringLiteral("resetDefault"));
                 }
             });
             switchMultiviewer();
@@ -330,23 +339,28 @@ private:
         reportStatus(step);
     }
 
-    // The device's last input: its first connector's slot and position.
-    static QPair<int, int> lastInputConnector()
+    enum class InputPick { First, Last };
+
+    // The device's first or last input: its first connector's slot and position.
+    static QPair<int, int> inputConnector(InputPick pick)
     {
         const auto device = Model::object_brige::instance()->activeDevice();
         const auto inputs = device ? device->getInputs() : decltype(device->getInputs())();
-        if (inputs.isEmpty() || !inputs.last().data())
+        if (inputs.isEmpty())
             return {-1, -1};
-        const auto connectors = inputs.last().data()->findIOPropertyConnector();
+        const auto input = pick == InputPick::First ? inputs.first().data() : inputs.last().data();
+        if (!input)
+            return {-1, -1};
+        const auto connectors = input->findIOPropertyConnector();
         if (connectors.isEmpty() || !connectors.first()->getParent())
             return {-1, -1};
         return {int(connectors.first()->getParent()->getPos()), int(connectors.first()->getPosition())};
     }
 
     // "Enabled" ticked and "Sync with main input source" chosen; the input button clicked
-    // and, on the panel that opens beside it, the device's last input's connector where it
-    // is drawn; then Apply.
-    void syncWithInput(DeviceSupplement* page)
+    // and, on the panel that opens beside it, the connector of the device's first or last
+    // input where it is drawn; then Apply.
+    void syncWithInput(DeviceSupplement* page, InputPick pick, const QString& step)
     {
         tick(page->checkBox_genlock);
         tick(page->radioButton_input);
@@ -360,19 +374,19 @@ private:
                 return picker != nullptr;
             },
             5000);
-        const QPair<int, int> at = lastInputConnector();
+        const QPair<int, int> at = inputConnector(pick);
         Quisp::SubcardGraphicsItem* card = shown && at.first >= 0 ? picker->scene()->findSubcardItem(at.first) : nullptr;
         if (!card) {
-            report(QStringLiteral("syncInput: noPicker"));
+            report(QStringLiteral("%1: noPicker").arg(step));
         } else {
             savePicture(picker, QStringLiteral("sync-picker.png"));
             QGraphicsView* view = picker->view();
             tiventest::clickAt(view->viewport(), view->mapFromScene(card->getConnectorRect(at.second).center()));
             if (!tiventest::waitUntil([picker] { return !picker->isVisible(); }, 5000))
-                report(QStringLiteral("syncInput: pickerStays"));
+                report(QStringLiteral("%1: pickerStays").arg(step));
         }
         clickDrawn(page->pushButton_applySync);
-        reportSync(page, QStringLiteral("syncInput"));
+        reportSync(page, step);
     }
 
     // "Enabled" unticked through its caption, then Apply.
@@ -590,29 +604,52 @@ private:
 
     // The switchable card in slot 0: a click on it in the panel opens the type selector
     // over it; a click on the capacity tab "2x 4K" switches it.
+    // Where the panel draws the card in `slotPos`, in the scene; empty when it is not drawn.
+    QRectF cardDrawn(int slotPos)
+    {
+        Quisp::DevicePanelGraphicsScene* scene = page()->panelScene();
+        const auto device = Model::object_brige::instance()->activeDevice();
+        const auto cardRect = device ? Quisp::DevicePanelDrawHelper::getInstance()->findSubcardBoundingRectCallback(
+                                           device->getModelID())
+                                     : nullptr;
+        QGraphicsItem* panel = scene ? scene->panelItem() : nullptr;
+        if (!cardRect || !panel)
+            return {};
+        return panel->mapRectToScene(cardRect(panel->boundingRect(), scene->getPanelItemTypes(), quint32(slotPos)));
+    }
+
     void switchSteps()
     {
         constexpr int kSlot = 0;
         reportSlot(QStringLiteral("before"), kSlot);
-        Quisp::DevicePanelGraphicsScene* scene = page()->panelScene();
         QGraphicsView* view = page()->findChild<QGraphicsView*>();
-        const auto device = Model::object_brige::instance()->activeDevice();
-        const auto cardRect = Quisp::DevicePanelDrawHelper::getInstance()->findSubcardBoundingRectCallback(
-            device->getModelID());
-        QGraphicsItem* panel = scene->panelItem();
-        if (!view || !cardRect || !panel) {
+        const QRectF drawn = cardDrawn(kSlot);
+        if (!view || drawn.isEmpty()) {
             report(QStringLiteral("noCard"));
             return;
         }
-        // Where the panel draws the card, in the scene.
-        const QRectF drawn =
-            panel->mapRectToScene(cardRect(panel->boundingRect(), scene->getPanelItemTypes(), quint32(kSlot)));
         choose(view, drawn, QStringLiteral("2x 4K"), QStringLiteral("switch"));
         savePicture(m_window, QStringLiteral("switched.png"));
         // In 4K the card offers its connector kinds: "DP 1.2" clicked under the modes.
         choose(view, drawn, QStringLiteral("DP 1.2"), QStringLiteral("group"), Tabs::Connectors);
         // The selector opened again shows the card's new mode; the old one switches back.
         choose(view, drawn, QStringLiteral("4x 1080p"), QStringLiteral("back"));
+    }
+
+    // The sync with the switchable card's first input applied on the property page; then
+    // "2x 4K" chosen over the card, whose first connector that input holds.
+    void busySteps()
+    {
+        constexpr int kSlot = 0;
+        inPropertyPage([this](DeviceSupplement* page) { syncWithInput(page, InputPick::First, QStringLiteral("syncFirst")); });
+        QGraphicsView* view = page()->findChild<QGraphicsView*>();
+        const QRectF drawn = cardDrawn(kSlot);
+        if (!view || drawn.isEmpty()) {
+            report(QStringLiteral("noCard"));
+            return;
+        }
+        choose(view, drawn, QStringLiteral("2x 4K"), QStringLiteral("busy"));
+        savePicture(m_window, QStringLiteral("busy.png"));
     }
 
     enum class Tabs { Capacities, Connectors };
