@@ -4,12 +4,14 @@
 //   changed once as a user does: the device gets one record for each with only the
 //   changed keys, and the page shows what the device then holds; then the sync with an
 //   input picked on the panel beside the input button, and sync off; the panel's MVR
-//   button switches the multiviewer off once; a device that refuses
+//   button switches the multiviewer off once; the strip entry's save button sends the
+//   save order once; a blank name and the device's own send nothing; a device that refuses
 //   every change of the device holds nothing new, the page shows what it still holds and
 //   the user is told once per change, a new network address, restart, shut-down, factory
-//   reset (saving the address, and to defaults) and the multiviewer switch included;
-// - a device that stops giving verdicts: each name, the sync mode and the multiviewer
-//   switch are sent once, the page shows what the device last confirmed;
+//   reset (saving the address, and to defaults), the multiviewer switch and the save
+//   included;
+// - a device that stops giving verdicts: each name, the sync mode, the multiviewer switch
+//   and the save are sent once, the page shows what the device last confirmed;
 // - two devices: "+" and Refresh list the one not yet added, OK adds it; a click on the
 //   other entry makes that device active and the page draws it; its neighbour's close
 //   button removes that one from the model and the strip; the list shows it again, not
@@ -192,7 +194,16 @@ TEST(DevicePageWindow, propertyPageChangesReachTheDeviceOnceEach)
               R"(Update Model::MVR 0 {9} {"9":{"color":"#ff000000"}} accepted | )"
               R"(Update Model::MVR 2 {9} {"9":{"color":"#ff000000"}} accepted)");
     EXPECT_EQ(shownAt(run, "mvr"), "mvr=1/0 outputs=9/12 told=");
-    for (const char* step : {"overview", "rename", "sync", "syncInput", "syncOff", "mvr"}) {
+    // The strip entry's save button: the save order once, and the user told it worked; a
+    // blank name and the device's own name typed in the overview send nothing.
+    EXPECT_EQ(sentAt(run, "127.0.0.2", "save"), R"(Update Model::Device 0 {14} {"14":true} accepted)");
+    EXPECT_EQ(shownAt(run, "save"), "strip=127.0.0.2* active=127.0.0.2 overview=Lobby/127.0.0.2 panel=127.0.0.2 "
+                                    "devices=127.0.0.2 badge=- told=Saving data succeeded");
+    for (const char* step : {"blank", "same"}) {
+        EXPECT_EQ(sentAt(run, "127.0.0.2", step), "") << step;
+        EXPECT_EQ(shownAt(run, step), "overview=Lobby/Lobby focus=0 told=") << step;
+    }
+    for (const char* step : {"overview", "rename", "sync", "syncInput", "syncOff", "mvr", "save"}) {
         EXPECT_EQ(statusAt(run, step), "Device sync") << step;
     }
     for (const char* picture : {"property.png", "centre.png", "sync-picker.png"}) {
@@ -236,7 +247,7 @@ TEST(DevicePageWindow, changesTheDeviceRefusesLeaveThePageShowingWhatItHolds)
          "told=Fail to change the network setting of the device!"},
     };
     expectSteps(run, std::begin(address), std::end(address));
-    for (const char* step : {"overview", "rename", "sync", "syncInput", "syncOff", "address", "mvr"}) {
+    for (const char* step : {"overview", "rename", "sync", "syncInput", "syncOff", "address", "mvr", "save"}) {
         EXPECT_EQ(statusAt(run, step), "Change on the device, failure reason: Refused 9000") << step;
     }
     // Restart, shut-down and factory reset: each order once, refused; the question, then
@@ -258,6 +269,15 @@ TEST(DevicePageWindow, changesTheDeviceRefusesLeaveThePageShowingWhatItHolds)
     // multiviewer stays on with the outputs it had, and the user is told why.
     EXPECT_EQ(sentAt(run, "127.0.0.2", "mvr"), R"(Update Model::Device 0 {6} {"6":false} refused)");
     EXPECT_EQ(shownAt(run, "mvr"), "mvr=1/1 outputs=9/9 told=Command execution failed, while enable or  disable mvr .");
+    // The save order once, refused, and told; the blank name and the device's own send
+    // nothing.
+    EXPECT_EQ(sentAt(run, "127.0.0.2", "save"), R"(Update Model::Device 0 {14} {"14":true} refused)");
+    EXPECT_EQ(shownAt(run, "save"), "strip=127.0.0.2* active=127.0.0.2 overview=System1/127.0.0.2 panel=127.0.0.2 "
+                                    "devices=127.0.0.2 badge=- told=save data failure");
+    for (const char* step : {"blank", "same"}) {
+        EXPECT_EQ(sentAt(run, "127.0.0.2", step), "") << step;
+        EXPECT_EQ(shownAt(run, step), "overview=System1/System1 focus=0 told=") << step;
+    }
 }
 
 TEST(DevicePageWindow, aMuteDeviceGetsEachChangeOnceAndThePageShowsWhatItConfirmed)
@@ -282,6 +302,12 @@ TEST(DevicePageWindow, aMuteDeviceGetsEachChangeOnceAndThePageShowsWhatItConfirm
     // its outputs, and the user is told.
     EXPECT_EQ(sentAt(run, "127.0.0.2", "mvr"), R"(Update Model::Device 0 {6} {"6":false} unanswered)");
     EXPECT_EQ(shownAt(run, "mvr"), "mvr=1/1 outputs=9/9 told=Command execution failed, while enable or  disable mvr .");
+    EXPECT_EQ(sentAt(run, "127.0.0.2", "save"), R"(Update Model::Device 0 {14} {"14":true} unanswered)");
+    EXPECT_EQ(shownAt(run, "save"), "strip=127.0.0.2* active=127.0.0.2 overview=System1/127.0.0.2 panel=127.0.0.2 "
+                                    "devices=127.0.0.2 badge=- told=save data failure");
+    for (const char* step : {"mvr", "save"}) {
+        EXPECT_EQ(statusAt(run, step), "Change on the device,Device response timed out") << step;
+    }
 }
 
 TEST(DevicePageWindow, stripSwitchesAddsRemovesAndRelistsDevices)

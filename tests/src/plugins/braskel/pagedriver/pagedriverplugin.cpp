@@ -6,7 +6,8 @@
 //   (Ctrl+Q) the name, the network address (mask and gateway) and the sync mode (genlock
 //   on) changed as a user does, each confirmed with its Apply button or Return; then the
 //   sync with an input picked on the panel beside the input button, and sync off, each
-//   applied; once the pop-up is closed, the panel's MVR button;
+//   applied; once the pop-up is closed, the panel's MVR button, the active entry's save
+//   button, and the overview's name typed blank and then as the device's own;
 // - "strip" (two devices): "+" and Refresh list the device not yet added, OK adds it;
 //   a click on the other device's entry makes it active; its close button removes it
 //   (the question answered Yes); "+" and Refresh list it again, not added; a device
@@ -20,7 +21,8 @@
 // - "busy" (the same device): the sync with the card's first input applied on the
 //   property page, then "2x 4K" chosen over the card;
 // - "mute": the overview's name, the page's name and the sync mode changed once each for
-//   a device that gives no verdicts any more, then the panel's MVR button;
+//   a device that gives no verdicts any more, then the panel's MVR button and the active
+//   entry's save button;
 // - "comeback" (two devices): the device not active removed through its close button;
 //   then both devices go away ("lost-wanted" asks the test for it) and come back
 //   ("back-wanted"), while the page shows, the user doing nothing.
@@ -122,6 +124,7 @@ private:
                 syncOn(page, QStringLiteral("sync"));
             });
             switchMultiviewer();
+            saveDevice();
         } else {
             overviewRename(QStringLiteral("Hall"));
             inPropertyPage([this, steps](DeviceSupplement* page) {
@@ -143,6 +146,11 @@ private:
                 }
             });
             switchMultiviewer();
+            saveDevice();
+            // A blank name and the device's own name: each typed and confirmed.
+            overviewRename(QStringLiteral("   "), QStringLiteral("blank"));
+            const auto active = Model::object_brige::instance()->activeDevice();
+            overviewRename(active ? active->getName() : QString(), QStringLiteral("same"));
         }
         savePicture(window, QStringLiteral("centre.png"));
         finish(window);
@@ -244,8 +252,8 @@ private:
     }
 
     // The overview's name field: the new name typed and confirmed with Return, then the
-    // focus goes to the panel; "overview: overview=<field>/<model> told=".
-    void overviewRename(const QString& name)
+    // focus goes to the panel; "<step>: overview=<field>/<model> told=".
+    void overviewRename(const QString& name, const QString& step = QStringLiteral("overview"))
     {
         Korvo::Widgets::FixedBitLineEditEx* field = page()->nameEdit();
         QApplication::setActiveWindow(m_window);
@@ -255,10 +263,10 @@ private:
             panel->setFocus(Qt::MouseFocusReason);
         tiventest::waitUntil([] { return false; }, 300);
         const auto device = Model::object_brige::instance()->activeDevice();
-        reportShown(QStringLiteral("overview"), QStringLiteral("overview=%1/%2 focus=%3")
-                                                    .arg(field->text(), device ? device->getName() : QStringLiteral("-"))
-                                                    .arg(int(field->hasFocus())));
-        reportStatus(QStringLiteral("overview"));
+        reportShown(step, QStringLiteral("overview=%1/%2 focus=%3")
+                              .arg(field->text(), device ? device->getName() : QStringLiteral("-"))
+                              .arg(int(field->hasFocus())));
+        reportStatus(step);
     }
 
     // A click into the field, its text selected, the new text typed.
@@ -586,6 +594,21 @@ private:
                                                .arg(device->getOutputs().size()));
         reportStatus(QStringLiteral("mvr"));
         savePicture(m_window, QStringLiteral("mvr.png"));
+    }
+
+    // The active device's strip entry: its save button clicked where it is drawn; "save".
+    void saveDevice()
+    {
+        const auto device = Model::object_brige::instance()->activeDevice();
+        DeviceDetailListWidgetItem* entry = device ? entryOf(device->getIPAddress()) : nullptr;
+        if (!entry) {
+            report(QStringLiteral("save: noEntry"));
+            return;
+        }
+        QApplication::setActiveWindow(m_window);
+        clickDrawn(entry->saveButton());
+        tiventest::waitUntil([] { return !QApplication::activeModalWidget(); });
+        reportStrip(QStringLiteral("save"));
     }
 
     // "<step>: slot=<capacity mode>|<connector types> told=" for the card in `slotPos`.
