@@ -17,7 +17,8 @@
 //   button removes that one from the model and the strip; the list shows it again, not
 //   added; a device defined on the offline form is added alone and then removed while
 //   active, which leaves the other device active. Only the switch reaches a device: the
-//   device made active lights its selected screen's key;
+//   device made active lights its selected screen's key; a double-click on a listed row
+//   adds that device at once, ticked or not, and one on an added row does nothing;
 // - two devices, the one not active removed: while the page shows, both go away and come
 //   back, the user doing nothing; the add button's badge counts the removed device while
 //   it is online and not while it is gone;
@@ -381,6 +382,33 @@ TEST(DevicePageWindow, stripSwitchesAddsRemovesAndRelistsDevices)
     for (const char* picture : {"refresh.png", "switch.png", "remove.png", "relisted.png", "offline.png", "offline-centre.png",
                                 "remove-active.png"})
         EXPECT_FALSE(QImage(run.out + QLatin1Char('/') + QLatin1String(picture)).isNull()) << picture;
+}
+
+// A double-click on a listed row adds that device at once, ticked or not, and makes it
+// active; one on a row already added does nothing.
+TEST(DevicePageWindow, aDoubleClickedRowAddsThatDeviceAlone)
+{
+    const PageRun run = runPage("pick", "pick", {"--count", "2"}, true);
+    if (!run.skip.isEmpty())
+        GTEST_SKIP() << run.skip.toStdString();
+    const std::string report = run.report.join('|').toStdString();
+    EXPECT_EQ(shownAt(run, "remove"), "strip=127.0.0.3* active=127.0.0.3 overview=Demo 7506/127.0.0.3 panel=127.0.0.3 "
+                                      "devices=127.0.0.3 badge=1 told=Are you sure to remove the device?")
+        << report;
+    EXPECT_EQ(shownAt(run, "listed"), "rows=127.0.0.2|1|0|1,127.0.0.3|1|1|1 told=") << report;
+    EXPECT_FALSE(run.report.contains("notAdded")) << report;
+    EXPECT_EQ(shownAt(run, "addedRow"), "open=1 rows=127.0.0.2|0|0|1,127.0.0.3|1|1|1 told=") << report;
+    EXPECT_EQ(shownAt(run, "picked"), "strip=127.0.0.3,127.0.0.2* active=127.0.0.2 overview=System1/127.0.0.2 "
+                                      "panel=127.0.0.2 devices=127.0.0.3,127.0.0.2 badge=- told=")
+        << report;
+    // Only the device made active lights its selected screen's key, once.
+    for (const char* step : {"remove", "listed", "addedRow"}) {
+        for (const char* ip : {"127.0.0.2", "127.0.0.3"}) {
+            EXPECT_EQ(sentAt(run, ip, step), "") << ip << " " << step;
+        }
+    }
+    EXPECT_EQ(sentAt(run, "127.0.0.2", "picked"), R"(Update Model::Screen 0 {26} {"26":2} accepted)");
+    EXPECT_EQ(sentAt(run, "127.0.0.3", "picked"), "");
 }
 
 // The removed device's count on the add button follows the server's device list on its

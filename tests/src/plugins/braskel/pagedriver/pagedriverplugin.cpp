@@ -23,6 +23,8 @@
 // - "mute": the overview's name, the page's name and the sync mode changed once each for
 //   a device that gives no verdicts any more, then the panel's MVR button and the active
 //   entry's save button;
+// - "pick" (two devices): the device not active removed; in the list "+" opens, a
+//   double-click on the added row, then one on the removed device's unticked row;
 // - "comeback" (two devices): the device not active removed through its close button;
 //   then both devices go away ("lost-wanted" asks the test for it) and come back
 //   ("back-wanted"), while the page shows, the user doing nothing.
@@ -63,6 +65,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QGraphicsItem>
@@ -115,6 +118,8 @@ private:
             switchSteps();
         } else if (steps == QLatin1String("busy")) {
             busySteps();
+        } else if (steps == QLatin1String("pick")) {
+            pickSteps();
         } else if (steps == QLatin1String("comeback")) {
             comebackSteps();
         } else if (steps == QLatin1String("mute")) {
@@ -532,6 +537,59 @@ private:
         tiventest::waitUntil([] { return false; }, 300);
         reportStrip(QStringLiteral("removeActive"));
         savePicture(m_window, QStringLiteral("remove-active.png"));
+    }
+
+    // A double-click on the row's address, where the table draws it: press, release, the
+    // second press (a double-click), release, as the window system delivers them.
+    void doubleClickRow(OnlineDeviceFrame* frame, int row)
+    {
+        QTableView* table = frame->tableView();
+        const QPoint at = table->visualRect(frame->tableModel()->index(row, 2)).center();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        if (QPointer<QWidget> viewport = table->viewport(); viewport && viewport->isVisible())
+            QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, at);
+    }
+
+    static int rowOf(AddDeviceDialog* dialog, const QString& ip)
+    {
+        const auto infos = dialog->onlineFrame()->tableModel()->deviceInfos();
+        for (int row = 0; row < infos.size(); ++row)
+            if (infos.at(row).deviceIPAddress() == ip)
+                return row;
+        return -1;
+    }
+
+    // The device not active removed through its close button; "+" and Refresh list it,
+    // its row is unticked; a double-click on the active device's row (added) leaves the
+    // dialog open, one on the removed device's row adds that device alone and makes it
+    // active.
+    void pickSteps()
+    {
+        const auto active = Model::object_brige::instance()->activeDevice();
+        const QString kept = active ? active->getIPAddress() : QString();
+        const QString other = kept == QLatin1String("127.0.0.2") ? "127.0.0.3" : "127.0.0.2";
+        if (DeviceDetailListWidgetItem* entry = entryOf(other))
+            clickDrawn(entry->closeButton());
+        tiventest::waitUntil([] { return Model::DeviceList::instance()->getDevices().size() == 1; });
+        reportStrip(QStringLiteral("remove"));
+        AddDeviceDialog* dialog = openListed(QStringLiteral("listed"), 2);
+        if (!dialog)
+            return;
+        untick(dialog->onlineFrame(), rowOf(dialog, other));
+        doubleClickRow(dialog->onlineFrame(), rowOf(dialog, kept));
+        reportShown(QStringLiteral("addedRow"), QStringLiteral("open=%1 rows=%2")
+                                                    .arg(int(AddDeviceDialog::current() == dialog && dialog->isVisible()))
+                                                    .arg(rowsOf(dialog)));
+        doubleClickRow(dialog->onlineFrame(), rowOf(dialog, other));
+        // The dialog closes at once; it is deleted once the click's handling is over.
+        if (!tiventest::waitUntil([] { return !QApplication::activeModalWidget()
+                                              && Model::DeviceList::instance()->getDevices().size() == 2; },
+                                  30000))
+            report(QStringLiteral("notAdded"));
+        waitUntilReady(Model::object_brige::instance()->activeDevice());
+        reportStrip(QStringLiteral("picked"));
+        savePicture(m_window, QStringLiteral("picked.png"));
     }
 
     // The device not active removed, then both devices gone and back again while the page
