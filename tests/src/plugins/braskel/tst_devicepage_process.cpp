@@ -15,8 +15,9 @@
 // - two devices: "+" and Refresh list the one not yet added, OK adds it; a click on the
 //   other entry makes that device active and the page draws it; its neighbour's close
 //   button removes that one from the model and the strip; the list shows it again, not
-//   added; a device defined on the offline form is added alone and then removed while
-//   active, which leaves the other device active. Only the switch reaches a device: the
+//   added; a device defined on the offline form is added alone, refuses Ctrl+N's next
+//   step with a word to the user, and is then removed while active, which leaves the
+//   other device active. Only the switch reaches a device: the
 //   device made active lights its selected screen's key; a double-click on a listed row
 //   adds that device at once, ticked or not, and one on an added row does nothing;
 // - two devices, the one not active removed: while the page shows, both go away and come
@@ -344,6 +345,8 @@ TEST(DevicePageWindow, stripSwitchesAddsRemovesAndRelistsDevices)
         {"form", "rows=127.0.0.2|1|1|1,127.0.0.3|0|0|1,192.168.0.20|1|0|0 told="},
         {"offline", "strip=127.0.0.2,192.168.0.20* active=192.168.0.20 overview=Studio/192.168.0.20 "
                     "panel=192.168.0.20 devices=127.0.0.2,192.168.0.20 badge=1 told="},
+        // Ctrl+N in the offline device's panel: the user is told, and the page stays.
+        {"nextOffline", "mode=Configuration diagnostics=0 told=The device is offline, unable to proceed to the next step!"},
         // Removing the active device leaves the other one active and drawn.
         {"removeActive", "strip=127.0.0.2* active=127.0.0.2 overview=System1/127.0.0.2 panel=127.0.0.2 "
                          "devices=127.0.0.2 badge=1 told=Are you sure to remove the device?"},
@@ -373,6 +376,8 @@ TEST(DevicePageWindow, stripSwitchesAddsRemovesAndRelistsDevices)
         {"form", "127.0.0.3", ""},
         {"offline", "127.0.0.2", ""},
         {"offline", "127.0.0.3", ""},
+        {"nextOffline", "127.0.0.2", ""},
+        {"nextOffline", "127.0.0.3", ""},
         {"removeActive", "127.0.0.2", ""},
         {"removeActive", "127.0.0.3", ""},
     };

@@ -11,7 +11,8 @@
 // - "strip" (two devices): "+" and Refresh list the device not yet added, OK adds it;
 //   a click on the other device's entry makes it active; its close button removes it
 //   (the question answered Yes); "+" and Refresh list it again, not added; a device
-//   defined on the offline form is added alone, and then removed while it is active;
+//   defined on the offline form is added alone, Ctrl+N is pressed in its panel, and it is
+//   removed while it is active;
 // - "refused": "edits", with a new address applied, then Restart, Shut down and the factory
 //   reset's Apply (Save IP, then Default), each question answered Yes, before the pop-up
 //   closes;
@@ -45,6 +46,7 @@
 #include <demodevice.h>
 #include <driverplugin.h>
 
+#include <coreplugin/modemanager.h>
 #include <coreplugin/propertypopupplaceholder.h>
 #include <korvowidgets/adaptbutton.h>
 #include <korvowidgets/fixedbitlineeditex.h>
@@ -529,6 +531,7 @@ private:
         tiventest::waitUntil([] { return false; }, 300);
         reportStrip(QStringLiteral("offline"));
         savePicture(m_window, QStringLiteral("offline-centre.png"));
+        nextStep(QStringLiteral("nextOffline"));
 
         // The close button of the active hand-made device.
         if (DeviceDetailListWidgetItem* entry = entryOf(QStringLiteral("192.168.0.20")))
@@ -537,6 +540,25 @@ private:
         tiventest::waitUntil([] { return false; }, 300);
         reportStrip(QStringLiteral("removeActive"));
         savePicture(m_window, QStringLiteral("remove-active.png"));
+    }
+
+    // Ctrl+N pressed in the panel; "<step>: mode=<current mode> diagnostics=<the active
+    // device's flag> told=<boxes>".
+    void nextStep(const QString& step)
+    {
+        QGraphicsView* view = page()->findChild<QGraphicsView*>();
+        if (!view) {
+            report(QStringLiteral("%1: noPanel").arg(step));
+            return;
+        }
+        QApplication::setActiveWindow(m_window);
+        view->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(view, Qt::Key_N, Qt::ControlModifier);
+        tiventest::waitUntil([] { return !QApplication::activeModalWidget(); });
+        const auto device = Model::object_brige::instance()->activeDevice();
+        reportShown(step, QStringLiteral("mode=%1 diagnostics=%2")
+                              .arg(Core::ModeManager::currentMode().toString())
+                              .arg(device ? int(device->getDeviceDiagnosticsMode()) : -1));
     }
 
     // A double-click on the row's address, where the table draws it: press, release, the
