@@ -157,6 +157,23 @@ void expectSteps(const PageRun& run, const Step* begin, const Step* end)
     }
 }
 
+// The strip entry's save button: the save order once with the device's verdict, and the
+// user told how it went. Then, unless `name` is null, a blank name and the device's own
+// typed in the overview: nothing sent, the overview shows `name`.
+void expectSaveThenNamesKept(const PageRun& run, const char* verdict, const char* told, const char* name)
+{
+    EXPECT_EQ(sentAt(run, "127.0.0.2", "save"), std::string(R"(Update Model::Device 0 {14} {"14":true} )") + verdict);
+    const std::string overview = name ? name : "System1";
+    EXPECT_EQ(shownAt(run, "save"), "strip=127.0.0.2* active=127.0.0.2 overview=" + overview
+                                        + "/127.0.0.2 panel=127.0.0.2 devices=127.0.0.2 badge=- told=" + told);
+    if (!name)
+        return;
+    for (const char* step : {"blank", "same"}) {
+        EXPECT_EQ(sentAt(run, "127.0.0.2", step), "") << step;
+        EXPECT_EQ(shownAt(run, step), "overview=" + overview + "/" + overview + " focus=0 told=") << step;
+    }
+}
+
 } // namespace
 
 TEST(DevicePageWindow, propertyPageChangesReachTheDeviceOnceEach)
@@ -196,15 +213,7 @@ TEST(DevicePageWindow, propertyPageChangesReachTheDeviceOnceEach)
               R"(Update Model::MVR 0 {9} {"9":{"color":"#ff000000"}} accepted | )"
               R"(Update Model::MVR 2 {9} {"9":{"color":"#ff000000"}} accepted)");
     EXPECT_EQ(shownAt(run, "mvr"), "mvr=1/0 outputs=9/12 told=");
-    // The strip entry's save button: the save order once, and the user told it worked; a
-    // blank name and the device's own name typed in the overview send nothing.
-    EXPECT_EQ(sentAt(run, "127.0.0.2", "save"), R"(Update Model::Device 0 {14} {"14":true} accepted)");
-    EXPECT_EQ(shownAt(run, "save"), "strip=127.0.0.2* active=127.0.0.2 overview=Lobby/127.0.0.2 panel=127.0.0.2 "
-                                    "devices=127.0.0.2 badge=- told=Saving data succeeded");
-    for (const char* step : {"blank", "same"}) {
-        EXPECT_EQ(sentAt(run, "127.0.0.2", step), "") << step;
-        EXPECT_EQ(shownAt(run, step), "overview=Lobby/Lobby focus=0 told=") << step;
-    }
+    expectSaveThenNamesKept(run, "accepted", "Saving data succeeded", "Lobby");
     for (const char* step : {"overview", "rename", "sync", "syncInput", "syncOff", "mvr", "save"}) {
         EXPECT_EQ(statusAt(run, step), "Device sync") << step;
     }
@@ -271,15 +280,7 @@ TEST(DevicePageWindow, changesTheDeviceRefusesLeaveThePageShowingWhatItHolds)
     // multiviewer stays on with the outputs it had, and the user is told why.
     EXPECT_EQ(sentAt(run, "127.0.0.2", "mvr"), R"(Update Model::Device 0 {6} {"6":false} refused)");
     EXPECT_EQ(shownAt(run, "mvr"), "mvr=1/1 outputs=9/9 told=Command execution failed, while enable or  disable mvr .");
-    // The save order once, refused, and told; the blank name and the device's own send
-    // nothing.
-    EXPECT_EQ(sentAt(run, "127.0.0.2", "save"), R"(Update Model::Device 0 {14} {"14":true} refused)");
-    EXPECT_EQ(shownAt(run, "save"), "strip=127.0.0.2* active=127.0.0.2 overview=System1/127.0.0.2 panel=127.0.0.2 "
-                                    "devices=127.0.0.2 badge=- told=save data failure");
-    for (const char* step : {"blank", "same"}) {
-        EXPECT_EQ(sentAt(run, "127.0.0.2", step), "") << step;
-        EXPECT_EQ(shownAt(run, step), "overview=System1/System1 focus=0 told=") << step;
-    }
+    expectSaveThenNamesKept(run, "refused", "save data failure", "System1");
 }
 
 TEST(DevicePageWindow, aMuteDeviceGetsEachChangeOnceAndThePageShowsWhatItConfirmed)
@@ -304,9 +305,7 @@ TEST(DevicePageWindow, aMuteDeviceGetsEachChangeOnceAndThePageShowsWhatItConfirm
     // its outputs, and the user is told.
     EXPECT_EQ(sentAt(run, "127.0.0.2", "mvr"), R"(Update Model::Device 0 {6} {"6":false} unanswered)");
     EXPECT_EQ(shownAt(run, "mvr"), "mvr=1/1 outputs=9/9 told=Command execution failed, while enable or  disable mvr .");
-    EXPECT_EQ(sentAt(run, "127.0.0.2", "save"), R"(Update Model::Device 0 {14} {"14":true} unanswered)");
-    EXPECT_EQ(shownAt(run, "save"), "strip=127.0.0.2* active=127.0.0.2 overview=System1/127.0.0.2 panel=127.0.0.2 "
-                                    "devices=127.0.0.2 badge=- told=save data failure");
+    expectSaveThenNamesKept(run, "unanswered", "save data failure", nullptr);
     for (const char* step : {"mvr", "save"}) {
         EXPECT_EQ(statusAt(run, step), "Change on the device,Device response timed out") << step;
     }
