@@ -10,8 +10,9 @@
 //   the user is told once per change, a new network address, restart, shut-down, factory
 //   reset (saving the address, and to defaults), the multiviewer switch and the save
 //   included;
-// - a device that stops giving verdicts: each name, the sync mode, the multiviewer switch
-//   and the save are sent once, the page shows what the device last confirmed;
+// - a device that stops giving verdicts: each name, the sync mode, a new address, the
+//   multiviewer switch and the save are sent once, the page shows what the device last
+//   confirmed;
 // - two devices: "+" and Refresh list the one not yet added, OK adds it; a click on the
 //   other entry makes that device active and the page draws it; its neighbour's close
 //   button removes that one from the model and the strip; the list shows it again, not
@@ -296,9 +297,14 @@ TEST(DevicePageWindow, aMuteDeviceGetsEachChangeOnceAndThePageShowsWhatItConfirm
          "name=System1/System1 network=127.0.0.2// model=127.0.0.2// sync=0/1 held=0/0 told="},
         {"sync", R"(Update Model::Device 0 {7,8} {"7":true,"8":0} unanswered)",
          "name=System1/System1 network=127.0.0.2// model=127.0.0.2// sync=0/1 held=0/0 told="},
+        // A new address: sent once, and the page shows the network the device still holds.
+        {"address",
+         R"(Update Model::Device 0 {2,4,5} {"2":"192.168.0.30","4":"255.255.0.0","5":"192.168.0.254"} unanswered)",
+         "name=System1/System1 network=127.0.0.2// model=127.0.0.2// sync=0/1 held=0/0 "
+         "told=Fail to change the network setting of the device!"},
     };
     expectSteps(run, std::begin(steps), std::end(steps));
-    for (const char* step : {"overview", "rename", "sync"}) {
+    for (const char* step : {"overview", "rename", "sync", "address"}) {
         EXPECT_EQ(statusAt(run, step), "Change on the device,Device response timed out") << step;
     }
     // The panel's MVR button: the switch once, unanswered; the multiviewer stays on with

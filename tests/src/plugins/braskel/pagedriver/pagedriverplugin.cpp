@@ -22,8 +22,8 @@
 // - "busy" (the same device): the sync with the card's first input applied on the
 //   property page, then "2x 4K" chosen over the card;
 // - "mute": the overview's name, the page's name and the sync mode changed once each for
-//   a device that gives no verdicts any more, then the panel's MVR button and the active
-//   entry's save button;
+//   a device that gives no verdicts any more, and a new address applied; then the panel's
+//   MVR button and the active entry's save button;
 // - "pick" (two devices): the device not active removed; in the list "+" opens, a
 //   double-click on the added row, then one on the removed device's unticked row;
 // - "comeback" (two devices): the device not active removed through its close button;
@@ -129,6 +129,8 @@ private:
             inPropertyPage([this](DeviceSupplement* page) {
                 rename(page, QStringLiteral("Lobby"));
                 syncOn(page, QStringLiteral("sync"));
+                address(page, QStringLiteral("192.168.0.30"), QStringLiteral("192.168.0.254"),
+                        QStringLiteral("255.255.0.0"));
             });
             switchMultiviewer();
             saveDevice();
@@ -310,10 +312,13 @@ private:
         reportPage(page, QStringLiteral("network"));
     }
 
-    // A new address and a gateway in its network typed and applied: "address".
-    void address(DeviceSupplement* page, const QString& ip, const QString& gateway)
+    // A new address, a gateway in its network and, when given, a mask typed and applied:
+    // "address".
+    void address(DeviceSupplement* page, const QString& ip, const QString& gateway, const QString& mask = QString())
     {
         typeAddress(page->lineEdit_ip, ip);
+        if (!mask.isEmpty())
+            typeAddress(page->lineEdit_mask, mask);
         typeAddress(page->lineEdit_gateway, gateway);
         clickDrawn(page->pushButton_applyInternet);
         reportPage(page, QStringLiteral("address"));
