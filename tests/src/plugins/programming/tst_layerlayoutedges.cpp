@@ -5,14 +5,20 @@
 
 #include "layersupplementlayout.h"
 #include "layersupplementshared.h"
+#include "screenoperatewidget.h"
+#include "screenoperatewidgetform.h"
 
 #include <korvowidgets/groupwidget.h>
 #include <korvowidgets/supplememtinterceptwidget.h>
 #include <korvowidgets/zelkslidereditwidget.h>
+#include <model/layervideomanager.h>
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QDoubleSpinBox>
+#include <QSlider>
+#include <QTest>
+#include <QToolButton>
 
 using namespace layerpagetest;
 using Model::Layer;
@@ -191,4 +197,35 @@ TEST_F(LayerLayoutEdges, aLayerChangeAfterTheSelectionEmptiedKeepsThePageDisable
     settle();
     EXPECT_FALSE(p->isEnabled());
     EXPECT_TRUE(sent().empty());
+}
+
+// The page hooks the switch only of a screen made active while it is entered, so it is
+// the screen's canvas that keeps a PGM layer from being edited after PGM editing is
+// switched off: the switch deselects every PGM layer, and the page, shown for one, is
+// left with nothing to edit. A ratio button and a size edit then send nothing.
+TEST_F(LayerLayoutEdges, switchingPgmEditingOffOnTheCanvasLeavesThePageNothingToEdit)
+{
+    pgm->setWindowRect(QRect(0, 0, 1920, 1080));
+    screen->setPGMEditEnable(true);
+    auto canvas = std::make_unique<ScreenOperateWidget>(
+        screen, std::make_shared<Model::LayerVideoManager>());
+    canvas->resize(1200, 800);
+    canvas->show();
+    select({pgm});
+    auto* p = open<LayerSupplementLayout>();
+    ASSERT_TRUE(p->isEnabled());
+    ASSERT_EQ(p->highlightedRatioButton(), 4);
+
+    QToolButton* button = canvas->form()->toolButton_pgmEdit;
+    ASSERT_TRUE(button->isChecked());
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_FALSE(screen->getPGMEditEnable());
+    settle();
+    EXPECT_TRUE(Model::object_brige::instance()->selectedLayer(screen).empty());
+    clearCalls();
+    p->ratioButtonGroup()->button(1)->click();
+    p->rectEditor()->widthSlider()->getSlider()->setValue(960);
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(pgm->getWindowRect(), QRect(0, 0, 1920, 1080));
+    page.reset();
 }
