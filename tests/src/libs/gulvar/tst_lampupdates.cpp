@@ -6,12 +6,14 @@
 #include <model/connector.h>
 
 #include <model/devicelist.h>
+#include <model/layer.h>
 #include <model/screen.h>
 
 #include <tarvik/devicecontroler.h>
 #include <tarvik/modeldatacheck.h>
 
 using namespace gulvartest;
+using Model::Layer;
 using Model::Preset;
 using TivenTest::inFreshProcess;
 
@@ -250,4 +252,33 @@ TEST_F(ConsoleKeys, AnInputOnTheHiddenPageIsLitOnlyOnceItsPageIsShown)
         EXPECT_EQ(input->getLedColor(), Model::Led_Yellow);
         EXPECT_EQ(lampUpdates("Input", Model::Input::LedColor, Model::Input::KeyPageAdd), 1);
     });
+}
+
+// One layer selected on its own turns the input keys to the page of the input that feeds
+// it; a layer of another kind of source whose number matches a bound input turns nothing.
+TEST_F(ConsoleKeys, ASelectedLayerTurnsTheInputKeysToThePageOfItsInput)
+{
+    const struct
+    {
+        const char* name;
+        Layer::LayerSourceType source;
+        int page;
+    } cases[] = {{"input source", Layer::InputSource, 1}, {"other source", Layer::PassiveSource, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        inFreshProcess([&c] {
+            Rig rig(false);
+            const auto input = rig.device->getInputs().front();
+            input->setECKeyPageNo(pk(1, 41));
+            rig.activate();
+            ASSERT_EQ(Rig::manager()->page(QStringLiteral("InputCommand")), 0);
+            const auto screen = rig.device->getScreens().front();
+            const auto layer = screen->getPVWLayers().front();
+            layer->setLayerSource(c.source, uchar(input->getKeyNo()));
+            Rig::hub()->setActivedScreen(screen);
+            Rig::hub()->appendSelectedLayer(layer, screen);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(Rig::manager()->page(QStringLiteral("InputCommand")), c.page);
+        });
+    }
 }
