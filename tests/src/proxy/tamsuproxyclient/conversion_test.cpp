@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 using namespace Tamsu::Proxy::Client;
 using apache::thrift::transport::TTransportException;
 
@@ -28,6 +31,13 @@ std::string bytes(std::initializer_list<int> values)
 }
 
 int g_unknownTypeWarnings = 0;
+
+std::vector<std::pair<QtMsgType, QString>> g_logLines;
+
+void captureLogLines(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    g_logLines.emplace_back(type, message);
+}
 
 void countUnknownTypeWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
@@ -173,22 +183,37 @@ TEST(RpcOutcomeRule, exceptionClassDecidesSentOrFailed)
         bool protocolFails;
         bool sent;
         const char *className;
+        QtMsgType level;
     } rows[] = {
-        {std::make_exception_ptr(TTransportException(TTransportException::TIMED_OUT)), false, true, "TTransportException"},
-        {std::make_exception_ptr(TTransportException(TTransportException::END_OF_FILE)), false, true, "TTransportException"},
-        {std::make_exception_ptr(TTransportException(TTransportException::NOT_OPEN)), false, false, "TTransportException"},
-        {std::make_exception_ptr(TTransportException(TTransportException::UNKNOWN)), false, false, "TTransportException"},
-        {std::make_exception_ptr(TProtocolException(TProtocolException::INVALID_DATA)), false, true, "TProtocolException"},
-        {std::make_exception_ptr(TProtocolException(TProtocolException::INVALID_DATA)), true, false, "TProtocolException"},
-        {std::make_exception_ptr(TApplicationException("x failed: unknown result")), false, false, "TApplicationException"},
-        {std::make_exception_ptr(TException("other")), false, false, "TException"},
-        {std::make_exception_ptr(std::runtime_error("std")), false, false, "exception"},
+        {std::make_exception_ptr(TTransportException(TTransportException::TIMED_OUT)), false, true, "TTransportException", QtCriticalMsg},
+        {std::make_exception_ptr(TTransportException(TTransportException::END_OF_FILE)), false, true, "TTransportException", QtCriticalMsg},
+        {std::make_exception_ptr(TTransportException(TTransportException::NOT_OPEN)), false, false, "TTransportException", QtCriticalMsg},
+        {std::make_exception_ptr(TTransportException(TTransportException::UNKNOWN)), false, false, "TTransportException", QtCriticalMsg},
+        {std::make_exception_ptr(TProtocolException(TProtocolException::INVALID_DATA)), false, true, "TProtocolException", QtWarningMsg},
+        {std::make_exception_ptr(TProtocolException(TProtocolException::INVALID_DATA)), true, false, "TProtocolException", QtWarningMsg},
+        {std::make_exception_ptr(TApplicationException("x failed: unknown result")), false, false, "TApplicationException", QtCriticalMsg},
+        {std::make_exception_ptr(TException("other")), false, false, "TException", QtCriticalMsg},
+        {std::make_exception_ptr(std::runtime_error("std")), false, false, "exception", QtCriticalMsg},
     };
+    const QtMessageHandler previous = qInstallMessageHandler(captureLogLines);
     for (const Row &row : rows) {
         const RpcOutcome outcome = classifyRpcException(row.error, row.protocolFails);
         EXPECT_EQ(outcome.sent, row.sent) << row.className;
         EXPECT_EQ(outcome.className, row.className);
+
+        g_logLines.clear();
+        logRpcOutcome(outcome, "SendRequestWriteData", " connectionKey :key");
+        ASSERT_EQ(g_logLines.size(), 1u) << row.className;
+        EXPECT_EQ(g_logLines[0].first, row.level) << row.className;
+        EXPECT_EQ(g_logLines[0].second, QStringLiteral(" [PemoServerMessageProxy] SendRequestWriteData %1 error:%2 connectionKey :key")
+                                            .arg(QLatin1String(row.className), QString::fromStdString(outcome.what)));
     }
+
+    // A call that returned normally logs nothing.
+    g_logLines.clear();
+    logRpcOutcome(RpcOutcome(), "SendRequestWriteData", " connectionKey :key");
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(g_logLines.empty());
 }
 
 } // namespace
