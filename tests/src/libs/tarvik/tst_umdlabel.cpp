@@ -92,6 +92,13 @@ TEST_F(UMDLabelTest, sizesFollowTheBox)
         EXPECT_EQ(label.bits.size(), label.size.width() * label.size.height() / 8) << row.name;
         writeOut(label, QString::fromLatin1(row.name));
     }
+    // A text that needs exactly the box's width fits at the first size.
+    const int exactWidth = QFontMetrics(labelFont(22)).horizontalAdvance(shortText) + 16;
+    UMDLabel exact;
+    ASSERT_TRUE(MVRItemControl::renderUMD(QSize(exactWidth, 30), shortText, exact));
+    EXPECT_EQ(exact.pixelSize, 22);
+    EXPECT_EQ(exact.size, QSize(exactWidth - 8, 30));
+
     UMDLabel check;
     MVRItemControl::renderUMD(QSize(18, 29), longText, check);
     EXPECT_EQ(check.bits.size(), 26) << "10 x 21 pixels: the last 2 have no bit";
