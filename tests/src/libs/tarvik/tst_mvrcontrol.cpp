@@ -340,6 +340,33 @@ TEST_F(MVRTest, clearingNoLayerSelectionSucceeds)
     EXPECT_TRUE(calls().empty());
 }
 
+// Selecting a layer on a window, and clearing it, change the selection only when the
+// device takes the window's new selected layers.
+TEST_F(MVRTest, aRefusedLayerSelectionKeepsTheOldSelection)
+{
+    Model::object_brige::instance()->setActiveDevice(device);
+    MVRControl control(mvr);
+    auto layer = pvwLayer(*screen, 3);
+    ASSERT_NE(mvr->findMVRItemByLayerInfo(screen->getKeyNo(), layer->getSceneType()), nullptr);
+    {
+        Script script;
+        script.when(Match()).refuse("busy");
+        EXPECT_FALSE(control.mvrScreenLayerSelect(screen, {layer}));
+        EXPECT_TRUE(mvr->getSelectedLayer().empty());
+    }
+    ASSERT_TRUE(control.mvrScreenLayerSelect(screen, {layer}));
+    ASSERT_EQ(mvr->getSelectedLayer().size(), 1u);
+    {
+        Script script;
+        script.when(Match()).refuse("busy");
+        EXPECT_FALSE(control.clearMVRScreenLayerSelected());
+        EXPECT_EQ(mvr->getSelectedLayer().size(), 1u);
+    }
+    EXPECT_TRUE(control.clearMVRScreenLayerSelected());
+    EXPECT_TRUE(mvr->getSelectedLayer().empty());
+    Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Device>());
+}
+
 TEST_F(MVRTest, sizeLimitsOfWindows)
 {
     auto input = mvr->findMVRItem(0);
