@@ -50,6 +50,7 @@ TEST_F(MediaServerListTest, serversAreKeyedByAddressAndPortAndTheFirstBecomesAct
     EXPECT_FALSE(list->addMediaServer(nullptr));
     const auto second = makeServer(QStringLiteral("10.0.0.1"), 18959);
     EXPECT_TRUE(list->addMediaServer(second));
+    list->setActiveMediaServer(first); // already active: no second notice
     EXPECT_EQ(added.count(), 2);
     EXPECT_EQ(actived.count(), 1);
     EXPECT_EQ(list->activeMediaServer().lock(), first);

@@ -208,3 +208,46 @@ TEST_F(PeripheralPageGapsTest, SelectingAnUnknownServerLeavesNoActiveServer)
         Q_UNUSED(server);
     });
 }
+
+// A server announced by the decoder thread may be deleted by the user before the page
+// handles the announcement: its item is made, and refreshing it keeps its labels.
+TEST_F(PeripheralPageGapsTest, AnItemOfAServerNoLongerListedKeepsItsLabels)
+{
+    inFreshProcess([] {
+        Rig rig;
+        OskanCenterWidget page;
+        page.resize(1260, 700);
+        page.show();
+        page.enterWindow();
+        const auto gone = std::make_shared<Oskan::MediaServer>(QStringLiteral("host"), QStringLiteral("10.9.9.9"),
+                                                               QStringLiteral("Gone"), QStringLiteral("1"), 18960);
+        emit MediaServerList::instance()->signalMediaServerAdded(gone);
+        Oskan::DwMediaServerListWidgetItem* item = page.serverList()->findServerItem(gone->ipAddress(), 18960);
+        ASSERT_TRUE(item);
+        page.serverList()->updateServerOnlineStatus(gone);
+        page.serverList()->setActivatedServer(gone);
+        EXPECT_EQ(item->nameText(), QString());
+        EXPECT_EQ(item->addressText(), QString());
+        EXPECT_EQ(MediaServerList::instance()->mediaServerCount(), 0);
+    });
+}
+
+// The server strip scrolls with its previous and next buttons; it has no add or clear.
+TEST_F(PeripheralPageGapsTest, TheServerStripShowsOnlyItsScrollButtons)
+{
+    inFreshProcess([] {
+        Rig rig;
+        OskanCenterWidget page;
+        page.resize(1260, 700);
+        page.show();
+        page.enterWindow();
+        Oskan::PeripheralListWidget* strip = page.serverList();
+        ASSERT_TRUE(strip->prevButton() && strip->nextButton());
+        EXPECT_TRUE(strip->prevButton()->isVisible());
+        EXPECT_TRUE(strip->nextButton()->isVisible());
+        for (auto kind : {Oskan::PeripheralListWidget::NaviAdd, Oskan::PeripheralListWidget::NaviClear}) {
+            QToolButton* button = strip->getPredefinedNaviButton(kind);
+            EXPECT_TRUE(!button || !button->isVisible()) << kind;
+        }
+    });
+}
