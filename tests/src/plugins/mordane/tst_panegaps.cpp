@@ -257,17 +257,25 @@ TEST_F(MordanePaneGaps, thePreviewsFollowANewSelection)
     }
 }
 
-// A take or a cut that the device took turns the reading of preview frames back on once
-// the pages know what changed, so the previews do not stay frozen.
+// Preview frames are not read while a take or a cut is sent; once the device took it and
+// the pages know what changed, the reading is back on, so the previews do not stay frozen.
 TEST_F(MordanePaneGaps, aTakenTakeOrCutReadsPreviewFramesAgain)
 {
     setEffect(0.5, Model::ScreenswitchEffect::WipeLeft);
+    std::vector<bool> readingWhileSent;
+    refuseWhen([&readingWhileSent](const control::CallRecord&) {
+        readingWhileSent.push_back(QzObject::instance()->getPixmapReaderEnable());
+        return false;
+    });
     for (const bool cut : {false, true}) {
         SCOPED_TRACE(cut ? "cut" : "take");
         m_device->endTake();
         QzObject::instance()->setPixmapReaderEnable(true);
+        readingWhileSent.clear();
         cut ? pane()->slot_CutButton() : pane()->slot_TakeButton();
         ASSERT_TRUE(m_device->isTaking()) << "the device took it";
         EXPECT_TRUE(QzObject::instance()->getPixmapReaderEnable());
+        EXPECT_FALSE(readingWhileSent.empty());
+        EXPECT_EQ(std::count(readingWhileSent.begin(), readingWhileSent.end(), true), 0);
     }
 }

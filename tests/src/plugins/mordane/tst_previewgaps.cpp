@@ -463,11 +463,13 @@ TEST_F(MordanePreviewGaps, physicalSizesScaleOnlyWhenOnAndAMissingFrameGivesNoLa
     // Layers scaled up would widen the fit and shrink the scale.
     EXPECT_DOUBLE_EQ(m_pvw.scale(), plainScale);
 
-    screen->setFrameRate(QSize(0, 2160));
-    ASSERT_EQ(m_pvw.refreshPreview(), 0);
-    EXPECT_EQ(geometry(), plain);
-    for (const Fenwald::LayerItemWidget* item : m_pvw.panel()->getItems()) {
-        EXPECT_EQ(item->maxSize(), QSizeF());
+    for (const QSize& frame : {QSize(0, 2160), QSize(3840, 0)}) {
+        screen->setFrameRate(frame);
+        ASSERT_EQ(m_pvw.refreshPreview(), 0);
+        EXPECT_EQ(geometry(), plain) << frame.width() << "x" << frame.height();
+        for (const Fenwald::LayerItemWidget* item : m_pvw.panel()->getItems()) {
+            EXPECT_EQ(item->maxSize(), QSizeF()) << frame.width() << "x" << frame.height();
+        }
     }
 }
 
