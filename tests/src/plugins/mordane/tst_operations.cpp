@@ -318,3 +318,39 @@ TEST_F(MordaneFixture, savePVWLeavesAnIncompleteSelectedScreenOut)
         keys.push_back(int(element.m_keyNo));
     EXPECT_EQ(keys, std::vector<int>{int(complete->getKeyNo())});
 }
+
+// A preset whose screens the device no longer holds, wholly or in part, is not recalled:
+// a click only selects its key.
+TEST_F(MordaneFixture, aPresetThatNoLongerFitsTheDeviceIsNotRecalled)
+{
+    const auto preset = m_device->findPreset(1);
+    ASSERT_TRUE(preset);
+    ASSERT_FALSE(preset->getScreenElements().isEmpty());
+    const QList<Model::PresetScreenElement> kept = preset->getScreenElements();
+    QList<Model::PresetScreenElement> goneScreen = kept;
+    goneScreen.front().m_keyNo = 200;
+    Model::PresetAuxScreenElement goneAux;
+    goneAux.m_keyNo = 200;
+    goneAux.m_outputCount = 1;
+    struct Case
+    {
+        const char* what;
+        QList<Model::PresetScreenElement> screens;
+        QList<Model::PresetAuxScreenElement> aux;
+    };
+    const Case cases[] = {{"a screen the device lost", goneScreen, {}},
+                          {"its screens fit, its AUX screen is gone", kept, {goneAux}}};
+    enterPresetMode();
+    ASSERT_TRUE(key(1)->getHasPreset());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        preset->initPreset(c.screens);
+        preset->initAuxParameter(c.aux);
+        page()->slot_ItemButtonClicked(2); // away from the key first
+        clearCalls();
+        QTest::mouseClick(key(1), Qt::LeftButton, Qt::NoModifier, key(1)->rect().center());
+        settle();
+        EXPECT_TRUE(calls(control::Api::Update, "Model::Preset").empty());
+        EXPECT_EQ(page()->currentKey(), 1);
+    }
+}
