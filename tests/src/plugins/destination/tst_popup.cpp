@@ -84,6 +84,11 @@ TEST(PopupGeometry, fitGridLayoutTable)
         {{400, 150}, 4, 1, 213, 40, {234, 200}},
         // A grid without rows counts as one row.
         {{600, 400}, 0, 3, 160, 270, {528, 321}},
+        // A 16:9 height that exactly fills the area keeps the full width.
+        {{890, 500}, 1, 1, 712, 400, {783, 464}},
+        // Cells exactly at the smallest size keep the layout's own width and height.
+        {{302, 169}, 1, 2, 120, 135, {265, 172}},
+        {{180, 102}, 2, 1, 144, 40, {158, 113}},
     };
     for (const auto& c : cases) {
         const GridFit fit = fitGridGeometry(QRectF(QPointF(0, 0), c.view), c.rows, c.cols, QSizeF(120, 40));
