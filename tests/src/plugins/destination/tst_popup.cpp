@@ -33,7 +33,10 @@
 #include <QGraphicsView>
 #include <QScrollBar>
 #include <QTranslator>
+#include <coreplugin/imode.h>
+#include <coreplugin/modemanager.h>
 #include <coreplugin/propertypopupplaceholder.h>
+#include <zelkextensionsystem/pluginmanager.h>
 #include <QLabel>
 #include <QScrollArea>
 #include <QSignalSpy>
@@ -56,6 +59,17 @@ Model::object_brige* hub()
 {
     return Model::object_brige::instance();
 }
+
+class ElsewhereMode : public Core::IMode
+{
+public:
+    ElsewhereMode()
+    {
+        setId("Elsewhere");
+        setDisplayName(QStringLiteral("Elsewhere"));
+        setPriority(50);
+    }
+};
 
 QStringList tabTexts(QTabBar* bar)
 {
@@ -172,6 +186,31 @@ TEST_F(PopupFixture, aScreenAddedWhileThePageIsLeftShowsWhenItIsEnteredAgain)
     m_host->enterWindow();
     settleLong();
     EXPECT_EQ(table->rowCount(), 4);
+}
+
+// With the pop-up still open, another top-level mode leaves the list and the output
+// selection alone until the screen page is back.
+TEST_F(PopupFixture, anotherTopLevelModeLeavesTheListAndTheSelectionAlone)
+{
+    ElsewhereMode elsewhere;
+    Zelk::ExtensionSystem::PluginManager::addObject(&elsewhere);
+    openPopup();
+    Korvo::Widgets::TouchTableWidget* table = m_host->navigationTable();
+    ASSERT_EQ(table->rowCount(), 3);
+    Core::ModeManager::activateMode("Elsewhere");
+    settleLong();
+    ASSERT_TRUE(m_frame->isVisible());
+    m_device->addScreen();
+    hub()->clearOutputList(false);
+    hub()->setActivedScreen(screen(1));
+    settleLong();
+    EXPECT_EQ(table->rowCount(), 3) << "the list was rebuilt in another mode";
+    EXPECT_TRUE(hub()->selectedOutputs().empty());
+    enterScreenMode();
+    m_host->enterWindow();
+    settleLong();
+    EXPECT_EQ(table->rowCount(), 4);
+    Zelk::ExtensionSystem::PluginManager::removeObject(&elsewhere);
 }
 
 // A click on a screen of neither kind changes neither the active screen nor the selection.
