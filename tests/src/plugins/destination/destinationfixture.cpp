@@ -36,6 +36,13 @@ public:
 };
 } // namespace
 
+OtherTopMode::OtherTopMode()
+{
+    setId("OtherTop");
+    setDisplayName(QStringLiteral("OtherTop"));
+    setPriority(100);
+}
+
 void DestinationFixture::SetUp()
 {
     tiventest::useShippedTheme();

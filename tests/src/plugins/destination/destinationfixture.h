@@ -4,6 +4,7 @@
 
 #include <modelfixture.h>
 
+#include <coreplugin/imode.h>
 #include <zelkextensionsystem/pluginmanager.h>
 
 #include <QSettings>
@@ -34,6 +35,13 @@ class FenwaldWidget;
 } // namespace Destination
 
 class QWidget;
+
+// A top-level mode other than the configuration section, id "OtherTop".
+class OtherTopMode : public Core::IMode
+{
+public:
+    OtherTopMode();
+};
 
 class DestinationFixture : public Model::testing::ModelFixture
 {

@@ -33,7 +33,6 @@
 #include <QGraphicsView>
 #include <QScrollBar>
 #include <QTranslator>
-#include <coreplugin/imode.h>
 #include <coreplugin/modemanager.h>
 #include <coreplugin/propertypopupplaceholder.h>
 #include <zelkextensionsystem/pluginmanager.h>
@@ -59,17 +58,6 @@ Model::object_brige* hub()
 {
     return Model::object_brige::instance();
 }
-
-class ElsewhereMode : public Core::IMode
-{
-public:
-    ElsewhereMode()
-    {
-        setId("Elsewhere");
-        setDisplayName(QStringLiteral("Elsewhere"));
-        setPriority(50);
-    }
-};
 
 QStringList tabTexts(QTabBar* bar)
 {
@@ -192,12 +180,12 @@ TEST_F(PopupFixture, aScreenAddedWhileThePageIsLeftShowsWhenItIsEnteredAgain)
 // selection alone until the screen page is back.
 TEST_F(PopupFixture, anotherTopLevelModeLeavesTheListAndTheSelectionAlone)
 {
-    ElsewhereMode elsewhere;
-    Zelk::ExtensionSystem::PluginManager::addObject(&elsewhere);
+    OtherTopMode other;
+    Zelk::ExtensionSystem::PluginManager::addObject(&other);
     openPopup();
     Korvo::Widgets::TouchTableWidget* table = m_host->navigationTable();
     ASSERT_EQ(table->rowCount(), 3);
-    Core::ModeManager::activateMode("Elsewhere");
+    Core::ModeManager::activateMode("OtherTop");
     settleLong();
     ASSERT_TRUE(m_frame->isVisible());
     m_device->addScreen();
@@ -210,7 +198,7 @@ TEST_F(PopupFixture, anotherTopLevelModeLeavesTheListAndTheSelectionAlone)
     m_host->enterWindow();
     settleLong();
     EXPECT_EQ(table->rowCount(), 4);
-    Zelk::ExtensionSystem::PluginManager::removeObject(&elsewhere);
+    Zelk::ExtensionSystem::PluginManager::removeObject(&other);
 }
 
 // A click on a screen of neither kind changes neither the active screen nor the selection.

@@ -6,7 +6,6 @@
 
 #include <configuration/configurationmodemanager.h>
 #include <coreplugin/icore.h>
-#include <coreplugin/imode.h>
 #include <coreplugin/modemanager.h>
 #include <zelkextensionsystem/pluginmanager.h>
 
@@ -17,19 +16,6 @@
 
 using Zelk::ExtensionSystem::PluginManager;
 using Zelk::Utils::Id;
-
-namespace {
-class OtherTopMode : public Core::IMode
-{
-public:
-    OtherTopMode()
-    {
-        setId("OtherTop");
-        setDisplayName(QStringLiteral("OtherTop"));
-        setPriority(100);
-    }
-};
-} // namespace
 
 TEST_F(DestinationFixture, aScreenKeyFromAnotherTopLevelModeOpensTheConfigurationSectionAndTheScreenPage)
 {
