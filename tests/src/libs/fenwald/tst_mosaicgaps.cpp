@@ -17,28 +17,31 @@ using namespace Fenwald;
 
 namespace {
 
-void sendMouse(QGraphicsScene* scene, QEvent::Type type, const QPointF& at, const QPointF& pressedAt)
+void sendMouse(QGraphicsScene* scene, QEvent::Type type, const QPointF& at, const QPointF& pressedAt,
+               Qt::MouseButton button = Qt::LeftButton)
 {
     QGraphicsSceneMouseEvent event(type);
     event.setScenePos(at);
     event.setScreenPos(at.toPoint());
     event.setLastScenePos(pressedAt);
     event.setLastScreenPos(pressedAt.toPoint());
-    event.setButton(type == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : Qt::LeftButton);
-    event.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::LeftButton);
-    event.setButtonDownScenePos(Qt::LeftButton, pressedAt);
-    event.setButtonDownScreenPos(Qt::LeftButton, pressedAt.toPoint());
+    event.setButton(type == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : button);
+    event.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::MouseButtons(button));
+    event.setButtonDownScenePos(button, pressedAt);
+    event.setButtonDownScreenPos(button, pressedAt.toPoint());
     QApplication::sendEvent(scene, &event);
 }
 
 struct EditableTile
 {
     QGraphicsScene scene{0, 0, 600, 400};
+    std::unique_ptr<QGraphicsView> view = fenwaldtest::makeView(600, 400);
     ScreenLayoutWidget* layout = new ScreenLayoutWidget;
     ScreenItemWidget* tile = nullptr;
 
     EditableTile()
     {
+        view->setScene(&scene);
         scene.addItem(layout);
         layout->setGrid(1, 2);
         layout->resizeByItem(QSizeF(192, 108), true);
@@ -64,12 +67,36 @@ TEST(FenwaldTiles, aDragStartedOnAMarkOnlyMovesTheTile)
         const QPointF before = t.tile->pos();
         sendMouse(&t.scene, QEvent::GraphicsSceneMousePress, from, from);
         sendMouse(&t.scene, QEvent::GraphicsSceneMouseMove, to, from);
+        QApplication::processEvents(); // the view redraws the move, as between two mouse events
         sendMouse(&t.scene, QEvent::GraphicsSceneMouseRelease, to, from);
         EXPECT_EQ(t.tile->pos(), before + QPointF(40, 30)) << (onClose ? "close mark" : "location mark");
         EXPECT_EQ(moveOver.count(), 1);
         EXPECT_EQ(closed.count(), 0);
         EXPECT_EQ(location.count(), 0);
     }
+}
+
+TEST(FenwaldTiles, onlyTheLeftButtonClicksTheMarks)
+{
+    EditableTile t;
+    QSignalSpy closed(t.tile, &ScreenItemWidget::closed);
+    QSignalSpy location(t.tile, &ScreenItemWidget::locationCicked);
+    for (const QRectF& mark : {t.tile->closeMarkRect(), t.tile->locationMarkRect()}) {
+        const QPointF at = t.tile->mapToScene(mark.center());
+        for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+            sendMouse(&t.scene, QEvent::GraphicsSceneMousePress, at, at, button);
+            sendMouse(&t.scene, QEvent::GraphicsSceneMouseRelease, at, at, button);
+        }
+    }
+    EXPECT_EQ(closed.count(), 0);
+    EXPECT_EQ(location.count(), 0);
+    for (const QRectF& mark : {t.tile->closeMarkRect(), t.tile->locationMarkRect()}) {
+        const QPointF at = t.tile->mapToScene(mark.center());
+        sendMouse(&t.scene, QEvent::GraphicsSceneMousePress, at, at);
+        sendMouse(&t.scene, QEvent::GraphicsSceneMouseRelease, at, at);
+    }
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_EQ(location.count(), 1);
 }
 
 TEST(FenwaldTiles, onlySelectionChangesAreReportedWithTheNewState)
