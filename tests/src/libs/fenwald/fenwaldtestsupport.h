@@ -1,9 +1,11 @@
 #pragma once
-// Helpers of the canvas tests: a shown view of a given size and saving what a view drew.
+// Helpers of the canvas tests: a shown view of a given size, saving what a view drew, and
+// mouse events sent to a scene.
 
 #include <testoutput.h>
 
 #include <QApplication>
+#include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 #include <QImage>
 #include <QPainter>
@@ -35,6 +37,22 @@ inline QImage saveScene(QGraphicsScene* scene, const QRectF& source, const QSize
     p.end();
     image.save(tiventest::testOutputFile(QStringLiteral("fenwald"), name + ".png"));
     return image;
+}
+
+// A mouse event of one button, pressed at `pressedAt`, as the view sends it to the scene.
+inline void sendMouse(QGraphicsScene* scene, QEvent::Type type, const QPointF& scenePos, Qt::MouseButton button,
+                      const QPointF& pressedAt)
+{
+    QGraphicsSceneMouseEvent event(type);
+    event.setScenePos(scenePos);
+    event.setScreenPos(scenePos.toPoint());
+    event.setLastScenePos(pressedAt);
+    event.setLastScreenPos(pressedAt.toPoint());
+    event.setButton(type == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : button);
+    event.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::MouseButtons(button));
+    event.setButtonDownScenePos(button, pressedAt);
+    event.setButtonDownScreenPos(button, pressedAt.toPoint());
+    QApplication::sendEvent(scene, &event);
 }
 
 } // namespace fenwaldtest

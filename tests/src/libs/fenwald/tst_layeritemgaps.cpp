@@ -14,23 +14,9 @@
 
 using namespace Fenwald;
 using fenwaldtest::makeView;
+using fenwaldtest::sendMouse;
 
 namespace {
-
-void sendMouse(QGraphicsScene* scene, QEvent::Type type, const QPointF& scenePos, Qt::MouseButton button,
-               const QPointF& pressedAt)
-{
-    QGraphicsSceneMouseEvent event(type);
-    event.setScenePos(scenePos);
-    event.setScreenPos(scenePos.toPoint());
-    event.setLastScenePos(pressedAt);
-    event.setLastScreenPos(pressedAt.toPoint());
-    event.setButton(type == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : button);
-    event.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::MouseButtons(button));
-    event.setButtonDownScenePos(button, pressedAt);
-    event.setButtonDownScreenPos(button, pressedAt.toPoint());
-    QApplication::sendEvent(scene, &event);
-}
 
 void click(QGraphicsScene* scene, const QPointF& pressAt, const QPointF& releaseAt,
            Qt::MouseButton button = Qt::LeftButton)

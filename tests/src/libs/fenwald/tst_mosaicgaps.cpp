@@ -14,23 +14,9 @@
 #include <gtest/gtest.h>
 
 using namespace Fenwald;
+using fenwaldtest::sendMouse;
 
 namespace {
-
-void sendMouse(QGraphicsScene* scene, QEvent::Type type, const QPointF& at, const QPointF& pressedAt,
-               Qt::MouseButton button = Qt::LeftButton)
-{
-    QGraphicsSceneMouseEvent event(type);
-    event.setScenePos(at);
-    event.setScreenPos(at.toPoint());
-    event.setLastScenePos(pressedAt);
-    event.setLastScreenPos(pressedAt.toPoint());
-    event.setButton(type == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : button);
-    event.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::MouseButtons(button));
-    event.setButtonDownScenePos(button, pressedAt);
-    event.setButtonDownScreenPos(button, pressedAt.toPoint());
-    QApplication::sendEvent(scene, &event);
-}
 
 struct EditableTile
 {
@@ -65,10 +51,10 @@ TEST(FenwaldTiles, aDragStartedOnAMarkOnlyMovesTheTile)
         const QPointF from = t.tile->mapToScene(mark.center());
         const QPointF to = from + QPointF(40, 30);
         const QPointF before = t.tile->pos();
-        sendMouse(&t.scene, QEvent::GraphicsSceneMousePress, from, from);
-        sendMouse(&t.scene, QEvent::GraphicsSceneMouseMove, to, from);
+        sendMouse(&t.scene, QEvent::GraphicsSceneMousePress, from, Qt::LeftButton, from);
+        sendMouse(&t.scene, QEvent::GraphicsSceneMouseMove, to, Qt::LeftButton, from);
         QApplication::processEvents(); // the view redraws the move, as between two mouse events
-        sendMouse(&t.scene, QEvent::GraphicsSceneMouseRelease, to, from);
+        sendMouse(&t.scene, QEvent::GraphicsSceneMouseRelease, to, Qt::LeftButton, from);
         EXPECT_EQ(t.tile->pos(), before + QPointF(40, 30)) << (onClose ? "close mark" : "location mark");
         EXPECT_EQ(moveOver.count(), 1);
         EXPECT_EQ(closed.count(), 0);
@@ -84,16 +70,16 @@ TEST(FenwaldTiles, onlyTheLeftButtonClicksTheMarks)
     for (const QRectF& mark : {t.tile->closeMarkRect(), t.tile->locationMarkRect()}) {
         const QPointF at = t.tile->mapToScene(mark.center());
         for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
-            sendMouse(&t.scene, QEvent::GraphicsSceneMousePress, at, at, button);
-            sendMouse(&t.scene, QEvent::GraphicsSceneMouseRelease, at, at, button);
+            sendMouse(&t.scene, QEvent::GraphicsSceneMousePress, at, button, at);
+            sendMouse(&t.scene, QEvent::GraphicsSceneMouseRelease, at, button, at);
         }
     }
     EXPECT_EQ(closed.count(), 0);
     EXPECT_EQ(location.count(), 0);
     for (const QRectF& mark : {t.tile->closeMarkRect(), t.tile->locationMarkRect()}) {
         const QPointF at = t.tile->mapToScene(mark.center());
-        sendMouse(&t.scene, QEvent::GraphicsSceneMousePress, at, at);
-        sendMouse(&t.scene, QEvent::GraphicsSceneMouseRelease, at, at);
+        sendMouse(&t.scene, QEvent::GraphicsSceneMousePress, at, Qt::LeftButton, at);
+        sendMouse(&t.scene, QEvent::GraphicsSceneMouseRelease, at, Qt::LeftButton, at);
     }
     EXPECT_EQ(closed.count(), 1);
     EXPECT_EQ(location.count(), 1);
@@ -123,17 +109,17 @@ TEST(FenwaldScreenItems, onlyTheMouseDragReportsMovingAndItsEnd)
     QSignalSpy moveOver(t.layout, &ScreenLayoutWidget::moveOver);
     const QPointF from(50, 50); // on the caption band
     const QPointF to = from + QPointF(30, 20);
-    sendMouse(&t.scene, QEvent::GraphicsSceneMousePress, from, from);
-    sendMouse(&t.scene, QEvent::GraphicsSceneMouseMove, to, from);
-    sendMouse(&t.scene, QEvent::GraphicsSceneMouseRelease, to, from);
+    sendMouse(&t.scene, QEvent::GraphicsSceneMousePress, from, Qt::LeftButton, from);
+    sendMouse(&t.scene, QEvent::GraphicsSceneMouseMove, to, Qt::LeftButton, from);
+    sendMouse(&t.scene, QEvent::GraphicsSceneMouseRelease, to, Qt::LeftButton, from);
     EXPECT_EQ(t.layout->pos(), QPointF(70, 60));
     ASSERT_EQ(moving.count(), 1);
     EXPECT_EQ(moving.at(0).at(1).toPointF(), QPointF(70, 60));
     EXPECT_EQ(moveOver.count(), 1);
 
     t.layout->setPos(100, 100);
-    sendMouse(&t.scene, QEvent::GraphicsSceneMousePress, QPointF(110, 110), QPointF(110, 110));
-    sendMouse(&t.scene, QEvent::GraphicsSceneMouseRelease, QPointF(110, 110), QPointF(110, 110));
+    sendMouse(&t.scene, QEvent::GraphicsSceneMousePress, QPointF(110, 110), Qt::LeftButton, QPointF(110, 110));
+    sendMouse(&t.scene, QEvent::GraphicsSceneMouseRelease, QPointF(110, 110), Qt::LeftButton, QPointF(110, 110));
     t.layout->setPos(120, 100);
     EXPECT_EQ(moving.count(), 1);
     EXPECT_EQ(moveOver.count(), 1);
