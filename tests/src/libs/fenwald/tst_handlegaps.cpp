@@ -2,6 +2,8 @@
 // each corner, and how many clicks a press and release of several buttons give.
 #include "fenwaldtestsupport.h"
 
+#include <shippedtheme.h>
+
 #include <fenwald/circleitem.h>
 
 #include <QGraphicsScene>
@@ -16,9 +18,10 @@ using fenwaldtest::makeView;
 
 namespace {
 
-// The colour drawn at the middle of the handle, as the view shows it.
+// The colour drawn at the middle of the handle, as the view shows it in the shipped theme.
 QColor middleColour(QGraphicsView* view, CircleItem* handle, const QString& name)
 {
+    tiventest::useShippedTheme();
     const QPoint at = view->mapFromScene(handle->mapToScene(handle->boundingRect().center()));
     const QImage drawn = view->viewport()->grab().toImage();
     drawn.save(tiventest::testOutputFile(QStringLiteral("fenwald"), name + ".png"));
