@@ -81,6 +81,7 @@ TEST_F(EditTest, moveSendsTheOriginResizeTheRectangleAndAClickNothing)
     item->setPos(item->pos() + QPointF(40, 30));
     w->slot_PVWMouseReleased();
     ASSERT_EQ(layerUpdates(), (std::vector<std::vector<int>>{{int(Layer::OrgPoint)}}));
+    EXPECT_TRUE(boxTexts().isEmpty()) << "a move the device took shows no failure";
 
     control::CallRecorder::instance()->clear();
     layer->setFullScreen(true);
