@@ -129,3 +129,21 @@ TEST_F(LayerItemTest, aLayerChangeLeavingTheWindowAloneDoesNotMoveItsItem)
     layer->setWindowRect(window);
     EXPECT_EQ(item->pos(), placed);
 }
+
+// The canvas items keep their layers alive after the screen has gone: a layer that
+// changes then leaves its item and its video record as they were.
+TEST_F(LayerItemTest, aLayerChangingAfterItsScreenHasGoneRedrawsNothing)
+{
+    ScreenOperateWidget* w = show(device->findScreen(0));
+    const auto pgm = screen->getPGMLayers().front().first;
+    ASSERT_TRUE(w->findLayerItem(w->pgmPanel(), pgm));
+    const bool mono = record(pgm).mono;
+    device->removeScreen(screen);
+    screen.reset();
+    ASSERT_TRUE(w->screen().expired());
+
+    pgm->setMonoEnabled(!mono);
+    QApplication::processEvents();
+    EXPECT_EQ(record(pgm).mono, mono);
+    EXPECT_TRUE(w->findLayerItem(w->pgmPanel(), pgm));
+}
