@@ -455,6 +455,22 @@ TEST_F(PanelTest, PopupFormAndSize)
     EXPECT_EQ(popup.minimumSize(), popup.maximumSize());
 }
 
+// Once the active device has gone (removed or switched off), a caller's next showing
+// leaves the pop-up as it was and touches no connector of the device it drew before.
+TEST_F(PanelTest, PopupWithoutAnActiveDeviceKeepsItsSizeAndStatuses)
+{
+    PopupRig rig;
+    const auto connector = rig.device->getSlot(0)->getConnector(1);
+    rig.popup.setCurrentConnector({connector});
+    ASSERT_EQ(connector->getStatus(), 2);
+    Model::object_brige::instance()->setActiveDevice({});
+    rig.popup.initPanelScene();
+    rig.popup.setCurrentConnector({});
+    EXPECT_EQ(rig.popup.size(), QSize(390, 220));
+    EXPECT_EQ(connector->getStatus(), 2);
+    EXPECT_EQ(rig.popup.scene()->findSubcardItem(0)->cardConnectors().value(1).status, 2u);
+}
+
 // In the shipped theme the pop-up of the panel's size shows the whole panel: no scroll bar,
 // no frame eats into the view.
 TEST_F(PanelTest, PopupShowsTheWholePanelWithoutScrollBars)
