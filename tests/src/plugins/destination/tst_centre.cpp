@@ -310,6 +310,24 @@ TEST_F(DestinationFixture, anEntryOutlivesItsScreen)
     EXPECT_EQ(entry.layersText(), "0 Layers");
 }
 
+// A device file can give a screen the kind of the other class; its entry then shows the
+// name and stops there, whatever the screen says later.
+TEST_F(DestinationFixture, anEntryOfAScreenOfTheOtherKindShowsOnlyItsName)
+{
+    const std::shared_ptr<Model::ScreenBase> screens[] = {std::make_shared<Model::Screen>(),
+                                                          std::make_shared<Model::AuxScreen>()};
+    screens[0]->setScreenType(Model::ScreenBase::AuxScreenType);
+    screens[1]->setScreenType(Model::ScreenBase::NormalScreen);
+    for (const auto& screen : screens) {
+        screen->setName(QStringLiteral("Odd"));
+        FlickrScreenItem entry(screen);
+        screen->setScreenMosaicRect(QRect(0, 0, 1920, 1080));
+        EXPECT_EQ(entry.title(), "Odd");
+        EXPECT_EQ(entry.layersText(), QString()) << screen->metaObject()->className();
+        EXPECT_EQ(entry.mosaicText(), QString()) << screen->metaObject()->className();
+    }
+}
+
 TEST_F(DestinationFixture, mosaicChangeRedrawsTheScreenThatChanged)
 {
     enterScreenMode();
