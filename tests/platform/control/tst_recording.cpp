@@ -14,6 +14,7 @@
 
 #include <publicfiles/parameter.h>
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 
 #include <atomic>
@@ -459,6 +460,42 @@ TEST_F(Recording, singletonsAreMadeOnceWhenManyThreadsAskAtOnce)
         EXPECT_EQ(seen[1], OperationInterface::instance());
         EXPECT_EQ(seen[0], ControlProxyInterface::instance());
     }
+}
+
+// An accepted screen update carrying a switch effect ends its take after the effect's
+// switch time; a cut ends it at once, whatever its speed says.
+TEST_F(Recording, aTakeEndsAfterItsSwitchTimeAndACutAtOnce)
+{
+    const auto device = Model::testing::makeDemoDevice();
+    const auto screen = device->findScreen(0);
+    QSignalSpy reports(OperationAdapter::instance(), &OperationAdapter::signal_NotifyCompletedApply);
+    QString err;
+    const auto take = [&](const ScreenswitchEffect& effect) {
+        reports.clear();
+        QElapsedTimer clock;
+        clock.start();
+        const std::map<Screen::ParameterType, any> map{{Screen::SwitchEffect, any(effect)}};
+        EXPECT_TRUE(OperationInterface::instance()->execUpdateTask(map, *screen, err));
+        // Well short of the cut's speed, far beyond the fade's.
+        EXPECT_TRUE(reports.count() > 0 || reports.wait(10000));
+        EXPECT_EQ(reports.count(), 1);
+        if (!reports.isEmpty()) {
+            EXPECT_EQ(reports.front().front().value<ControlStruct::ST_OperationRes>().m_nOperType,
+                      ControlEnum::OT_TakeFinished);
+        }
+        return clock.elapsed();
+    };
+    EXPECT_GE(take(ScreenswitchEffect(ScreenswitchEffect::Fade, 0.3)), 290);
+    EXPECT_LT(take(ScreenswitchEffect(ScreenswitchEffect::Cut, 30.0)), 10000);
+
+    // A cut held in a transaction that is cancelled ends nothing: the first report is
+    // the fade's that follows it.
+    auto* proxy = ControlProxyInterface::instance();
+    proxy->openTransaction();
+    const std::map<Screen::ParameterType, any> cut{{Screen::SwitchEffect, any(ScreenswitchEffect())}};
+    EXPECT_TRUE(OperationInterface::instance()->execUpdateTask(cut, *screen, err));
+    proxy->cancelTransaction();
+    EXPECT_GE(take(ScreenswitchEffect(ScreenswitchEffect::Fade, 0.3)), 290);
 }
 
 } // namespace
