@@ -1123,4 +1123,25 @@ TEST_F(ScreenControlTest, thumbnailShowsTheMaterialsOfItsOwnBus)
     }
 }
 
+// A PGM capture asks the device for it and reports whether the device took it.
+TEST_F(ScreenControlTest, pgmCaptureIsAskedOfTheDeviceAndReportsARefusal)
+{
+    QString error;
+    EXPECT_FALSE(ScreenControl(nullptr).capturePGM(error));
+    EXPECT_TRUE(calls().empty());
+
+    ASSERT_TRUE(ScreenControl(screen).capturePGM(error));
+    const auto sent = calls();
+    ASSERT_EQ(sent.size(), 1u);
+    const auto* value = sent.back().valueOf(Screen::PGMCapture);
+    ASSERT_NE(value, nullptr);
+    EXPECT_TRUE(value->value.cast<bool>());
+
+    Script script;
+    script.when(Match().api(Api::Update).modelClass(QStringLiteral("Model::Screen")).hasKey(Screen::PGMCapture))
+        .refuse("busy");
+    EXPECT_FALSE(ScreenControl(screen).capturePGM(error));
+    EXPECT_EQ(countKey(QStringLiteral("Model::Screen"), Screen::PGMCapture), 2);
+}
+
 } // namespace
