@@ -299,6 +299,18 @@ TEST_F(PendingList, removingAPackageWhoseCancellationIsStillQueuedWaitsForIt)
     EXPECT_EQ(second->getCommResult(), BexEnum::CommResults::forcedCancel);
 }
 
+// The tests read a package's state once waitIdle returns: it must not return while the
+// reply thread is still inside a completion.
+TEST_F(PendingList, theReplyThreadIsNotIdleWhileItCompletesAPackage)
+{
+    std::promise<void> release;
+    const auto blocker = holdReplyThread(release.get_future().share());
+    EXPECT_FALSE(m_handler->waitIdle(200));
+    release.set_value();
+    EXPECT_TRUE(m_handler->waitIdle(5000));
+    EXPECT_EQ(m_observer.completions(blocker.get()), 1);
+}
+
 TEST_F(PendingList, aReplyFromAnotherServersAddressChangesNothing)
 {
     // Sent to the server on 127.0.0.2; the answer comes from 127.0.0.1.
