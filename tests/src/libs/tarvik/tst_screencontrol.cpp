@@ -1123,6 +1123,40 @@ TEST_F(ScreenControlTest, thumbnailShowsTheMaterialsOfItsOwnBus)
     }
 }
 
+// Each bus keeps its own background: unbinding one bus sends that bus's unbind and clears it
+// alone, and a bind the device refuses leaves the bus as it was.
+TEST_F(ScreenControlTest, eachBusUnbindsItsOwnBackgroundAndARefusedBindLeavesIt)
+{
+    auto s = emptyScreen();
+    const auto first = device->getBKGs().front();
+    const auto second = device->addBKG(7);
+    s->bindBKG2PVW(first);
+    ScreenControl control(s);
+
+    // Only PVW holds a background: its unbind is sent and clears it.
+    control.unbindPVWBKG();
+    EXPECT_EQ(countKey(QStringLiteral("Model::Screen"), Screen::UnbindPVWBKG), 1);
+    EXPECT_TRUE(s->getPVWBKG().isNull());
+
+    // Both buses hold one: unbinding PVW leaves PGM's.
+    s->bindBKG2PVW(first);
+    s->bindBKG2PGM(second);
+    clearCalls();
+    control.unbindPVWBKG();
+    EXPECT_EQ(countKey(QStringLiteral("Model::Screen"), Screen::UnbindPVWBKG), 1);
+    EXPECT_EQ(countKey(QStringLiteral("Model::Screen"), Screen::UnbindPGMBKG), 0);
+    EXPECT_TRUE(s->getPVWBKG().isNull());
+    EXPECT_EQ(s->getPGMBKG(), second);
+
+    // A refused bind keeps the background the bus had.
+    Script script;
+    script.when(Match().api(Api::Update).modelClass(QStringLiteral("Model::Screen")).hasKey(Screen::BindPVWBKG))
+        .refuse("busy");
+    control.bindPVWBKG(second);
+    EXPECT_TRUE(s->getPVWBKG().isNull());
+    EXPECT_EQ(s->getPGMBKG(), second);
+}
+
 // A PGM capture asks the device for it and reports whether the device took it.
 TEST_F(ScreenControlTest, pgmCaptureIsAskedOfTheDeviceAndReportsARefusal)
 {
