@@ -188,3 +188,29 @@ TEST_F(ConsoleKeys, AKeyHeldBackByATakeLeavesTheLampsAsTheyWere)
         }
     });
 }
+
+// Without an active device a preset key finds no preset in any mode and sends nothing.
+TEST_F(ConsoleKeys, PresetKeysWithoutAnActiveDeviceSendNothing)
+{
+    inFreshProcess([] {
+        Rig rig(false);
+        Rig::clearCalls();
+        const struct
+        {
+            const char* mode;
+            std::function<void()> enter;
+        } cases[] = {
+            {"none", [] {}},
+            {"save", [] { Rig::click(97); }},
+            {"clear", [] { Rig::click(103); }},
+            {"clear all", [] { Rig::press(104); }},
+        };
+        for (const auto& c : cases) {
+            c.enter();
+            Rig::click(40);
+            Rig::click(39);
+            Rig::release(104);
+            EXPECT_TRUE(control::CallRecorder::instance()->calls().empty()) << c.mode;
+        }
+    });
+}
