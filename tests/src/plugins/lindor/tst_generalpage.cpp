@@ -202,7 +202,7 @@ TEST_F(GeneralPageTest, aNameIsSentOnlyWhenValidAndARefusalShowsTheKeptName)
         QString name;
         bool sent;
     } cases[] = {{QStringLiteral("Cam_2-B"), true}, {QStringLiteral("Cam;2"), false}, {QStringLiteral("Cam 3"), true},
-                 {QStringLiteral("Cam/4"), false}};
+                 {QStringLiteral("Cam/4"), false}, {QStringLiteral("   "), false}};
     for (const auto& c : cases) {
         const QString before = input->getName();
         control::CallRecorder::instance()->clear();
@@ -249,6 +249,27 @@ TEST_F(GeneralPageTest, theResetGivesEachInputItsOwnFullPicture)
     EXPECT_EQ(sent<QRect>(Model::Input::Crop), std::vector<QRect>({QRect(0, 0, 1920, 1080), QRect(0, 0, 1280, 720)}));
     EXPECT_EQ(input->getIntercept(), QRect(0, 0, 1920, 1080));
     EXPECT_EQ(second->getIntercept(), QRect(0, 0, 1280, 720));
+}
+
+// An input removed from the device while it is still selected beside the page's input
+// gets no crop: the crop change and the reset go to the live input alone.
+TEST_F(GeneralPageTest, aCropSkipsASelectedInputTheDeviceNoLongerHas)
+{
+    auto device = makeDevice({{0}, {1}});
+    const auto input = device->findInput(0);
+    const auto gone = device->findInput(1);
+    input->setIntercept(QRect(10, 10, 640, 360));
+    input->setInterceptEnable(true);
+    auto* page = openGeneral(device, input);
+    ASSERT_TRUE(page);
+    select({input, gone});
+    ASSERT_TRUE(device->removeInput(gone));
+    control::CallRecorder::instance()->clear();
+    page->slot_InterceptValueChange(QRect(0, 0, 800, 600));
+    EXPECT_EQ(sent<QRect>(Model::Input::Crop), std::vector<QRect>({QRect(0, 0, 800, 600)}));
+    control::CallRecorder::instance()->clear();
+    page->ui()->pushButton->click();
+    EXPECT_EQ(sent<QRect>(Model::Input::Crop), std::vector<QRect>({QRect(0, 0, 1920, 1080)}));
 }
 
 // A frozen program showing the input keeps its crop as it is.
