@@ -186,6 +186,9 @@ TEST_F(MattingPageTest, aPickReadsTheColourAndCancelPutsBackThePreviousOne)
         }
         return true;
     });
+    // Outside a pick the point cannot be typed.
+    EXPECT_FALSE(page->xBox()->isEnabled());
+    EXPECT_FALSE(page->yBox()->isEnabled());
     page->pickupButton()->click();
     ASSERT_TRUE(page->isPickMode());
     EXPECT_TRUE(page->xBox()->isEnabled());
