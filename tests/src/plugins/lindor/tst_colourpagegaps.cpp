@@ -207,3 +207,17 @@ TEST_F(ColourPageGapsTest, aFrozenProgramShowsItsTipOnEverySection)
         EXPECT_FALSE(group->isTipVisible());
     }
 }
+
+// The shown input removed from the device under the open page: a step of any control has
+// no input to go to and sends nothing.
+TEST_F(ColourPageGapsTest, aStepAfterTheInputWasRemovedSendsNothing)
+{
+    InputSupplementColor* page = openOnTwoInputs();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(m_rig->removeInput(m_rig->findInput(0)));
+    clearCalls();
+    page->hueEditor()->slot_AddValue();
+    page->gammaEditor()->slot_AddValue();
+    page->contrastEditor()->allSlider()->slot_AddValue();
+    EXPECT_EQ(updateCount(), 0);
+}
