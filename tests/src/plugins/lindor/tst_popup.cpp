@@ -27,6 +27,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QTest>
 
@@ -444,6 +445,36 @@ TEST_F(PopupTest, edidPageChecksTheBandwidthOfEveryPathAndShowsBothFigures)
 // on the device and the page shows it again from the input; a custom choice without a
 // timing sends nothing and puts the stored one back; the next edit is taken as well; a
 // refused one shows the stored timing again; and without an active device nothing is sent.
+// On an online device the page waits for the connectors after a timing: an edit made
+// during that wait is refused, and the page takes edits again once the wait is over.
+TEST_F(PopupTest, edidPageRefusesAnEditWhileATimingIsBeingApplied)
+{
+    auto device = makeDevice({{0}});
+    activate(device);
+    select({device->findInput(0)});
+    InputSupplementWidget* host = openPopup();
+    selectTab(host, InputSupplementWidget::EdidPage);
+    QPointer<InputSupplementEdit> page = static_cast<InputSupplementEdit*>(host->page(InputSupplementWidget::EdidPage));
+    ASSERT_TRUE(page);
+    control::CallRecorder::instance()->clear();
+    bool waitingInside = false;
+    QTimer::singleShot(5, page, [&] {
+        waitingInside = page->isWaiting();
+        page->slot_defaultEdidDataChanged(QSize(1024, 768), 60.0f);
+    });
+    page->slot_defaultEdidDataChanged(QSize(1280, 720), 60.0f);
+    EXPECT_TRUE(waitingInside);
+    EXPECT_FALSE(page->isWaiting());
+    auto timings = sent<Zelk::VESA::s_DMTSchemaData>(Model::Input::FrameTiming);
+    ASSERT_EQ(timings.size(), 1u);
+    EXPECT_EQ(timings[0].hActive, 1280u);
+
+    page->slot_defaultEdidDataChanged(QSize(1024, 768), 60.0f);
+    timings = sent<Zelk::VESA::s_DMTSchemaData>(Model::Input::FrameTiming);
+    ASSERT_EQ(timings.size(), 2u);
+    EXPECT_EQ(timings[1].hActive, 1024u);
+}
+
 TEST_F(PopupTest, edidPageShowsEachAcceptedTimingAndTakesTheNextEdit)
 {
     auto device = makeDevice({{0}, {1}}, false);
