@@ -19,11 +19,13 @@
 #include <korvowidgets/edidsupplement.h>
 #include <korvowidgets/edidsupplementadvanced.h>
 #include <korvowidgets/fixedbitlineeditex.h>
+#include <model/auxscreen.h>
 #include <model/connectorconfig.h>
 #include <model/device.h>
 #include <model/devicelist.h>
 #include <model/objectbrige.h>
 #include <model/output.h>
+#include <model/refrencecounter.h>
 #include <model/rgball.h>
 #include <model/screen.h>
 #include <zelkwidgets/framelessmessagebox.h>
@@ -719,4 +721,72 @@ TEST_F(TimingPageFixture, timingChosenAsItsOutputLeavesSendsNothing)
     EXPECT_TRUE(timing->simpleEditor()->isEnabled()) << "no reload from the choice";
     settle();
     EXPECT_FALSE(timing->simpleEditor()->isEnabled()) << "the pop-up's refresh";
+}
+
+// A size and rate the table has are sent as the table has them (not as the formula would
+// give them), to every selected output in selection order; the page then shows the first
+// output's stored timing.
+TEST_F(TimingPageFixture, aTableModeIsSentAsTheTableHasItToEverySelectedOutput)
+{
+    OutputSupplementEdid* timing = openTimingPage(6);
+    ASSERT_TRUE(timing);
+    select({6, 7});
+    settle();
+    clearCalls();
+    emit timing->simpleEditor()->signal_defaultEdidDataChanged(QSize(1280, 720), 60.0f);
+    const auto calls = outputUpdates();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].object.identity.section(QLatin1Char(' '), 1, 1).toInt(), 6);
+    EXPECT_EQ(calls[1].object.identity.section(QLatin1Char(' '), 1, 1).toInt(), 7);
+    for (const auto& call : calls) {
+        const auto t = call.valueOf(Model::Output::FrameTiming)->value.cast<Zelk::VESA::s_DMTSchemaData>();
+        EXPECT_EQ(t.hActive, 1280u);
+        EXPECT_EQ(t.hTotal, 1650u);
+        EXPECT_EQ(t.hFrontPorch, 110);
+        EXPECT_EQ(t.hSync, 40);
+        EXPECT_EQ(t.hBackPorch, 220u);
+        EXPECT_EQ(t.vActive, 720u);
+        EXPECT_EQ(t.vTotal, 750u);
+        EXPECT_EQ(t.vFrontPorch, 5);
+        EXPECT_EQ(t.vSync, 5);
+        EXPECT_EQ(t.vBackPorch, 20u);
+    }
+    EXPECT_EQ(output(7)->getFrameTiming(), output(6)->getFrameTiming());
+    EXPECT_EQ(timing->timing(), output(6)->getFrameTiming());
+}
+
+// A selected output that has left the device, behind one still on it, is passed over: the
+// timing reaches the one still there.
+TEST_F(TimingPageFixture, aTimingPassesOverASelectedOutputThatLeftTheDevice)
+{
+    OutputSupplementEdid* timing = openTimingPage(6);
+    ASSERT_TRUE(timing);
+    select({6, 7});
+    settle();
+    ASSERT_TRUE(m_device->removeOutput(m_device->findOutput(uchar(7))));
+    const auto selected = Model::object_brige::instance()->selectedOutputs();
+    ASSERT_EQ(selected.size(), 2u);
+    ASSERT_FALSE(selected.back().data()) << "the selection still holds the gone output";
+    clearCalls();
+    timing->Slot_customEdidDataChanged(QSize(1280, 720), 60.0f);
+    const auto calls = outputUpdates();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].object.identity.section(QLatin1Char(' '), 1, 1).toInt(), 6);
+    EXPECT_EQ(output(6)->getFrameTiming().hActive, 1280u);
+}
+
+// An output in use by an AUX screen alone is locked like one in use on a screen, but no
+// screen holds it, so no tip names one.
+TEST_F(TimingPageFixture, anOutputInUseByAnAuxScreenOnlyIsLockedWithoutATip)
+{
+    std::shared_ptr<Model::AuxScreen> aux = m_device->addAuxScreen();
+    ASSERT_TRUE(aux);
+    aux->addOutput(m_device->findOutput(uchar(6)));
+    ASSERT_TRUE(output(6)->refrenceCounter()->isBusy());
+    OutputSupplementEdid* timing = openTimingPage(6);
+    ASSERT_TRUE(timing);
+    EXPECT_FALSE(timing->simpleEditor()->isEnabled());
+    EXPECT_FALSE(timing->advancedEditor()->isEnabled());
+    EXPECT_FALSE(timing->advanceBox()->isEnabled());
+    EXPECT_TRUE(timing->advanceGroup()->tip().isEmpty());
 }
