@@ -3,6 +3,8 @@
 #include <gulvar/korvopresetcommand.h>
 #include <gulvar/mixpresetcommand.h>
 
+#include <QSignalSpy>
+
 #include <algorithm>
 
 using namespace gulvartest;
@@ -211,6 +213,141 @@ TEST_F(ConsoleKeys, PresetKeysWithoutAnActiveDeviceSendNothing)
             Rig::click(39);
             Rig::release(104);
             EXPECT_TRUE(control::CallRecorder::instance()->calls().empty()) << c.mode;
+        }
+    });
+}
+
+// A preset chosen on the preset page that is bound to a key acts on that key in the
+// console's mode: with no mode it only becomes the lit, current preset unless the page asks
+// to load it; the load mode plays it and stays on; the clear mode deletes it; the save mode
+// overwrites it. The same on the hardware and the virtual console.
+TEST_F(ConsoleKeys, APageSelectionOfABoundPresetActsInTheConsolesMode)
+{
+    inFreshProcess([] {
+        Rig rig(false);
+        for (quint16 number = 3; number <= 6; ++number)
+            rig.device->addPreset(number, Preset::FromPVW)->setOwnerDevice(rig.device);
+        // Preset 33 sits on the second page: a selection shows that page.
+        const auto preset33 = rig.device->addPreset(33, Preset::FromPVW);
+        preset33->setOwnerDevice(rig.device);
+        preset33->initPreset(rig.device->findPreset(1)->getScreenElements());
+        rig.activate();
+        Rig::hub()->appendSelectedScreen(rig.device->getScreens().front());
+        ASSERT_TRUE(preset33->isBindKeyPad(pk(1, 40)));
+
+        const auto enterLoad = [] { QMetaObject::invokeMethod(korvo(), "presetEditLoadMode", Q_ARG(int, 0)); };
+        const struct
+        {
+            const char* name;
+            std::function<void()> enter;
+            bool load;
+            quint16 hardwareNumber;
+            quint16 virtualNumber;
+            int played;
+            bool removed;
+            int overwritten;
+            Gulvar::enPresetMode modeAfter;
+        } cases[] = {
+            {"no mode", [] {}, false, 33, 33, 0, false, 0, Gulvar::PresetModeNone},
+            {"no mode, load", [] {}, true, 33, 33, 1, false, 0, Gulvar::PresetModeNone},
+            {"load mode", enterLoad, false, 1, 1, 1, false, 0, Gulvar::PresetModeLoad},
+            {"clear mode", [] { Rig::click(103); }, false, 3, 5, 0, true, 0, Gulvar::PresetModeNone},
+            {"save mode", [] { Rig::click(97); }, false, 4, 6, 0, false, 1, Gulvar::PresetModeNone},
+        };
+        for (const bool virtualConsole : {false, true}) {
+            Rig::manager()->setIsVirtualConsoleMode(virtualConsole);
+            for (const auto& c : cases) {
+                const quint16 number = virtualConsole ? c.virtualNumber : c.hardwareNumber;
+                const auto preset = rig.device->findPreset(number);
+                ASSERT_TRUE(preset) << c.name;
+                const auto binding = preset->getECKeyPageList().first();
+                ASSERT_TRUE(Rig::manager()->switchToPage("MixPresetCommand", binding.first == 0 ? 1 : 0));
+                c.enter();
+                Rig::clearCalls();
+                emit Rig::hub()->signal_SelectPreset(preset, c.load);
+                const auto what = std::string(c.name) + (virtualConsole ? ", virtual" : ", hardware");
+                EXPECT_EQ(Rig::callsWith(Api::Update, "Preset", Preset::RecallToPVW).size(), size_t(c.played)) << what;
+                EXPECT_EQ(Rig::callsWith(Api::Update, "Preset", Preset::ScreenContent).size(), size_t(c.overwritten))
+                    << what;
+                EXPECT_TRUE(Rig::callsWith(Api::Create, "Preset", -1).empty()) << what;
+                EXPECT_EQ(rig.device->findPreset(number) == nullptr, c.removed) << what;
+                EXPECT_EQ(korvo()->currentMode(), c.modeAfter) << what;
+                EXPECT_EQ(Rig::manager()->page("MixPresetCommand"), int(binding.first)) << what;
+                if (!c.removed) {
+                    EXPECT_EQ(korvo()->getCurPageAndKey(), qMakePair(int(binding.first), int(binding.second))) << what;
+                    EXPECT_EQ(preset->getLedColor(), Model::Led_Green) << what;
+                }
+                if (c.modeAfter == Gulvar::PresetModeLoad)
+                    enterLoad(); // and out again
+            }
+        }
+    });
+}
+
+// A preset chosen on the preset page under a number that holds no preset shows that
+// number's page; in the save mode it leaves the mode and asks the page to save there, in
+// every other mode it only clears the selection and keeps the mode.
+TEST_F(ConsoleKeys, APageSelectionOfAFreeNumberSavesOnlyInTheSaveMode)
+{
+    inFreshProcess([] {
+        Rig rig;
+        auto free = std::make_shared<Preset>();
+        free->setKeyNo(37); // page 1
+        const struct
+        {
+            const char* name;
+            std::function<void()> enter;
+            Gulvar::enPresetMode mode;
+            int saveRequests;
+        } cases[] = {
+            {"no mode", [] {}, Gulvar::PresetModeNone, 0},
+            {"save mode", [] { Rig::click(97); }, Gulvar::PresetModeSave, 1},
+            {"clear mode", [] { Rig::click(103); }, Gulvar::PresetModeClear, 0},
+            {"load mode", [] { QMetaObject::invokeMethod(korvo(), "presetEditLoadMode", Q_ARG(int, 0)); },
+             Gulvar::PresetModeLoad, 0},
+        };
+        for (const auto& c : cases) {
+            ASSERT_TRUE(Rig::manager()->switchToPage("MixPresetCommand", 0));
+            Rig::click(40); // plays preset 1: lit green
+            c.enter();
+            ASSERT_EQ(korvo()->currentMode(), c.mode) << c.name;
+            QSignalSpy saves(Rig::hub(), &Model::object_brige::signal_SavePreset);
+            Rig::clearCalls();
+            emit Rig::hub()->signal_SelectPreset(free, false);
+            EXPECT_EQ(saves.count(), c.saveRequests) << c.name;
+            EXPECT_EQ(Rig::manager()->page("MixPresetCommand"), 1) << c.name;
+            EXPECT_TRUE(Rig::callsWith(Api::Update, "Preset", Preset::RecallToPVW).empty()) << c.name;
+            if (c.saveRequests > 0) {
+                EXPECT_EQ(korvo()->currentMode(), Gulvar::PresetModeNone) << c.name;
+                EXPECT_EQ(LED::getLedColor(97), Model::Led_White) << c.name;
+            } else {
+                EXPECT_EQ(korvo()->currentMode(), c.mode) << c.name;
+                EXPECT_EQ(korvo()->getCurPageAndKey(), qMakePair(0, -1)) << c.name;
+                EXPECT_EQ(rig.device->findPreset(1)->getLedColor(), Model::Led_Yellow) << c.name;
+                c.enter(); // and out again
+            }
+        }
+    });
+}
+
+// Without an active device a selection on the preset page finds no preset, whatever the
+// mode or the load flag, and sends nothing.
+TEST_F(ConsoleKeys, APageSelectionWithoutAnActiveDeviceSendsNothing)
+{
+    inFreshProcess([] {
+        Rig rig(false);
+        const auto preset1 = rig.device->findPreset(1);
+        for (const bool load : {false, true}) {
+            for (const unsigned modeKey : {0u, 103u}) {
+                if (modeKey != 0)
+                    Rig::click(modeKey);
+                Rig::clearCalls();
+                emit Rig::hub()->signal_SelectPreset(preset1, load);
+                EXPECT_TRUE(control::CallRecorder::instance()->calls().empty()) << "load " << load << " key " << modeKey;
+                EXPECT_TRUE(rig.device->findPreset(1)) << "load " << load << " key " << modeKey;
+                if (modeKey != 0)
+                    Rig::click(modeKey);
+            }
         }
     });
 }
