@@ -276,6 +276,9 @@ TEST_F(ConsoleKeys, APageSelectionOfABoundPresetActsInTheConsolesMode)
                 if (!c.removed) {
                     EXPECT_EQ(korvo()->getCurPageAndKey(), qMakePair(int(binding.first), int(binding.second))) << what;
                     EXPECT_EQ(preset->getLedColor(), Model::Led_Green) << what;
+                    EXPECT_EQ(LED::getLedColor(binding.second), Model::Led_Green) << what;
+                } else {
+                    EXPECT_EQ(LED::getLedColor(binding.second), Model::Led_White) << what;
                 }
                 if (c.modeAfter == Gulvar::PresetModeLoad)
                     enterLoad(); // and out again
