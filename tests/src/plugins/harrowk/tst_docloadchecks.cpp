@@ -8,12 +8,15 @@
 
 #include <modelfixture.h>
 
+#include <control/callrecorder.h>
 #include <control/testing/deviceread.h>
 #include <coreplugin/icore.h>
 #include <model/devicelist.h>
 #include <model/objectbrige.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -175,6 +178,42 @@ TEST_F(DocLoadRoomTest, aOnePixelThinPictureOfItsMaterialsSizePassesTheOnlineChe
         EXPECT_TRUE(load.checkDocIsvalid() && load.checkInputAndOutputvalid());
         EXPECT_EQ(load.errorCode(), 0);
     }
+}
+
+// A picture of the project that cannot be unpacked (here the scratch folder holds a file
+// where the picture's folder goes) stops the online apply there: no later picture and
+// none of the project's configuration reaches the device, and the code says why.
+TEST_F(DocLoadRoomTest, aPictureThatCannotBeUnpackedStopsTheOnlineApplyThere)
+{
+    readOnline();
+    ASSERT_FALSE(m_device->getBKGs().empty());
+    ASSERT_FALSE(m_device->getLogos().empty());
+    Model::Materail* bkg = m_device->getBKGs().front().data();
+    Model::Materail* logo = m_device->getLogos().front().data();
+    ASSERT_TRUE(bkg && logo);
+    const QString path = project({{QStringLiteral("BKG/BKG_%1.png").arg(bkg->getKeyNo()), png(bkg->size())},
+                                  {QStringLiteral("LOGO/LOGO_%1.png").arg(logo->getKeyNo()), png(logo->size())}});
+    EngineerDocLoad load;
+    load.setDeviceIP(kIP);
+    load.setFilePath(path);
+    ASSERT_TRUE(load.checkDocIsvalid() && load.checkInputAndOutputvalid());
+    QFile blocker(EngineerDocLoad::scratchFolder() + QStringLiteral("/BKG"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    QMutex mutex;
+    QStringList sent;
+    control::CallRecorder::instance()->setHandler([&](std::vector<control::CallRecord>& records, QString&) {
+        QMutexLocker lock(&mutex);
+        sent << control::apiName(records.front().api) + ' ' + records.front().modelClass;
+        return true;
+    });
+    load.start();
+    ASSERT_TRUE(load.wait(60000));
+    control::CallRecorder::instance()->resetHandler();
+    EXPECT_EQ(load.errorCode(), EngineerDocLoad::ExtractFailed);
+    EXPECT_FALSE(sent.contains("Create Model::Materail")) << sent.join(',').toStdString();
+    EXPECT_FALSE(sent.contains("Create Model::Screen")) << sent.join(',').toStdString();
 }
 
 } // namespace
