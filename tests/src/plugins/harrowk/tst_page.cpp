@@ -1029,6 +1029,38 @@ TEST_F(ProjectPageTest, aFailedRenameLeavesTheCommentAndAFailedDeleteKeepsItsRec
 
 namespace {
 
+// A single Delete the folder refuses (a folder stands in the file's place) keeps the
+// record, says so, and the page still follows its folder afterwards.
+TEST_F(ProjectPageTest, aFailedDeleteKeepsItsRecordAndThePageFollowsItsFolder)
+{
+    EngineerDocOperWidget page;
+    page.resize(1100, 600);
+    page.show();
+    const QString folder = page.defaultPath();
+    const QString one = addProject(folder, "one", 0);
+    waitForScan(page);
+    ASSERT_EQ(page.table()->rowCount(), 1);
+    QFile::remove(one);
+    QDir().mkpath(one + "/inside");
+    waitForScan(page);
+    ASSERT_EQ(page.table()->rowCount(), 1);
+
+    m_answers->setQuestionAnswer(BoxAnswers::click(QMessageBox::Yes));
+    QToolButton* remove = page.table()->cellWidget(0, 2)->findChild<QToolButton*>("Delete");
+    ASSERT_TRUE(remove && remove->isVisible());
+    QTest::mouseClick(remove, Qt::LeftButton, Qt::NoModifier, remove->rect().center());
+    ASSERT_FALSE(Zelk::Widgets::testing::recordedBoxes().isEmpty());
+    EXPECT_EQ(Zelk::Widgets::testing::recordedBoxes().last().text, "Delete project file failed!");
+    ASSERT_EQ(page.projectList().size(), 1);
+    EXPECT_EQ(page.projectList().first().m_strFilePath, one);
+
+    const QString two = addProject(folder, "two", 0);
+    EXPECT_TRUE(eventually([&] { return page.table()->rowCount() == 2; }, 10000));
+    const auto listed = page.projectList();
+    EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [&](const auto& info) { return info.m_strFilePath == two; }));
+    page.grab().save(tiventest::testOutputFile("harrowk", "delete-refused.png"));
+}
+
 // Cancelling the file choice of Import Project copies nothing, shows no waiting dialog and
 // reports nothing.
 TEST_F(ProjectPageTest, aCancelledImportChoiceDoesNothing)
