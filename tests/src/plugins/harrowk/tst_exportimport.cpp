@@ -203,6 +203,43 @@ TEST_F(ProjectRunTest, exportCodes)
     EXPECT_FALSE(QFileInfo::exists(m_out.filePath("Hole.korvopro")));
 }
 
+// An offline device's export packs the pictures in its folder: with all of them there it
+// packs, and with any one missing (a background or a logo) it fails with code 3 and
+// leaves no package.
+TEST_F(ProjectRunTest, anOfflineExportNeedsEveryPictureInTheDevicesFolder)
+{
+    ASSERT_FALSE(m_device->getBKGs().empty());
+    ASSERT_FALSE(m_device->getLogos().empty());
+    writeOfflineDevice();
+    const QString folder = EngineerDocBackup::deviceFolderPath(kIP);
+    const QString bkg = QStringLiteral("BKG/BKG_%1.png").arg(m_device->getBKGs().front().data()->getKeyNo());
+    const QString logo = QStringLiteral("LOGO/LOGO_%1.png").arg(m_device->getLogos().front().data()->getKeyNo());
+    QImage picture(16, 16, QImage::Format_ARGB32);
+    picture.fill(Qt::blue);
+    const struct
+    {
+        const char* name;
+        QString missing; // empty: every picture is there
+        int code;
+    } cases[] = {
+        {"Whole", QString(), 0},
+        {"NoBkg", bkg, EngineerDocBackup::OfflineSourceIncomplete},
+        {"NoLogo", logo, EngineerDocBackup::OfflineSourceIncomplete},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString& file : {bkg, logo}) {
+            QDir().mkpath(QFileInfo(folder + file).absolutePath());
+            ASSERT_TRUE(picture.save(folder + file));
+        }
+        if (!c.missing.isEmpty()) {
+            ASSERT_TRUE(QFile::remove(folder + c.missing));
+        }
+        EXPECT_EQ(exportTo(c.name), c.code);
+        EXPECT_EQ(QFileInfo::exists(m_out.filePath(QStringLiteral("%1.korvopro").arg(c.name))), c.code == 0);
+    }
+}
+
 TEST_F(ProjectRunTest, importCheckCodes)
 {
     const auto slotType = [](int pos, int type) {
