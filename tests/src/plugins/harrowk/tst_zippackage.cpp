@@ -250,6 +250,36 @@ TEST(ZipEntryNames, unsafeNamesAndKeysAreRecognised)
     EXPECT_FALSE(ZipPackageHandle::pictureSizeAllowed(QSize(0, 10)));
 }
 
+// A sealed archive holding a link entry is no project: every check refuses it (Import
+// Project does not copy it, the page does not list it), whether the link stands for a
+// picture or for the description. The same entries as plain files pass.
+TEST(ZipEntryLinks, aSealedArchiveWithALinkEntryFailsEveryCheck)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct
+    {
+        const char* what;
+        bool jsonLink;
+        bool pictureLink;
+    } cases[] = {{"plain files", false, false}, {"a linked picture", false, true}, {"a linked description", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.filePath(QStringLiteral("%1.korvopro").arg(QLatin1String(c.what)));
+        ASSERT_TRUE(writeZip(path, {ZipEntry{"192.168.0.10.json", c.jsonLink ? "/etc/passwd" : "{}", c.jsonLink},
+                                    ZipEntry{"BKG/BKG_0.png", c.pictureLink ? "/etc/passwd" : "x", c.pictureLink}}));
+        ASSERT_TRUE(sealZip(path));
+        const bool plain = !c.jsonLink && !c.pictureLink;
+        ZipPackageHandle::Refusal refusal = ZipPackageHandle::Refusal::None;
+        EXPECT_EQ(ZipPackageHandle::checkEngineervalid(path, &refusal), plain);
+        EXPECT_EQ(refusal, plain ? ZipPackageHandle::Refusal::None : ZipPackageHandle::Refusal::Damaged);
+        EXPECT_EQ(ZipPackageHandle::checkZipFileValid(path), plain);
+        Harrowk::Internal::EngineerPacketInfo info;
+        info.m_strFilePath = path;
+        EXPECT_EQ(ZipPackageHandle::getZipFileEngineerInfo(info), plain);
+    }
+}
+
 } // namespace
 
 // An archive may hold up to kMaxEntries entries; one more and it is refused before any
@@ -297,4 +327,3 @@ TEST(ZipJsonExtraction, aLinkEntryIsNotWrittenOut)
     EXPECT_EQ(ZipPackageHandle::extractJsonFile(path, out), QStringList({QString()}));
     EXPECT_TRUE(QDir(out).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).isEmpty());
 }
-
