@@ -70,6 +70,22 @@ TEST_F(NormalComControllerTest, aWriteDropsWhatWasNotReadAndAReopenKeepsThePort)
     EXPECT_EQ(link->onAnalyze_recvDeviceData(""), 55);
 }
 
+// A second open of a link that is open leaves it open and passing bytes both ways.
+TEST_F(NormalComControllerTest, anOpenOfAnOpenLinkKeepsItOpen)
+{
+    auto accesser = std::make_shared<ReadingAccesser>(link.get());
+    link->setDeviceAccesser(accesser);
+    link->open();
+    ASSERT_TRUE(link->isOpen());
+    link->open();
+    EXPECT_TRUE(link->isOpen());
+    EXPECT_EQ(link->write("probe", 0, 5), 0);
+    EXPECT_EQ(pty.receive(5), "probe");
+    ASSERT_TRUE(pty.send("back"));
+    ASSERT_TRUE(accesser->waitForBytes(4));
+    EXPECT_EQ(accesser->received(), "back");
+}
+
 TEST_F(NormalComControllerTest, aVanishedPortIsReportedOnce)
 {
     link->open();
