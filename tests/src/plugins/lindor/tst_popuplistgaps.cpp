@@ -115,3 +115,31 @@ TEST_F(PopupListTest, anInputOfTheDeviceActiveBeforeRenamesNoRowOfTheNewOne)
     old->emitModelChanged();
     EXPECT_EQ(host->table()->item(0, 0)->text(), QStringLiteral("Input 1"));
 }
+
+// A card coming online lists its input while the pop-up shows; while the pop-up is closed
+// the list waits for the next show and no page is woken.
+TEST_F(PopupListTest, aCardComingOnlineIsListedOnlyWhileThePopupShows)
+{
+    auto device = makeDevice({{0}, {1, false}, {2, false}});
+    activate(device);
+    select({device->findInput(0)});
+    InputSupplementWidget* host = openPopup();
+    ASSERT_TRUE(host->page(InputSupplementWidget::GeneralPage));
+    ASSERT_EQ(host->table()->rowCount(), 1);
+
+    device->findInput(1)->getSlot()->setOnline(Model::Slot::Normal);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(host->table()->rowCount(), 2) << "shown";
+
+    m_popup->close();
+    {
+        Model::testing::MessageCapture log;
+        device->findInput(2)->getSlot()->setOnline(Model::Slot::Normal);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(host->table()->rowCount(), 2) << "closed";
+        EXPECT_EQ(log.countContaining(QtDebugMsg, QStringLiteral("InputSupplementGeneral::enterWindow")), 0);
+    }
+
+    host = openPopup();
+    EXPECT_EQ(host->table()->rowCount(), 3) << "the next show catches up";
+}
