@@ -559,6 +559,17 @@ TEST_F(PageTest, theModeEntersAndLeavesOnePageAndOneHost)
     m_manager->removeMode(&other);
 }
 
+// The plug-in shut down and destroyed leaves no instance behind for the callers that look
+// it up (the mode's video refresh, the test driver).
+TEST_F(PageTest, theInstanceGoesWithThePlugin)
+{
+    ASSERT_EQ(Lindor::LindorPlugin::instance(), m_plugin);
+    m_plugin->aboutToShutdown();
+    delete m_plugin;
+    m_plugin = nullptr;
+    EXPECT_EQ(Lindor::LindorPlugin::instance(), nullptr);
+}
+
 // A tile click without an active device, or while the selection's first input has left
 // the device, leaves the selection as it is and announces nothing.
 TEST_F(PageTest, aTileClickWithoutADeviceOrUnderAStaleSelectionChangesNothing)

@@ -8,6 +8,7 @@
 #include <korvowidgets/presupposedialolg.h>
 #include <korvowidgets/waitingdialog.h>
 
+#include <languagechange.h>
 #include <messagecapture.h>
 
 #include <QAbstractButton>
@@ -339,4 +340,22 @@ TEST_F(PageBarTest, leavingTheFieldOfALongDeviceNameUnchangedRenamesNothing)
     emit edit->editingFinished();
     EXPECT_EQ(sent<QString>(Model::Input::Name), std::vector<QString>({QStringLiteral("Stage camera")}));
     EXPECT_EQ(input->getName(), QStringLiteral("Stage camera"));
+}
+
+// A language change while another mode shows and no device is active any more: the tiles
+// the page still holds find no input and keep what they showed.
+TEST_F(PageBarTest, aLanguageChangeWithoutADeviceLeavesTheTilesAsTheyWere)
+{
+    activate(makeDevice({{0}, {1, true, false}}));
+    LindorCenterWidget* page = enterInputMode();
+    ASSERT_TRUE(page);
+    const QList<InputItemPushButton*> tiles = page->visibleTiles();
+    ASSERT_EQ(tiles.size(), 2);
+    leaveInputMode();
+    Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
+    QCoreApplication::processEvents();
+
+    ASSERT_TRUE(tiventest::changeLanguage(page, TIVEN_TRANSLATIONS_DIR, {"model_zh_CN"}));
+    EXPECT_EQ(tiles[0]->positionLabel()->text(), QStringLiteral("Slot 1-1"));
+    EXPECT_EQ(tiles[1]->resolutionLabel()->text(), QStringLiteral("No Signal"));
 }
