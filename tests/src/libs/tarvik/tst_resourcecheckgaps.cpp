@@ -7,6 +7,7 @@
 
 #include <tarvik/resourcechecks.h>
 
+#include <model/auxscreen.h>
 #include <model/input.h>
 
 #include <gtest/gtest.h>
@@ -153,6 +154,35 @@ TEST_F(ResourceCheckGaps, auxLoadAtTheCardTotalFits)
     add(AuxLayer::PVWScene);
     EXPECT_FALSE(CheckOperationResources(aux, rig.output(0), AuxLayer::PVWScene));
     EXPECT_TRUE(CheckOperationResources(aux, rig.output(0), AuxLayer::PGMScene)) << "the PGM is empty";
+}
+
+// The AUX form that looks its source up by key number refuses what it cannot look up: an
+// AUX screen without its device, and an input or a screen the device does not have.
+TEST_F(ResourceCheckGaps, auxCheckByKeyRefusesWhatItCannotLookUp)
+{
+    SlotRig rig;
+    rig.addOutputSlot(1, 0, QSize(1920, 1080), IOProperty::Mix1x1, Slot::MVRCard);
+    const auto aux = rig.addAuxScreen({0});
+    const auto input = rig.addInput(DL);
+    const QRectF window(0, 0, 100, 100);
+    ASSERT_TRUE(CheckOperationResources(aux, rig.output(0), window, AuxLayer::PVWScene, AuxLayer::InputSource,
+                                        uchar(input.data()->getKeyNo())));
+    const auto orphan = std::make_shared<AuxScreen>();
+    const struct
+    {
+        const char* name;
+        std::shared_ptr<AuxScreen> screen;
+        AuxLayer::SourceType source;
+        uchar key;
+    } rows[] = {
+        {"no device", orphan, AuxLayer::InputSource, uchar(input.data()->getKeyNo())},
+        {"no such input", aux, AuxLayer::InputSource, 200},
+        {"no such screen", aux, AuxLayer::ScreenPGMSource, 200},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_FALSE(CheckOperationResources(row.screen, rig.output(0), window, AuxLayer::PVWScene, row.source, row.key));
+    }
 }
 
 // A preset is refused when one of the screens it reads has an output that is gone, on

@@ -880,6 +880,33 @@ TEST_F(ScreenControlTest, matchAndClearing)
     EXPECT_EQ(countKey(QStringLiteral("Model::Screen"), Screen::PGMFrozen), 0) << "PGM was not frozen";
 }
 
+// Clearing a screen whose PGM is frozen unfreezes it: the device is sent frozen off, and
+// the model follows only when the device takes it.
+TEST_F(ScreenControlTest, clearingAFrozenScreenUnfreezesItOnTheDeviceFirst)
+{
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "accepted");
+        SetUp();
+        screen->setPGMFrozen(true);
+        Script script;
+        if (refused) {
+            script.when(Match().hasKey(Screen::PGMFrozen)).refuse(QStringLiteral("busy"));
+        }
+        EXPECT_EQ(ScreenControl(screen).clear(), !refused);
+        int sent = 0;
+        for (const auto& call : calls()) {
+            if (const auto* frozen = call.valueOf(Screen::PGMFrozen)) {
+                ++sent;
+                EXPECT_FALSE(frozen->value.cast<bool>());
+            }
+        }
+        EXPECT_EQ(sent, 1);
+        EXPECT_EQ(screen->isPGMFrozen(), refused);
+        script.reset();
+        TearDown();
+    }
+}
+
 // Every layer a copy, a swap or a match binds to a bus is bound while the screen reports a
 // take in progress; the take ends with the rebuild.
 TEST_F(ScreenControlTest, busesAreRebuiltDuringATake)

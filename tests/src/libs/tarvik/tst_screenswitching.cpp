@@ -10,6 +10,8 @@
 #include <model/auxscreen.h>
 #include <model/objectbrige.h>
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -259,6 +261,44 @@ TEST_F(Switching, cutSendsCutEntriesThenRestoresOrdinaryScreens)
     clearCalls();
     EXPECT_FALSE(ScreenControl::Cut({screen}));
     EXPECT_EQ(calls().size(), 1u) << "no restore after a refused cut";
+}
+
+// A cut that also restores the screens' effects ends its take once: the report comes after
+// the restore went to the device, and no report follows for the restore. With every report
+// posted at once, anything the cut posted is delivered before a marker posted after it.
+TEST_F(Switching, aCutWithARestoreEndsItsTakeOnceAfterTheRestore)
+{
+    struct AtOnce
+    {
+        AtOnce() { control::setTakeEndDelay(0); }
+        ~AtOnce() { control::setTakeEndDelay(-1); }
+    } atOnce;
+    Reports reports;
+    int restoresAtReport = -1;
+    QObject context;
+    QObject::connect(OperationAdapter::instance(), &OperationAdapter::signal_NotifyCompletedApply, &context,
+                     [&](const ControlStruct::ST_OperationRes& res) {
+                         if (res.m_nOperType != ControlEnum::OT_TakeFinished)
+                             return;
+                         restoresAtReport = countKey(QStringLiteral("Model::Screen"), Screen::RestoreEffectType);
+                         device->endTake();
+                     });
+    device->startTake();
+    ASSERT_TRUE(ScreenControl::Cut({screen, screen2}));
+    EXPECT_TRUE(device->isTaking()) << "the report is posted, not sent during the cut";
+
+    bool marked = false;
+    auto* adapter = OperationAdapter::instance();
+    QMetaObject::invokeMethod(
+        adapter, [&] { QTimer::singleShot(0, adapter, [&] { marked = true; }); }, Qt::QueuedConnection);
+    QDeadlineTimer deadline(5000);
+    while (!marked && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    ASSERT_TRUE(marked);
+    EXPECT_EQ(reports.count(), 1);
+    EXPECT_EQ(restoresAtReport, 2);
+    EXPECT_FALSE(device->isTaking());
 }
 
 TEST_F(Switching, tbarSynchronisesOnceAtItsEnd)
