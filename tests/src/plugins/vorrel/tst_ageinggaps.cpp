@@ -270,3 +270,54 @@ TEST_F(AgeingGaps, aDeviceLostWhileThePatternsGoOffGetsNoRestoredInputs)
     EXPECT_EQ(firstIndex(requests(), "Create Model::Layer"), -1);
     expectStoppedForLostDevice();
 }
+
+// A PVW layer refused on the last screen fill, after preset 2 is stored, still fails the
+// configuration: presets 128 and 1 would keep half-filled screens, and the run would start.
+TEST_F(AgeingGaps, aPvwLayerRefusedAfterPreset2IsStoredFailsTheConfiguration)
+{
+    const Match window = Match().api(Api::Update).modelClass("Model::Layer").hasKey(22);
+    configure();
+    ASSERT_EQ(status(), "configurate end");
+    int windows = 0;
+    for (const auto& call : control::CallRecorder::instance()->calls())
+        windows += window.matches(call);
+    ASSERT_GT(windows, 1);
+
+    Script script;
+    script.when(window).times(windows - 1);
+    script.when(window).refuse("no");
+    Zelk::Widgets::testing::clearRecordedBoxes();
+    configure();
+    EXPECT_EQ(status(), "configurate failed");
+    EXPECT_EQ(statusLabel()->styleSheet(), "color:red;");
+    EXPECT_FALSE(button("StartTest")->isEnabled());
+    const QStringList boxes = boxTexts();
+    ASSERT_EQ(boxes.size(), 1) << boxes.join('\n').toStdString();
+    EXPECT_TRUE(boxes.front().endsWith(" set window data failed!"));
+    const auto presets = device->getPresets();
+    ASSERT_EQ(presets.size(), 1);
+    EXPECT_EQ(presets.front()->getKeyNo(), 2);
+}
+
+// An input that leaves the device while a take tick is taking ends the tick: nothing is
+// built for it, the label keeps the input it showed, and the run goes on.
+TEST_F(AgeingGaps, anInputGoneDuringATakeEndsTheTickWithoutBuildingForIt)
+{
+    activateInputs(3);
+    device->removeSlot(device->getSlot(3));
+    configure();
+    ASSERT_EQ(status(), "configurate end");
+    ASSERT_NO_FATAL_FAILURE(startHeldRun());
+    const QString shown = button("pushButton_input1")->text();
+    Script script;
+    script.when(Match().modelClass("Model::Screen").hasKey(6)).times(1).run([this](control::CallRecord&) {
+        device->removeInput(device->findInput(0, 2));
+    });
+    control::CallRecorder::instance()->clear();
+    page->slot_take();
+    EXPECT_EQ(takesIn(control::CallRecorder::instance()->calls()), 1) << requests().join('\n').toStdString();
+    EXPECT_EQ(firstIndex(requests(), "Create Model::Layer"), -1) << requests().join('\n').toStdString();
+    EXPECT_EQ(button("pushButton_input1")->text(), shown);
+    EXPECT_TRUE(page->isRunning());
+    EXPECT_TRUE(boxTexts().isEmpty());
+}

@@ -239,6 +239,26 @@ TEST_F(TestPanelTest, entryWithoutAnActiveDeviceAsksAndSendsNothing)
     EXPECT_EQ(enabled.size(), 1);
 }
 
+// The exit after the device has gone does nothing: the mode stays, nothing is sent, and
+// the exit works again once a device is active.
+TEST_F(TestPanelTest, exitWithoutAnActiveDeviceDoesNothing)
+{
+    panel->enterWindow();
+    QSignalSpy exited(panel.get(), &TestPanelWidget::signal_exitTestMode);
+    QSignalSpy enabled(panel.get(), &TestPanelWidget::signal_enabledMode);
+    Model::object_brige::instance()->setActiveDevice(std::shared_ptr<Model::Device>());
+    control::CallRecorder::instance()->clear();
+    panel->exitButton()->click();
+    EXPECT_TRUE(exited.isEmpty());
+    EXPECT_TRUE(enabled.isEmpty());
+    EXPECT_EQ(control::CallRecorder::instance()->size(), 0);
+
+    Model::object_brige::instance()->setActiveDevice(device);
+    panel->exitButton()->click();
+    EXPECT_EQ(exited.size(), 1);
+    EXPECT_TRUE(device->getScreens().empty());
+}
+
 // A click on a slot the device does not have (the panel may still draw a card the model
 // has lost) marks nothing, sends nothing and leaves the walk where it was.
 TEST_F(TestPanelTest, aClickOnASlotTheDeviceLacksDoesNothing)
