@@ -321,3 +321,37 @@ TEST_F(AgeingGaps, anInputGoneDuringATakeEndsTheTickWithoutBuildingForIt)
     EXPECT_TRUE(page->isRunning());
     EXPECT_TRUE(boxTexts().isEmpty());
 }
+
+// The active device may go while a change is waiting for its answer: what the page does
+// after that answer reaches for no device.
+TEST_F(AgeingGaps, anActiveDeviceGoneDuringAChangeIsNotReachedFor)
+{
+    const auto goneOn = [this](Script& script, const Match& match) {
+        script.when(match).times(1).run(
+            [](control::CallRecord&) { Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>()); });
+    };
+    {
+        SCOPED_TRACE("while the old presets go in a new configuration");
+        configure();
+        ASSERT_EQ(status(), "configurate end");
+        Script script;
+        goneOn(script, Match().api(Api::Remove).modelClass("Model::Preset"));
+        configure();
+        EXPECT_EQ(status(), "configurate failed");
+        EXPECT_FALSE(button("StartTest")->isEnabled());
+        Model::object_brige::instance()->setActiveDevice(device);
+    }
+    {
+        SCOPED_TRACE("while a preset of the run loads");
+        configure();
+        ASSERT_EQ(status(), "configurate end");
+        ASSERT_NO_FATAL_FAILURE(startHeldRun());
+        Script script;
+        goneOn(script, Match().modelClass("Model::Preset").hasKey(4));
+        control::CallRecorder::instance()->clear();
+        page->slot_presetHandle();
+        EXPECT_EQ(takesIn(control::CallRecorder::instance()->calls()), 0) << requests().join('\n').toStdString();
+        EXPECT_EQ(button("pushButton_input1")->text(), "preset1");
+        Model::object_brige::instance()->setActiveDevice(device);
+    }
+}

@@ -490,6 +490,8 @@ protected:
     }
     void TearDown() override
     {
+        if (otherAdded)
+            PluginManager::removeObject(&other);
         plugin->aboutToShutdown();
         delete plugin;
         PluginManager::removeObject(&home);
@@ -506,11 +508,22 @@ protected:
         return false;
     }
 
+    // An ordinary mode after the first one, "Other".
+    void addOtherMode()
+    {
+        other.setId("Other");
+        other.setPriority(500);
+        PluginManager::addObject(&other);
+        otherAdded = true;
+    }
+
     PluginManager manager;
     QTemporaryDir dir;
     QSettings* settings = nullptr;
     Core::Internal::MainWindow* window = nullptr;
     Core::IMode home;
+    Core::IMode other;
+    bool otherAdded = false;
     Vorrel::VorrelPlugin* plugin = nullptr;
 };
 
@@ -562,10 +575,7 @@ TEST_F(VorrelModeTest, aRunningAgeingTestKeepsTheModeADeclinedEntryLeavesIt)
 TEST_F(VorrelModeTest, keepsTheDeviceToolBarAndADeclinedEntryGoesBackToTheModeItLeft)
 {
     // A second ordinary mode after the first: going back must not just fall to the first.
-    Core::IMode other;
-    other.setId("Other");
-    other.setPriority(500);
-    PluginManager::addObject(&other);
+    addOtherMode();
     Core::ModeManager::activateMode("Vorrel");
     ASSERT_EQ(Core::ModeManager::currentMode(), Id("Vorrel"));
     EXPECT_TRUE(window->body()->isDeviceToolBarVisible()) << "the test mode works on the active device";
@@ -579,7 +589,26 @@ TEST_F(VorrelModeTest, keepsTheDeviceToolBarAndADeclinedEntryGoesBackToTheModeIt
     ASSERT_TRUE(waitFor([&] { return Core::ModeManager::currentMode() != Id("Vorrel"); }, 5000));
     EXPECT_EQ(Core::ModeManager::currentMode(), Id("Other"));
     EXPECT_FALSE(tabVisible());
-    PluginManager::removeObject(&other);
+}
+
+// Entered from another mode without a device, the mode asks nothing; activated again once a
+// device is active, it asks, and a declined entry still goes back to the mode it left.
+TEST_F(VorrelModeTest, aDeclinedEntryWhileShownGoesBackToTheModeLeftBefore)
+{
+    addOtherMode();
+    Core::ModeManager::activateMode("Other");
+    Model::object_brige::instance()->setActiveDevice(std::shared_ptr<Model::Device>());
+    Core::ModeManager::activateMode("Vorrel");
+    ASSERT_EQ(Core::ModeManager::currentMode(), Id("Vorrel"));
+    EXPECT_TRUE(boxTexts().isEmpty());
+
+    Model::object_brige::instance()->setActiveDevice(device);
+    answer = QMessageBox::No;
+    Core::ModeManager::activateMode("Vorrel");
+    EXPECT_EQ(boxTexts().size(), 1);
+    ASSERT_TRUE(waitFor([&] { return Core::ModeManager::currentMode() != Id("Vorrel"); }, 5000));
+    EXPECT_EQ(Core::ModeManager::currentMode(), Id("Other"));
+    EXPECT_FALSE(tabVisible());
 }
 
 // The instance is the plug-in last made; one going leaves a newer one in place, and the last
