@@ -1,11 +1,13 @@
-// The server framework: the ten-port bind rule, restart after a failed start, the
-// client protocol stack that calls through it and the time-outs of accepted sockets.
+// The server framework: the launcher's init, start and stop, the ten-port bind rule,
+// restart after a failed start, the client protocol stack that calls through it and
+// the time-outs of accepted sockets.
 
 #include "rpctestports.h"
 #include "../../../support/rpcslowcalls.h"
 
 #include "ProxyForServer.h"
 
+#include <tamsuproxycomminterface/monitorserverlaunch.h>
 #include <tamsuproxycomminterface/monitorserverstate.h>
 #include <tamsuproxycomminterface/thriftserverthread.h>
 
@@ -105,6 +107,38 @@ TEST(RpcFramework, failedStartCanBeRepeatedOnceAPortIsFree)
     EXPECT_EQ(server.thread.getPort(), run.base() + 9);
     pingAt(server.thread.getPort());
     server.thread.stop();
+}
+
+TEST(RpcLauncher, startsOnlyAfterInitAndAFailedStartOrAStopLeavesNothingToStart)
+{
+    RpcTest::PortRun run(10);
+    ASSERT_TRUE(run.valid());
+    auto handler = std::make_shared<PingHandler>();
+    auto processor = std::make_shared<ProxyForServerProcessor>(handler);
+    ServerProxyLaunch* launcher = ServerProxyLaunch::instance();
+
+    EXPECT_FALSE(launcher->start(run.base()));
+    EXPECT_EQ(launcher->listenPort(), 0);
+
+    // Every port taken: the start throws and drops the server, so starting again
+    // without a new init neither serves nor touches a released server thread.
+    EXPECT_TRUE(launcher->init(processor, nullptr));
+    EXPECT_THROW(launcher->start(run.base()), apache::thrift::transport::TTransportException);
+    EXPECT_FALSE(launcher->start(run.base()));
+    EXPECT_EQ(launcher->listenPort(), 0);
+
+    run.release();
+    EXPECT_TRUE(launcher->init(processor, nullptr));
+    ASSERT_TRUE(launcher->start(run.base()));
+    EXPECT_EQ(launcher->listenPort(), run.base());
+    pingAt(launcher->listenPort());
+    EXPECT_EQ(handler->pings.load(), 1);
+
+    EXPECT_TRUE(launcher->stop());
+    EXPECT_EQ(launcher->listenPort(), 0);
+    EXPECT_FALSE(launcher->start(run.base()));
+    EXPECT_TRUE(launcher->stop());
+    ServerProxyLaunch::releaseInstance();
 }
 
 TEST(RpcFramework, portZeroIsRefused)
