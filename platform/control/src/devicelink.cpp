@@ -238,7 +238,11 @@ LinkResult DeviceLink::writeFile(quint32 address, const QByteArray& bytes, int t
     const QString path = temporaryPath();
     {
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        // The flush hands the buffered bytes to the disk here, where a disk that takes
+        // only part of them fails the write; the part is not left for anyone to send.
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
+            file.close();
+            QFile::remove(path);
             LinkResult failed;
             failed.sent = true;
             failed.completed = true;

@@ -27,6 +27,7 @@
 #include <tamsuproxypackage/packagebase.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTimer>
@@ -34,7 +35,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <atomic>
+#include <csignal>
+#include <mutex>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -691,6 +696,85 @@ TEST_F(ServerHalf, aRefusedFileReadIsNotReportedAsAShortRead)
     EXPECT_FALSE(refused.errorText().contains(QStringLiteral("bytes"))) << refused.errorText().toStdString();
     EXPECT_TRUE(refused.errorText().contains(QStringLiteral("result 6"))) << refused.errorText().toStdString();
     EXPECT_EQ(refused.errorCode(), ControlEnum::EC_InvalidArgument);
+    ControlConfig::instance()->setServerProxy(nullptr);
+}
+
+// The bytes of a file write reach the server in a temporary file. One the disk takes only
+// part of, or one that cannot be opened, is a failed write: nothing is sent, and no
+// part of the bytes is left behind for a later transfer.
+TEST_F(ServerHalf, aFileWriteWhoseTemporaryFileCannotBeWrittenFailsAndSendsNothing)
+{
+    testhelpers::StandInServer standIn;
+    std::shared_ptr<PemoServerMessageProxy> client;
+    startStandIn(standIn, client);
+    if (HasFatalFailure())
+        return;
+    std::mutex mutex;
+    QString sentPath;
+    QByteArray sentBytes;
+    standIn.fake->onFile = [&](const Tamsu::Proxy::Comm::Interface::ST_ProtolDataFile_Request& pack) {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            sentPath = QString::fromStdString(pack.m_strFilePath);
+            QFile file(sentPath);
+            sentBytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }
+        standIn.fake->answerFileRead(pack, std::string());
+    };
+    control::detail::DeviceLink link(client.get(), QStringLiteral("dev1"));
+    const auto failsUnsent = [&](const control::detail::LinkResult& r, const char* what) {
+        EXPECT_TRUE(r.completed) << what;
+        EXPECT_FALSE(r.success) << what;
+        EXPECT_NE(r.errorCode(), ControlEnum::EC_Success) << what;
+        // The report names the file that could not be written, not the server or the time.
+        EXPECT_TRUE(r.errorText().contains(QStringLiteral("cannot write"))) << what << ": " << r.errorText().toStdString();
+        const QString path = r.message.section(QLatin1Char(' '), 2);
+        EXPECT_FALSE(QFileInfo(path).isFile()) << what << ": " << path.toStdString();
+        EXPECT_EQ(standIn.fake->count("file"), 1) << what;
+    };
+
+    const control::detail::LinkResult whole = link.writeFile(0x100, QByteArray(64, 'a'));
+    ASSERT_TRUE(whole.success) << whole.errorText().toStdString();
+    QString folder;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        EXPECT_EQ(sentBytes, QByteArray(64, 'a'));
+        folder = QFileInfo(sentPath).absolutePath();
+    }
+
+    // A file size limit makes the disk take the first bytes only, whether they go out from
+    // the write buffer (the short file) or at once (the long one). It holds for root too.
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    ASSERT_GE(limit.rlim_max, rlim_t(16));
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    for (const int size : {64, 64 * 1024}) {
+        rlimit small = limit;
+        small.rlim_cur = 16;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        const control::detail::LinkResult partial = link.writeFile(0x100, QByteArray(size, 'b'));
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+        failsUnsent(partial, size == 64 ? "the short file" : "the long file");
+    }
+    std::signal(SIGXFSZ, oldHandler);
+
+    // A folder stands where the next temporary file goes (each write takes the next
+    // number): the file cannot be opened, not even by root.
+    const int last = QFileInfo(sentPath).completeBaseName().section(QLatin1Char('-'), 1).toInt();
+    const QString blocked = QDir(folder).filePath(QStringLiteral("transfer-%1.bin").arg(last + 3));
+    ASSERT_TRUE(QDir().mkdir(blocked));
+    const control::detail::LinkResult unopened = link.writeFile(0x100, QByteArray(8, 'c'));
+    failsUnsent(unopened, "no file to open");
+    EXPECT_TRUE(QDir().rmdir(blocked));
+
+    // With the way clear, the next write goes out whole.
+    const control::detail::LinkResult again = link.writeFile(0x100, QByteArray(8, 'd'));
+    EXPECT_TRUE(again.success) << again.errorText().toStdString();
+    EXPECT_EQ(standIn.fake->count("file"), 2);
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        EXPECT_EQ(sentBytes, QByteArray(8, 'd'));
+    }
     ControlConfig::instance()->setServerProxy(nullptr);
 }
 
