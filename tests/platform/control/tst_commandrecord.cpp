@@ -213,6 +213,40 @@ TEST(CommandRecordEncoder, objectsGoByIdentityAndPicturesAsFiles)
     }
 }
 
+// A create names the object it is made in: the device puts a new layer on the screen of
+// the call, and an object without parent goes out without one.
+TEST(CommandRecordEncoder, aCreateNamesItsParentAndOnlyWhenItHasOne)
+{
+    auto device = std::make_shared<Model::Device>(0x7506);
+    device->setIPAddress(QStringLiteral("127.0.0.2"));
+    const auto screen = device->addScreen(true, 3, QStringLiteral("Screen3"));
+    const auto layer = screen->addLayer();
+    layer->setUniqueNo(17);
+    control::CallRecord call;
+    call.api = control::Api::Create;
+    call.modelClass = QStringLiteral("Model::Layer");
+    call.object = control::detail::ObjectOf<std::shared_ptr<Model::Layer>>::describe(layer);
+    for (const bool withParent : {true, false}) {
+        call.parentClass = withParent ? QStringLiteral("Model::Screen") : QString();
+        call.parent = withParent ? control::detail::ObjectOf<std::shared_ptr<Model::Screen>>::describe(screen)
+                                 : control::ObjectRecord();
+        QByteArray bytes;
+        QString error;
+        CommandEncoder encoder;
+        ASSERT_TRUE(encoder.encode(CommandKind::Create, 5, {operationOf(call)}, bytes, error)) << error.toStdString();
+        Emu::CommandRecord record;
+        std::string reason;
+        ASSERT_TRUE(Emu::decodeRecord(bytes.toStdString(), record, reason)) << reason;
+        ASSERT_EQ(record.operations.size(), 1u);
+        const Emu::Operation& op = record.operations.front();
+        EXPECT_EQ(op.hasParent, withParent);
+        if (withParent) {
+            EXPECT_EQ(op.parent.cls, "Model::Screen");
+            EXPECT_EQ(op.parent.key, 3u);
+        }
+    }
+}
+
 TEST(CommandRecordEncoder, batchesTransactionsAndLimits)
 {
     std::vector<CommandOperation> pairs(3);
@@ -316,6 +350,10 @@ TEST(CommandRecordEncoder, verdictsAreMatchedOnlyWhenTheyAreWhole)
         broken[d.at] = d.value;
         EXPECT_FALSE(decodeVerdict(broken, verdict, sequence, reason)) << "byte " << d.at << " = " << int(d.value);
     }
+    // A reason that is not UTF-8 (the device writes UTF-8 only) is a damaged register.
+    broken = refused;
+    broken[10] = char(0xFF);
+    EXPECT_FALSE(decodeVerdict(broken, verdict, sequence, reason));
     // The device's own word that the record did not parse is a verdict like the others.
     const QByteArray malformed = QByteArray::fromStdString(Emu::encodeVerdict(Emu::Verdict::Malformed, 78, "cut"));
     ASSERT_TRUE(decodeVerdict(malformed, verdict, sequence, reason));

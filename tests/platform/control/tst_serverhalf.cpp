@@ -12,12 +12,17 @@
 #include <control/controlconfig.h>
 #include <control/controldatamanage.h>
 #include <control/controlnotify.h>
+#include <control/controlproxyinterface.h>
 #include <control/operationadapter.h>
 #include <control/operationinterface.h>
 #include <control/operationmiddleadapter.h>
 #include <control/testing/deviceread.h>
+#include <control/testing/recorder.h>
 
+#include <model/device.h>
 #include <model/devicelist.h>
+#include <model/objectbrige.h>
+#include <model/screen.h>
 
 #include <tamsuproxyclient/pemoservermessageproxy.h>
 #include <tamsuproxyclient/tamsuproxyclienthandler.h>
@@ -318,6 +323,35 @@ TEST_F(ServerHalf, aRefusedRegistrationIsAFailedStartAndAnAcceptedOneBringsVersi
     EXPECT_TRUE(ControlDataManage::findDeviceBaseInfo(QStringLiteral("COM3"), QString(), record));
     EXPECT_EQ(record.m_strDeviceString, QStringLiteral("dev1"));
     EXPECT_TRUE(middle->requestDeviceList());
+    ControlConfig::instance()->setServerProxy(nullptr);
+}
+
+// The window's word that the reconnect of all devices finished (11) refreshes the device
+// list once; other event codes are only noted.
+TEST_F(ServerHalf, theEndOfTheReconnectOfAllDevicesRefreshesTheDeviceListAndOtherCodesDoNot)
+{
+    testhelpers::StandInServer standIn;
+    std::shared_ptr<PemoServerMessageProxy> client;
+    startStandIn(standIn, client);
+    if (HasFatalFailure())
+        return;
+    OperationMiddleAdapter* middle = OperationMiddleAdapter::instance();
+    QSignalSpy reports(middle, &OperationMiddleAdapter::signal_NotifyCompletedApply);
+    const auto refreshes = [&] {
+        int n = 0;
+        for (const ST_OperationRes& r : reportsOf(reports))
+            n += r.m_nOperType == ControlEnum::OT_DeviceListRefresh;
+        return n;
+    };
+    for (const int other : {0, 3, 10, 12})
+        middle->deviceListResponse(nullptr, other);
+    middle->deviceListResponse(nullptr, 11);
+    // Reports arrive in order: once the refresh of 11 is in, one of another code would be too.
+    for (int i = 0; i < 50 && refreshes() == 0; ++i)
+        reports.wait(100);
+    ASSERT_GT(refreshes(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(refreshes(), 1);
     ControlConfig::instance()->setServerProxy(nullptr);
 }
 
@@ -649,6 +683,49 @@ TEST_F(ServerHalf, aCommandRefusedAsTheServerDropsItsDeviceFailsWithTheDeviceNot
     EXPECT_TRUE(error.contains(QStringLiteral("no link to the device"))) << error.toStdString();
     EXPECT_GE(requests.load(), 1);
     ControlConfig::instance()->setServerProxy(nullptr);
+}
+
+// A change of an object that belongs to no device, with no device active, is refused as
+// such before anything goes to the server.
+TEST_F(ServerHalf, aChangeOfAnObjectOfNoDeviceIsRefusedBeforeAnyRequest)
+{
+    testhelpers::StandInServer standIn;
+    std::shared_ptr<PemoServerMessageProxy> client;
+    startStandIn(standIn, client);
+    if (HasFatalFailure())
+        return;
+    Model::object_brige::instance()->setActiveDevice(std::shared_ptr<Model::Device>());
+    auto device = std::make_shared<Model::Device>(0x7506);
+    auto screen = device->addScreen(true, 0, QStringLiteral("Screen1"));
+    control::testing::useDeviceHalf();
+    QString error;
+    const std::map<Model::Screen::ParameterType, any> rename{{Model::Screen::Name, any(QStringLiteral("Wall"))}};
+    EXPECT_FALSE(ControlProxyInterface::instance()->execUpdateTask(rename, screen, error));
+    control::testing::useRecorder();
+    EXPECT_TRUE(error.contains(QStringLiteral("belongs to no device"))) << error.toStdString();
+    EXPECT_EQ(standIn.fake->count("data"), 0);
+    ControlConfig::instance()->setServerProxy(nullptr);
+}
+
+// A command whose server went after its device was found (the client is there, but not
+// connected) fails as not connected; nothing went out, so its outcome is known.
+TEST_F(ServerHalf, aCommandWithoutAConnectedServerFailsAsNotConnected)
+{
+    ASSERT_FALSE(m_client->isConnectedServer());
+    ControlStruct::ST_DeviceBaseInfo device;
+    device.m_strIPAddress = QStringLiteral("127.0.0.2");
+    device.m_strDeviceString = QStringLiteral("dev-a");
+    control::detail::CommandOperation change;
+    change.modelClass = QStringLiteral("Model::Screen");
+    change.objects.push_back({QStringLiteral("Model::Screen"), 0, control::kNoObjectKey});
+    change.entries.emplace_back(6, any(1));
+    QString error;
+    ControlEnum::enum_ErrorCode code = ControlEnum::EC_Success;
+    bool outcomeUnknown = true;
+    EXPECT_FALSE(control::detail::DeviceHalf::instance().exchange(device, 0, control::detail::CommandKind::Update,
+                                                                  {change}, error, code, nullptr, &outcomeUnknown));
+    EXPECT_EQ(code, ControlEnum::EC_ServerNotConnected) << error.toStdString();
+    EXPECT_FALSE(outcomeUnknown);
 }
 
 // A file read the server ends as a success with fewer bytes than asked for is a failed
