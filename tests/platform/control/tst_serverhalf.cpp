@@ -3,6 +3,7 @@
 // table, the reports of the client's events, and failed starts; and the codes the layer
 // gives transfers that failed on the road.
 
+#include "commandrecord.h"
 #include "devicehalf.h"
 #include "devicelink.h"
 #include "fakedeviceserver.h"
@@ -682,6 +683,83 @@ TEST_F(ServerHalf, aCommandRefusedAsTheServerDropsItsDeviceFailsWithTheDeviceNot
     EXPECT_TRUE(outcomeUnknown);
     EXPECT_TRUE(error.contains(QStringLiteral("no link to the device"))) << error.toStdString();
     EXPECT_GE(requests.load(), 1);
+    ControlConfig::instance()->setServerProxy(nullptr);
+}
+
+// An accepted verdict names its answer's length and CRC-32: an answer of that length whose
+// bytes do not match the CRC is damaged and not taken, even when it reads as an answer.
+TEST_F(ServerHalf, anAnswerThatDoesNotMatchItsChecksumIsNotTaken)
+{
+    testhelpers::StandInServer standIn;
+    std::shared_ptr<PemoServerMessageProxy> client;
+    startStandIn(standIn, client);
+    if (HasFatalFailure())
+        return;
+    std::atomic<quint32> sequence{0};
+    std::atomic<quint32> crcDamage{0};
+    const auto put = [](QByteArray& bytes, quint32 v, int n) {
+        for (int i = 0; i < n; ++i)
+            bytes.append(char(v >> (8 * i)));
+    };
+    // An answer of no objects: "KA", version 1, a reserved byte, the sequence, no objects.
+    const auto answerOf = [&](quint32 seq) {
+        QByteArray a("KA\x01\x00", 4);
+        put(a, seq, 4);
+        return a + QByteArray(4, '\0');
+    };
+    standIn.fake->onData = [&](const Tamsu::Proxy::Comm::Interface::ST_ProtolData_Request& pack) {
+        QByteArray bytes;
+        if (pack.m_tgcrd.m_code == 1) {
+            const QByteArray record = QByteArray::fromStdString(pack.m_tgcrd.m_data);
+            quint32 seq = 0;
+            for (int i = 0; i < 4 && 8 + i < record.size(); ++i)
+                seq |= quint32(quint8(record[8 + i])) << (8 * i);
+            sequence = seq;
+        } else if (pack.m_tgcrd.m_validDataLength == control::detail::kVerdictSize) {
+            const QByteArray answer = answerOf(sequence);
+            const quint32 crc = control::detail::crc32(answer) ^ crcDamage;
+            // Accepted, of version 2: the sequence, no reason, the answer's length and CRC.
+            bytes = QByteArray("KV\x02\x01", 4);
+            put(bytes, sequence, 4);
+            put(bytes, 0, 2);
+            put(bytes, quint32(answer.size()), 4);
+            put(bytes, crc, 4);
+            bytes.append(QByteArray(control::detail::kVerdictSize - bytes.size(), '\0'));
+        } else {
+            bytes = answerOf(sequence);
+        }
+        Tamsu::Proxy::Comm::Interface::ST_ProtolData_Response reply;
+        reply.m_rspHeader = testhelpers::header(pack.m_requstHeader.m_label, 0);
+        reply.m_rspHeader.m_strClientKey = pack.m_requstHeader.m_strClientKey;
+        reply.m_rspHeader.m_packageResult = 0;
+        reply.m_rspHeader.m_commResult = 1;
+        reply.m_onePort_RspInfo.m_strDeviceKey = pack.m_onePort_RequstInfo.m_strDeviceKey;
+        reply.m_onePort_RspInfo.m_strProtocalTag = pack.m_onePort_RequstInfo.m_strProtocalTag;
+        reply.m_onePort_RspInfo.m_nPackageRWType = pack.m_onePort_RequstInfo.m_nPackageRWType;
+        reply.m_tgcrd = pack.m_tgcrd;
+        reply.m_tgcrd.m_data = bytes.toStdString();
+        reply.m_tgcrd.m_validDataLength = std::int32_t(bytes.size());
+        standIn.fake->callBack([&](auto& c) { c.send_ProtoData_Response(reply); });
+    };
+    ControlStruct::ST_DeviceBaseInfo device;
+    ASSERT_TRUE(ControlDataManage::findDeviceBaseInfo(QStringLiteral("COM3"), QString(), device));
+    control::detail::CommandOperation query;
+    query.kind = control::detail::CommandKind::Query;
+    query.modelClass = QStringLiteral("Model::Screen");
+    query.objects.push_back({QStringLiteral("Model::Screen"), 0, control::kNoObjectKey});
+    for (const quint32 damage : {0u, 0x100u}) {
+        crcDamage = damage;
+        QString error;
+        ControlEnum::enum_ErrorCode code = ControlEnum::EC_Success;
+        control::detail::DeviceAnswer answer;
+        const bool taken = control::detail::DeviceHalf::instance().exchange(
+            device, 0, control::detail::CommandKind::Query, {query}, error, code, &answer);
+        EXPECT_EQ(taken, damage == 0) << damage << ": " << error.toStdString();
+        if (damage != 0) {
+            EXPECT_TRUE(error.contains(QStringLiteral("checksum"))) << error.toStdString();
+            EXPECT_EQ(code, ControlEnum::EC_InvalidArgument);
+        }
+    }
     ControlConfig::instance()->setServerProxy(nullptr);
 }
 
