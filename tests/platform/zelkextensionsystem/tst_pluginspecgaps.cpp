@@ -28,7 +28,7 @@ QJsonObject minimal()
 // Every text key refuses a value of another type, and the plug-in stays unread.
 TEST(PluginSpecGaps, everyTextKeyRefusesAnotherType)
 {
-    for (const char *key : {"Vendor", "Copyright", "Url", "Category"}) {
+    for (const char *key : {"Version", "CompatVersion", "Vendor", "Copyright", "Url", "Category"}) {
         for (const QJsonValue &value : {QJsonValue(3), QJsonValue(true), QJsonValue(QJsonArray{"a"}), QJsonValue(QJsonObject{})}) {
             QJsonObject metaData = minimal();
             metaData.insert(key, value);
