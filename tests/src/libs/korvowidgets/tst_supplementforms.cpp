@@ -336,6 +336,26 @@ TEST_F(PropertyPaneForm, AnUnknownSubWidgetShowsNoTabs)
     sub->setParent(nullptr);
 }
 
+// The row's own ground, from the shipped sheet, shows at the rounded outer corners of its end tabs.
+TEST_F(PropertyPaneForm, TheRowsGroundShowsAtItsRoundedEnds)
+{
+    auto* sub = pool(new IPropertySubWidget(Id("Test.Form.Sub")));
+    pool(new PaneTestPage(Id("Test.Form.First"), "First"));
+    pool(new PaneTestPage(Id("Test.Form.Second"), "Second"));
+    PropertyWidgetPlaceHolder* pane = PropertyWidgetPlaceHolder::instance();
+    PropertyWidgetPlaceHolder::showContentWidgetTabs(
+        Id("Test.Form.Sub"), {Id("Test.Form.First"), Id("Test.Form.Second")}, nullptr);
+    widgettest::shootOnHost(pane, "propertypane_tabrow", QSize(340, 300));
+
+    const QImage row = pane->tabRow()->grab().toImage();
+    ASSERT_GT(row.width(), 2);
+    EXPECT_EQ(QColor(row.pixel(0, 0)), QColor("#202124"));
+    EXPECT_EQ(QColor(row.pixel(row.width() - 1, 0)), QColor("#202124"));
+
+    PropertyWidgetPlaceHolder::removePropertySubWidget(Id("Test.Form.Sub"));
+    sub->setParent(nullptr);
+}
+
 class FormTabBar : public PropertyTabBar
 {
 public:
@@ -364,6 +384,27 @@ TEST(PropertyTabBarForm, UnaveragedTabsKeepTheirWidth)
     bar.setCurrentIndex(1);
     bar.setCurrentIndex(Id());
     EXPECT_EQ(bar.currentIndex(), 0);
+}
+
+// More tabs than the bar holds: the bar shows its arrows, and picking the last tab brings it into view.
+TEST(PropertyTabBarForm, TabsBeyondTheBarAreReachedThroughItsArrows)
+{
+    FormTabBar bar;
+    for (int i = 0; i < 8; ++i)
+        bar.addTab(QString("Property page %1").arg(i));
+    bar.resize(bar.minimumWidth(), 29);
+    bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    widgettest::savePng(&bar, "propertytabbar_overflow");
+
+    int arrows = 0;
+    for (const QToolButton* arrow : bar.findChildren<QToolButton*>()) {
+        if (arrow->isVisible())
+            ++arrows;
+    }
+    EXPECT_EQ(arrows, 2);
+    bar.setCurrentIndex(7);
+    EXPECT_TRUE(bar.rect().contains(bar.tabRect(7))) << bar.tabRect(7).x() << " in a bar " << bar.width() << " wide";
 }
 
 // --- EDID editor

@@ -165,7 +165,8 @@ TEST_F(Thumbnail, CornerBarsReachExactlyTheirEnds)
         // top-right: horizontal and vertical bar
         {{r - L - 1, u + 1}, DragTopRight},     {{r - 1, u + t + 1}, DragTopRight},
         {{r - t - 1, u + 1}, DragTopRight},     {{r, u + L + 1}, DragTopRight},
-        {{r, u + L + 2}, DragMove},
+        {{r, u + L + 2}, DragMove},             {{r - L - 1, u + t + 1}, DragTopRight},
+        {{r - L - 1, u + t + 2}, DragMove},
         // bottom-left: vertical and horizontal bar
         {{l + 1, b - L - 1}, DragBottomLeft},   {{l + t + 1, b - 1}, DragBottomLeft},
         {{l + 1, b - t - 1}, DragBottomLeft},   {{l + L + 1, b}, DragBottomLeft},

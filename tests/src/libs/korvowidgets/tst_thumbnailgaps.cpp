@@ -1,5 +1,5 @@
 // The thumbnail's edge grips and their drags, the smallest selection kept at the picture's bottom,
-// the pick-up point below the selection, and the thirds grid.
+// the pick-up point outside the selection, and the thirds grid.
 
 #include "widgettestsupport.h"
 
@@ -85,6 +85,8 @@ TEST_F(ThumbnailGaps, TheSmallestHeightAppliesOnlyWhenPushedPastTheBottom)
         {"top-left corner dragged down to 10 pixels above the bottom", QRect(0, 0, 1920, 1080), true, {0, 260},
          261, 270, 1040, 40},
         {"a low selection moved past the bottom", QRect(400, 800, 800, 200), false, {0, 60}, 254, 270, 1012, 68},
+        {"a low selection moved past the bottom to exactly the smallest height", QRect(400, 800, 800, 200), false,
+         {0, 54}, 255, 270, 1016, 64},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -158,6 +160,35 @@ TEST_F(ThumbnailGaps, PickUpPointBelowTheSelectionIsDrawnInsideIt)
     const int x = s.left() + 20;
     EXPECT_EQ(QColor(drawn.pixel(x, s.bottom() - 2)), QColor(0, 255, 0));
     EXPECT_NE(QColor(drawn.pixel(x, s.bottom() - 3)), QColor(0, 255, 0));
+}
+
+// A pick-up point above or left of the selection is drawn one pixel inside its top or left
+// side; the three-pixel line covers that side and the two rows or columns within.
+TEST_F(ThumbnailGaps, PickUpPointAboveOrLeftOfTheSelectionIsDrawnInsideIt)
+{
+    thumb.setThumbnailRect(QRect(400, 200, 800, 480));
+    thumb.setMattingEnalbe(true);
+    const struct
+    {
+        const char* what;
+        QPoint pick;   // source pixels
+        bool vertical; // which line the check walks across
+    } rows[] = {
+        {"above", QPoint(800, 40), false},
+        {"left", QPoint(40, 440), true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        thumb.setPickUpPoint(row.pick);
+        const QImage drawn = thumb.grab().toImage();
+        widgettest::savePng(&thumb, QStringLiteral("thumbnail-pick-%1").arg(row.what));
+        const QRect s = thumb.selection();
+        const auto at = [&](int inside) {
+            return row.vertical ? QPoint(s.left() + inside, s.top() + 20) : QPoint(s.left() + 20, s.top() + inside);
+        };
+        EXPECT_EQ(QColor(drawn.pixel(at(2))), QColor(0, 255, 0));
+        EXPECT_NE(QColor(drawn.pixel(at(3))), QColor(0, 255, 0));
+    }
 }
 
 // Without matting the selection shows a rule-of-thirds grid: two lines each way.
