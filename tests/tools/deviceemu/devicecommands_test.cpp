@@ -1040,3 +1040,108 @@ TEST_F(Commands, aHeldRefusalListReplacesTheRefusalsInEffect)
         EXPECT_FALSE(held.hasRefuse) << bad;
     }
 }
+
+// The answer area holds kMaxAnswerSize bytes: an answer that fills it exactly is
+// answered, one byte more refuses the record, and then neither the answer nor the
+// capture it would have named is written.
+TEST_F(Commands, anAnswerMayFillItsAreaExactlyAndOneByteMoreRefusesTheRecordWithNothingWritten)
+{
+    const ObjectRef device{"Model::Device", 0, kNoKey};
+    const ObjectRef screen{"Model::Screen", 1, kNoKey};
+    RecordValue on;
+    on.tag = ValueTag::Bool;
+    on.boolean = true;
+    // A self-test of eight long readings and one of pad bytes, with a capture beside it.
+    auto heldWithPad = [](std::size_t pad) {
+        std::string sections;
+        for (int i = 0; i < 8; ++i)
+            sections += "{\"code\": " + std::to_string(i) + ", \"value\": \"" + std::string(4000, 'v')
+                        + "\", \"state\": 1},";
+        sections += "{\"code\": 8, \"value\": \"" + std::string(pad, 'p') + "\", \"state\": 1}";
+        const std::string board = "[{\"slotId\": 0, \"modelId\": 1, \"sections\": [" + sections + "]}]";
+        HeldState held;
+        std::string error;
+        EXPECT_TRUE(parseHeldState("{\"selfTest\": {\"deviceId\": 0, \"mainControl\": " + board
+                                       + ", \"ARMControl\": [], \"inputCard\": [], \"outputCard\": [], "
+                                         "\"otherInfo\": []}}",
+                                   held, error))
+            << error;
+        return held;
+    };
+    CommandRecord record = single(RecordKind::Update, 1, "Model::Device", device, {{22, integer(0)}});
+    record.operations.push_back(single(RecordKind::Update, 1, "Model::Screen", screen, {{kScreenCapture, on}})
+                                    .operations.front());
+    record.kind = static_cast<std::uint8_t>(RecordKind::Batch);
+    auto answerLength = [this](Verdict& verdict, std::string& reason) {
+        std::uint32_t sequence = 0;
+        std::uint32_t length = 0;
+        std::uint32_t crc = 0;
+        const std::string bytes = m_state->readMemory(0, kVerdictRegister, kVerdictSize);
+        EXPECT_TRUE(decodeVerdict(bytes, verdict, sequence, reason, &length, &crc));
+        return length;
+    };
+    Verdict verdict = Verdict::None;
+    std::string reason;
+
+    make(CommandOptions{});
+    m_state->setHeldState(heldWithPad(0));
+    send(encodeRecord(record));
+    const std::uint32_t unpadded = answerLength(verdict, reason);
+    ASSERT_EQ(verdict, Verdict::Accepted) << reason;
+    ASSERT_LE(unpadded, kMaxAnswerSize);
+    const std::size_t pad = kMaxAnswerSize - unpadded;
+    ASSERT_LE(pad, 4096u);
+
+    const std::string nothing(kCaptureWidth * kCaptureHeight * 3u, '\0');
+    make(CommandOptions{});
+    m_state->setHeldState(heldWithPad(pad + 1));
+    send(encodeRecord(record));
+    EXPECT_EQ(answerLength(verdict, reason), 0u);
+    EXPECT_EQ(verdict, Verdict::Refused);
+    EXPECT_NE(reason.find("at most 32768"), std::string::npos) << reason;
+    EXPECT_EQ(m_state->readMemory(0, kAnswerArea, 64), std::string(64, '\0'));
+    EXPECT_TRUE(m_state->readMemory(0, kCaptureArea, nothing.size()) == nothing) << "a refused capture wrote its picture";
+
+    m_state->setHeldState(heldWithPad(pad));
+    record.sequence = 2;
+    send(encodeRecord(record));
+    EXPECT_EQ(answerLength(verdict, reason), kMaxAnswerSize);
+    EXPECT_EQ(verdict, Verdict::Accepted) << reason;
+    EXPECT_TRUE(m_state->readMemory(0, kCaptureArea, nothing.size()) == capturePicture(kCaptureWidth, kCaptureHeight));
+}
+
+// A query of the whole object answers every value held: an output's under key 29, an
+// input's under key 35; another key of the same object answers nothing.
+TEST_F(Commands, aWholeObjectQueryAnswersEveryHeldValueOnlyUnderItsClassesKey)
+{
+    make(CommandOptions{});
+    RecordValue name;
+    name.tag = ValueTag::Text;
+    name.text = "Stage";
+    const struct
+    {
+        const char* cls;
+        std::uint16_t key;
+        bool answered;
+    } cases[] = {
+        {"Model::Output", 29, true},
+        {"Model::Output", 35, false},
+        {"Model::Input", 35, true},
+        {"Model::Input", 29, false},
+    };
+    std::uint32_t sequence = 1;
+    for (const auto& c : cases) {
+        const ObjectRef object{c.cls, 4, kNoKey};
+        send(encodeRecord(single(RecordKind::Update, sequence, c.cls, object, {{0, name}, {7, integer(2)}})));
+        answerOf(*m_state, sequence++);
+        send(encodeRecord(single(RecordKind::Query, sequence, c.cls, object, {{c.key, objectValue(object)}})));
+        const Answer answer = answerOf(*m_state, sequence++);
+        if (!c.answered) {
+            EXPECT_TRUE(answer.objects.empty()) << c.cls << " " << c.key;
+            continue;
+        }
+        ASSERT_TRUE(field(answer, object, 0) && field(answer, object, 7)) << c.cls;
+        EXPECT_EQ(field(answer, object, 0)->text, "Stage");
+        EXPECT_EQ(field(answer, object, 7)->integer, 2);
+    }
+}
