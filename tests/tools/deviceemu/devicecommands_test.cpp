@@ -1035,7 +1035,15 @@ TEST_F(Commands, aHeldRefusalListReplacesTheRefusalsInEffect)
     send(encodeRecord(layerUpdate(next++, "Model::Screen")));
     EXPECT_EQ(verdict(sequence, reason), Verdict::Accepted) << "a screen update outside a batch";
 
-    for (const char* bad : {R"({"refuse": ["Move"]})", R"({"refuse": [3]})", R"({"refuse": "Update"})"}) {
+    // A rule is at most 256 bytes long.
+    const auto ruleOf = [](std::size_t length) {
+        return "{\"refuse\": [\"Update:Model::" + std::string(length - 14, 'L') + "\"]}";
+    };
+    ASSERT_TRUE(parseHeldState(ruleOf(256), held, error)) << error;
+    EXPECT_EQ(held.refuse.size(), 1u);
+    for (const std::string bad :
+         {std::string(R"({"refuse": ["Move"]})"), std::string(R"({"refuse": [3]})"),
+          std::string(R"({"refuse": "Update"})"), ruleOf(257)}) {
         EXPECT_FALSE(parseHeldState(bad, held, error)) << bad;
         EXPECT_FALSE(held.hasRefuse) << bad;
     }
