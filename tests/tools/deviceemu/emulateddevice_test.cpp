@@ -13,6 +13,8 @@
 
 #include <arpa/inet.h>
 #include <condition_variable>
+#include <future>
+#include <thread>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -327,6 +329,32 @@ TEST(EmulatedDeviceStart, aPortInUseFailsTheStartAndSaysWhich)
         EXPECT_FALSE(device.start()) << c.said;
         EXPECT_EQ(device.error().rfind(c.said + std::to_string(port), 0), 0u) << device.error();
         ::close(holder);
+    }
+}
+
+// A wait for something that never comes gives up at its deadline, also on a device whose
+// thread has stopped (or never ran) and so wakes nobody. The wait runs on a thread of its
+// own that keeps the device alive, so a wait that never ends fails the test instead of
+// hanging it.
+TEST(EmulatedDeviceWait, aWaitForWhatNeverComesEndsAtItsDeadline)
+{
+    for (const char* how : {"running", "stopped", "never started"}) {
+        DeviceEmu::DeviceConfig config;
+        config.tcpPort = 0;
+        config.discovery = false;
+        auto device = std::make_shared<DeviceEmu::EmulatedDevice>(config);
+        if (std::string(how) != "never started") {
+            ASSERT_TRUE(device->start()) << device->error();
+        }
+        if (std::string(how) == "stopped")
+            device->stop();
+        auto outcome = std::make_shared<std::promise<bool>>();
+        std::future<bool> ended = outcome->get_future();
+        std::thread([device, outcome] {
+            outcome->set_value(device->waitFor([] { return false; }, std::chrono::milliseconds(100)));
+        }).detach();
+        ASSERT_EQ(ended.wait_for(kWait), std::future_status::ready) << how << ": the wait did not end";
+        EXPECT_FALSE(ended.get()) << how;
     }
 }
 
