@@ -104,6 +104,15 @@ TEST(DeviceBase, readTakesWhatIsBufferedFromTheFront)
     EXPECT_EQ(out, "fg");
     EXPECT_EQ(link.getReadBufferSize(), 0u);
     EXPECT_EQ(link.read(out, 0, 100), 0u);
+
+    // An offset past the bytes held takes nothing and leaves them for the next read.
+    link.onAnalyze_recvDeviceData("hi");
+    out = "keep";
+    EXPECT_EQ(link.read(out, 3, 100), 0u);
+    EXPECT_EQ(out, "keep");
+    EXPECT_EQ(link.getReadBufferSize(), 2u);
+    EXPECT_EQ(link.read(out, 0, 100), 2u);
+    EXPECT_EQ(out, "hiep");
 }
 
 TEST(DeviceBase, bytesStayBufferedWhenTheAccesserIsGone)

@@ -72,7 +72,9 @@ std::size_t threadsNamed(const std::string& name)
 class PtyDevice
 {
 public:
-    explicit PtyDevice(std::vector<DeviceEmu::CascadeIdentity> cascade) : m_state(std::move(cascade))
+    // A silent device reads every request and answers none.
+    explicit PtyDevice(std::vector<DeviceEmu::CascadeIdentity> cascade, bool answers = true)
+        : m_state(std::move(cascade)), m_answers(answers)
     {
         m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
         if (m_master >= 0 && ::grantpt(m_master) == 0 && ::unlockpt(m_master) == 0)
@@ -128,7 +130,7 @@ private:
                     continue;
                 DeviceEmu::RequestRecord record;
                 const std::optional<std::string> reply = m_state.answerRequest(frame, DeviceEmu::ProtocolMode::Auto, record);
-                if (reply && ::write(m_master, reply->data(), reply->size()) == static_cast<ssize_t>(reply->size()))
+                if (reply && m_answers && ::write(m_master, reply->data(), reply->size()) == static_cast<ssize_t>(reply->size()))
                     record.answered = true;
                 std::lock_guard<std::mutex> lock(m_mutex);
                 m_requests.push_back(record);
@@ -137,6 +139,7 @@ private:
     }
 
     DeviceEmu::DeviceState m_state;
+    const bool m_answers;
     int m_master = -1;
     std::string m_slave;
     std::atomic<bool> m_stop{false};
@@ -547,6 +550,25 @@ TEST(SerialProbeOnPty, anAnsweringDeviceIsOpenedWithItsModelId)
     EXPECT_TRUE(com->isOpen());
     EXPECT_EQ(com->getModelID(), DeviceEmu::CascadeIdentity().modelId);
     com->close();
+}
+
+// A port whose device never answers is probed once at each baud rate the port takes
+// (a pseudo terminal may refuse the unusual ones), found empty each time, and left
+// closed; a rate the port refuses sends nothing.
+TEST(SerialProbeOnPty, aSilentDeviceIsProbedAtEveryRateAndLeftClosed)
+{
+    LogCounter log({"nReadBufferSize == 0 ", "nReadLen == 0 ", "write error"});
+    PtyDevice serial(std::vector<DeviceEmu::CascadeIdentity>(1), false);
+    ASSERT_TRUE(serial.ok());
+    const auto com = std::make_shared<NormalComController>(serial.port());
+    EXPECT_FALSE(DeviceFactroy::instance()->tryOpenComDevice(com));
+    EXPECT_FALSE(com->isOpen());
+    const int emptyWaits = log.count("nReadBufferSize == 0 ");
+    EXPECT_GE(emptyWaits, 1);
+    EXPECT_EQ(log.count("nReadLen == 0 "), 0);
+    EXPECT_EQ(log.count("write error"), 0);
+    EXPECT_TRUE(eventually([&] { return serial.requests().size() == static_cast<std::size_t>(emptyWaits); }))
+        << serial.requests().size() << " probes read, " << emptyWaits << " empty waits";
 }
 
 // Only a serial device is taken for a function card: a network device is sorted and its

@@ -220,9 +220,13 @@ TEST(DeviceLinks, aCascadeRecordGetsTheDetailsOfItsOwnLinkTypeOnly)
 
     const std::shared_ptr<DeviceBase> usb = std::make_shared<USBController>("USB.Port.1.Hub.2@x");
     CascadeData fromUsb;
+    fromUsb.comAdditional.comName = "/dev/ttyS8";
+    fromUsb.comAdditional.baudRate = 115200;
     factory->updateCascadeAdditionalInfo(usb, fromUsb);
     EXPECT_EQ(fromUsb.usbAdditional.usbCommunicationName, "USB.Port.1.Hub.2@x");
     EXPECT_EQ(fromUsb.lanAdditional, ST_LanAdditionalInfo());
+    EXPECT_EQ(fromUsb.comAdditional.comName, "/dev/ttyS8") << "a USB record leaves the serial details alone";
+    EXPECT_EQ(fromUsb.comAdditional.baudRate, 115200);
 
     const std::shared_ptr<DeviceBase> com = std::make_shared<NormalComController>("/dev/ttyS9@x");
     CascadeData fromCom;
