@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -49,6 +51,15 @@ TEST(UsbLink, portTextsNameBusAndPort)
     ASSERT_TRUE(UsbLink::parsePortText("USB.Port.3.Hub.1@Win_host_2.1.1", port, bus));
     EXPECT_EQ(port, 3);
     EXPECT_EQ(bus, 1);
+    // Every digit may start a number: the link finds its device by what it reads back.
+    const std::pair<int, int> portsAndBuses[] = {{9, 1}, {1, 9}, {0, 0}, {98, 91}, {255, 127}};
+    for (const auto& [wantedPort, wantedBus] : portsAndBuses) {
+        const std::string desc = UsbLink::makePortText(wantedPort, wantedBus) + "@x";
+        SCOPED_TRACE(desc);
+        ASSERT_TRUE(UsbLink::parsePortText(desc, port, bus));
+        EXPECT_EQ(port, wantedPort);
+        EXPECT_EQ(bus, wantedBus);
+    }
     EXPECT_FALSE(UsbLink::parsePortText("USB.Port.x.Hub.1", port, bus));
     EXPECT_FALSE(UsbLink::parsePortText("192.168.0.1:5200@x", port, bus));
 }
