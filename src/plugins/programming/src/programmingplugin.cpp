@@ -93,6 +93,9 @@ void ProgrammingPlugin::destoryModeWidgets()
 void ProgrammingPlugin::currentModeChanged(Zelk::Utils::Id current, Zelk::Utils::Id previous)
 {
     Q_UNUSED(previous)
+    // The preset mode leaves console preset keys to this page while it is current.
+    if (Core::ModeManager* core = Core::ModeManager::instance())
+        core->setProperty("IsProgrammingMode", current == "Programming");
     if (current == "Programming") {
         createModeWidgets();
         Core::PluginStartup::showCenterPage(kCentralId, m_centerWidget);
