@@ -133,6 +133,27 @@ TEST_F(LayerGeneralGaps, eachFlipButtonSendsItsMirrors)
     }
 }
 
+// A refused mirror ends the flip: the flip type is not sent after it, the buttons show
+// the layer's mirrors again and the status bar says the change was not taken.
+TEST_F(LayerGeneralGaps, aRefusedMirrorSendsNoFlipType)
+{
+    select({pvw()[0]});
+    ASSERT_TRUE(general()->flipGroup()->button(0)->isChecked());
+    Core::ICore::statusBar()->clearMessage();
+    clearSent();
+    control::testing::Script script;
+    script.when(control::testing::Match().modelClass(QStringLiteral("Model::Layer")).hasKey(54))
+        .refuse(QStringLiteral("busy"));
+    general()->flipGroup()->button(1)->click();
+    const auto calls = sent();
+    ASSERT_EQ(calls.size(), 1u) << "only the refused mirrors were asked for";
+    EXPECT_EQ(calls[0].keys(), std::vector<int>({54, 55}));
+    EXPECT_FALSE(pvw()[0]->getHoriImageEnabled());
+    EXPECT_EQ(int(pvw()[0]->getFlipType()), 0);
+    EXPECT_TRUE(general()->flipGroup()->button(0)->isChecked());
+    EXPECT_EQ(Core::ICore::statusBar()->currentMessage(), "The device did not accept the change.");
+}
+
 // Controls that belong to one layer are open only while exactly one layer is selected.
 TEST_F(LayerGeneralGaps, singleLayerControlsCloseForSeveralLayers)
 {

@@ -339,3 +339,23 @@ TEST_F(MaterialTest, aLeftPageAsksForNoFile)
     page()->slot_addLogo();
     EXPECT_EQ(m_chosen, 0);
 }
+
+// A material tile wears the theme's tile look: its dark ground inside a grey frame.
+TEST_F(MaterialTest, aMaterialTileHasTheThemesTileFrameAndGround)
+{
+    enterPage();
+    m_device->addBKG(3)->setName(QStringLiteral("sky"));
+    showGallery();
+    flickMaterailItem* sky = nullptr;
+    for (QWidget* w : tiles(ui()->frameBKG))
+        if (auto* tile = qobject_cast<flickMaterailItem*>(w))
+            if (tile->keyNo() == 3)
+                sky = tile;
+    ASSERT_TRUE(sky);
+    const QImage drawn = sky->grab().toImage();
+    drawn.save(tiventest::testOutputFile(QStringLiteral("programming"), QStringLiteral("gallery-tile.png")));
+    const int h = drawn.height(), w = drawn.width();
+    EXPECT_EQ(drawn.pixelColor(0, h / 2), QColor(0x2e, 0x30, 0x35));
+    EXPECT_EQ(drawn.pixelColor(w - 1, h / 2), QColor(0x2e, 0x30, 0x35));
+    EXPECT_EQ(drawn.pixelColor(3, 3), QColor(0x14, 0x15, 0x17));
+}

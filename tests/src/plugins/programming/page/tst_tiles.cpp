@@ -5,11 +5,15 @@
 #include "inputtiles.h"
 #include "pvmpanelview.h"
 
+#include <model/connector.h>
 #include <model/input.h>
+#include <model/materail.h>
 #include <model/slot.h>
 
+#include <QDrag>
 #include <QDragEnterEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QSignalSpy>
 
 namespace {
@@ -149,4 +153,76 @@ TEST_F(TileTest, everyRefillFollowsTheInputsOnlineThen)
     card->setOnline(Model::Slot::Normal);
     page()->reloadInputTiles();
     EXPECT_EQ(ui()->frameInput->items().size(), before);
+}
+
+// A drag starts from the left button alone: an input tile moved with the right button
+// also held, or a material tile pressed with the right button, makes none.
+TEST_F(TileTest, onlyTheLeftButtonStartsATilesDrag)
+{
+    enterPage();
+    const Model::weak_RInput input = m_device->findInput(QStringLiteral("Input 1-3"));
+    ASSERT_TRUE(input.data());
+    const QPoint at(20, 20);
+    const struct
+    {
+        Qt::MouseButtons held;
+        bool drags;
+    } moves[] = {{Qt::LeftButton, true}, {Qt::LeftButton | Qt::RightButton, false}, {Qt::RightButton, false}};
+    for (const auto& c : moves) {
+        flickrInputItem tile(input);
+        QMouseEvent move(QEvent::MouseMove, at, Qt::NoButton, c.held, Qt::NoModifier);
+        QApplication::sendEvent(&tile, &move);
+        // The drag object lives until the event loop turns.
+        const QList<QDrag*> drags = tile.findChildren<QDrag*>();
+        ASSERT_EQ(drags.size(), c.drags ? 1 : 0) << int(c.held);
+        if (c.drags) {
+            EXPECT_EQ(drags.front()->mimeData()->data(QStringLiteral("application/tiven.interface.input")),
+                      QByteArray("Input 1-3"));
+        }
+    }
+    const struct
+    {
+        Qt::MouseButton button;
+        bool drags;
+    } presses[] = {{Qt::LeftButton, true}, {Qt::RightButton, false}};
+    for (const auto& c : presses) {
+        flickMaterailItem tile(3, int(Model::Materail::LOGO));
+        QMouseEvent press(QEvent::MouseButtonPress, at, c.button, c.button, Qt::NoModifier);
+        QApplication::sendEvent(&tile, &press);
+        const QList<QDrag*> drags = tile.findChildren<QDrag*>();
+        ASSERT_EQ(drags.size(), c.drags ? 1 : 0) << int(c.button);
+        if (c.drags) {
+            EXPECT_EQ(drags.front()->mimeData()->data(QStringLiteral("application/tiven.interface.materail")),
+                      QStringLiteral("3,%1").arg(int(Model::Materail::LOGO)).toUtf8());
+        }
+    }
+}
+
+// An input without a signal gets the core's small fill; the tile stretches it over the
+// whole picture rather than drawing a dot.
+TEST_F(TileTest, anInputWithoutASignalFillsTheWholePicture)
+{
+    const Model::weak_RInput input = m_device->findInput(QStringLiteral("Input 1-3"));
+    ASSERT_TRUE(input.data());
+    for (const auto& connector : input.data()->getConnectors())
+        connector->setActived(false);
+    ASSERT_FALSE(input.data()->isActive());
+    enterPage();
+    ui()->tabWidget->setCurrentWidget(ui()->Input);
+    page()->reloadInputTiles();
+    flickrInputItem* tile = nullptr;
+    for (auto* t : ui()->frameInput->items())
+        if (static_cast<flickrInputItem*>(t)->inputName() == QStringLiteral("Input 1-3"))
+            tile = static_cast<flickrInputItem*>(t);
+    ASSERT_TRUE(tile);
+    m_plugin->updateInputVideo();
+    ASSERT_FALSE(tile->preview().isNull());
+    ASSERT_NE(tile->preview().size(), tile->iconSize()) << "the fill comes in its own size";
+    const QImage drawn = tile->icon().pixmap(tile->iconSize()).toImage();
+    ASSERT_EQ(drawn.size(), tile->iconSize());
+    const QColor fill = tile->preview().toImage().pixelColor(0, 0);
+    for (const QPoint& p : {QPoint(0, 0), drawn.rect().center(), drawn.rect().bottomRight()}) {
+        EXPECT_EQ(drawn.pixelColor(p), fill) << p.x() << ',' << p.y();
+    }
+    savePicture(QStringLiteral("page-input-without-signal.png"));
 }
