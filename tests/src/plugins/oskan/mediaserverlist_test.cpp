@@ -232,6 +232,9 @@ TEST_F(MediaServerListTest, requestsWhileTheSenderIsStoppedAreDropped)
     const auto s = makeServer(QStringLiteral("127.0.0.1"), media.port());
     list->addMediaServer(s);
     s->setOnlineStatus(true); // the list request finds the sender stopped
+    EXPECT_FALSE(DwMediaServerSender::instance()->addDatagram(
+        QNetworkDatagram(QByteArray(84, '\0'), QHostAddress::LocalHost, media.port())))
+        << "a request the stopped sender drops is not reported as queued";
     EXPECT_EQ(DwMediaServerSender::instance()->pendingCount(), 0);
     startSender();
     EXPECT_TRUE(media.drain(300).isEmpty());
