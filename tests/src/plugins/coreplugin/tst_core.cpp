@@ -511,8 +511,8 @@ TEST_F(CoreFixture, loadingMaskShowsTheProgressOfTheLoadingDevice)
     Model::DeviceList::instance()->clear();
 }
 
-// Before any page brought the loading mask, with no active device and with no tool bar
-// container given, the body's updates are harmless; clearing the active device keeps the
+// Before any page brought the loading mask, with no active device, with no tool bar
+// container given and for a page missing from the pool, the body's updates are harmless; clearing the active device keeps the
 // device button as it was.
 TEST_F(CoreFixture, aBodyWithoutMaskDeviceOrContainerTakesItsUpdates)
 {
@@ -520,6 +520,11 @@ TEST_F(CoreFixture, aBodyWithoutMaskDeviceOrContainerTakesItsUpdates)
     body.setupNavigationAndCenter();
     ASSERT_FALSE(body.loadingMask());
     body.updateDeviceLoadStatus();
+    // A page that no plug-in put into the pool is not added and brings no mask.
+    const int pages = body.centerWidgetCount();
+    body.addCenterWidget("Not.InThePool");
+    EXPECT_EQ(body.centerWidgetCount(), pages);
+    EXPECT_FALSE(body.loadingMask());
     body.addToolBarContainer(nullptr);
     body.removeToolBarContainer(nullptr);
 
