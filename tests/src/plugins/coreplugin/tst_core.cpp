@@ -48,6 +48,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -566,6 +567,41 @@ TEST_F(CoreFixture, aboutDialogOnceEscapedLinesAndHubBoxes)
 // The status bar's Services and language buttons light their frame while hovered, darken
 // it while pressed and clear it on release or leave; a tool button of another frame keeps
 // its frame as it was.
+// The about text line by line: version heading, compatibility, build, revision, the
+// plug-ins' lines (escaped) only when there are some, then the rights line. The dialog
+// offers no cancel button.
+TEST_F(CoreFixture, aboutTextRunsFromTheVersionToTheRightsLine)
+{
+    const QString head = QRegularExpression::escape(QStringLiteral("<h3>%1</h3>%2<br/>")
+                                                        .arg(ICore::versionString(), ICore::buildCompatibilityString()))
+        + QStringLiteral(R"(<br/>Built on [A-Z][a-z]{2} [ \d]\d \d{4} \d\d:\d\d:\d\d<br/>)")
+        + QRegularExpression::escape(QStringLiteral("<br/>From revision %1<br/>").arg(ICore::revisionText()));
+    const QString rights =
+        QRegularExpression::escape(QStringLiteral("<br/>Copyright 2016-2024 Bexwood. All rights reserved.<br/><br/>"));
+    const struct
+    {
+        QStringList lines;
+        QString between;
+    } cases[] = {
+        {{}, QString()},
+        {{"<b>bold</b>", "second"}, QStringLiteral("<br/>&lt;b&gt;bold&lt;/b&gt;<br/>second<br/>")},
+    };
+    for (const auto& c : cases) {
+        for (const QString& line : c.lines) {
+            m_window->appendAboutInformation(line);
+        }
+        VersionDialog dialog(m_window);
+        const QRegularExpression expected(QLatin1Char('^') + head + QRegularExpression::escape(c.between) + rights
+                                          + QLatin1Char('$'));
+        EXPECT_TRUE(expected.match(dialog.text()).hasMatch()) << dialog.text().toStdString();
+        EXPECT_TRUE(dialog.cancelButton()->isHidden());
+    }
+    tiventest::useShippedTheme();
+    VersionDialog shown(m_window);
+    shown.show();
+    EXPECT_TRUE(shown.grab().save(tiventest::testOutputFile("coreplugin", "versiondialog.png")));
+}
+
 TEST_F(CoreFixture, statusButtonFramesFollowHoverPressAndLeave)
 {
     tiventest::useShippedTheme();
