@@ -1201,6 +1201,28 @@ TEST_F(ThemeFolders, listModelNamesItsOwnRowsOnly)
 // The core's language also reaches the libraries that no plug-in loads: each library's
 // catalogue of the language is loaded on its own, a language without their catalogues keeps
 // the texts they show and names each library it missed, and no language loads nothing.
+// An option with nothing after it is ignored, whatever came before it.
+TEST(CoreOptions, anOptionWithNothingAfterItIsIgnored)
+{
+    const struct
+    {
+        QStringList args;
+        const char* theme;
+        bool coloured;
+    } cases[] = {
+        {{"-color"}, "", false},
+        {{"-theme"}, "", false},
+        {{"-theme", "blue", "-color"}, "blue", false},
+        {{"-color", "red", "-theme"}, "", true},
+        {{"-color", "-theme"}, "", false},
+    };
+    for (const auto& c : cases) {
+        const CorePlugin::Options options = CorePlugin::parseArguments(c.args);
+        EXPECT_EQ(options.themeId, *c.theme ? Id::fromString(QString::fromLatin1(c.theme)) : Id()) << c.args.join(' ').toStdString();
+        EXPECT_EQ(options.color.isValid(), c.coloured) << c.args.join(' ').toStdString();
+    }
+}
+
 TEST(CoreTranslators, librariesFollowTheCoresLanguageAndKeepTheirTexts)
 {
     // A language of the widget library alone ("xq", the built Chinese catalogue), so that no
