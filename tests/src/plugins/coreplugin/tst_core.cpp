@@ -1217,9 +1217,10 @@ TEST(CoreOptions, anOptionWithNothingAfterItIsIgnored)
         {{"-color", "-theme"}, "", false},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
         const CorePlugin::Options options = CorePlugin::parseArguments(c.args);
-        EXPECT_EQ(options.themeId, *c.theme ? Id::fromString(QString::fromLatin1(c.theme)) : Id()) << c.args.join(' ').toStdString();
-        EXPECT_EQ(options.color.isValid(), c.coloured) << c.args.join(' ').toStdString();
+        EXPECT_EQ(options.themeId, *c.theme ? Id::fromString(QString::fromLatin1(c.theme)) : Id());
+        EXPECT_EQ(options.color.isValid(), c.coloured);
     }
 }
 
