@@ -8,7 +8,10 @@
 // - a device that takes everything: after a T-bar take the PGM canvas holds the focus, a
 //   drop on PVW still goes to PVW (and brings the focus back), the next Take to PGM; Take
 //   pressed twice in a row, or Take and All Take while the T-bar is half-way, reach the
-//   device as one take.
+//   device as one take;
+// - the console's preset keys over the console link: PRESET 01 with the page current
+//   leaves the page current, and PRESET 02 with the Screen page current opens the Preset
+//   tab; each recalls its preset on the device once.
 // Discovery needs a network of the test's own (root). Pictures go to
 // <build>/test-output/programming/takerefusal/.
 #include "emulateddemoinstall.h"
@@ -18,6 +21,7 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +88,19 @@ QStringList changes(const WindowRun& run, const char* step)
         if (!line.startsWith("Update Model::Layer") && !line.startsWith("Update Model::MVRItem")
             && !line.startsWith("Update Model::Input"))
             out << line + QLatin1Char(' ') + record.value("verdict").toString();
+    }
+    return out;
+}
+
+// Every change the step sent, in order, as "Update Model::Preset 1 {3} accepted"; with
+// `leaveOut`, the changes that match it are left out.
+QStringList allChanges(const WindowRun& run, const char* step, const QRegularExpression& leaveOut = {})
+{
+    QStringList out;
+    for (const QJsonValue& v : emu::changes(emu::actionNamed(run.actions, step).records)) {
+        const QString line = emu::describe(v.toObject());
+        if (leaveOut.pattern().isEmpty() || !leaveOut.match(line).hasMatch())
+            out << line + QLatin1Char(' ') + v.toObject().value("verdict").toString();
     }
     return out;
 }
@@ -178,4 +195,53 @@ TEST(TakeRefusalWindow, afterATBarTakeTheNextDropAndTakeGoToTheirBusesAndRepeats
     expectShown(run, QStringLiteral("tbar-take: Screen 1 pgm=6/6 pvw=6/6 ftb=0 frozen=0 state=0"));
     expectShown(run, QStringLiteral("tbar-take: Screen 2 pgm=0/- pvw=1/- ftb=0 frozen=0 state=0"));
     EXPECT_FALSE(QImage(run.out + "/drop-after-tbar.png").isNull());
+}
+
+// A console preset key pressed while this page is current is left to the page: the page
+// stays current, and the device only recalls the key's preset. The same kind of key with
+// the Screen page current still opens the Preset tab.
+TEST(TakeRefusalWindow, aConsolePresetKeyLeavesThePageCurrentAndAnotherPageOpensThePresetTab)
+{
+    QString skip;
+    const WindowRun run = runSteps("console-preset", {}, skip);
+    if (!skip.isEmpty())
+        GTEST_SKIP() << skip.toStdString();
+    ASSERT_TRUE(run.report.contains("done"));
+    ASSERT_TRUE(run.report.contains("consoleLinked=1")) << all(run.report);
+    for (const QString& line : run.report)
+        EXPECT_FALSE(line.startsWith("unsettled=") || line.startsWith("no")) << all(run.report);
+
+    const struct
+    {
+        const char* step;
+        const char* shown;
+        QStringList sent;
+    } steps[] = {
+        {"before", "mode=Configuration/Programming pages=Programming.Central presets=1:3,2:3", {}},
+        // PRESET 01: preset 1 (a PVW preset) recalled, its layers bound to the free layer
+        // keys, and lit green; the page stays, no other page shows.
+        {"programming-preset", "mode=Configuration/Programming pages=Programming.Central presets=1:2,2:3",
+         {"Update Model::Preset 1 {3} accepted", "Update Model::Layer 4 {46,48} accepted",
+          "Update Model::Layer 5 {46,48} accepted", "Update Model::Preset 1 {9} accepted"}},
+        // PRESET 02 on the Screen page: the Preset tab opens, preset 2 (a PGM preset) is
+        // recalled and lit, preset 1 goes back to yellow, and its screen's key follows.
+        {"screen-preset", "mode=Mordane/Destination pages=Mordane.Central presets=1:3,2:2",
+         {"Update Model::Preset 2 {4} accepted", "Update Model::Layer 6 {46,48} accepted",
+          "Update Model::Preset 1 {9} accepted", "Update Model::Preset 2 {9} accepted",
+          "Update Model::Screen 1 {26} accepted"}},
+    };
+    // What the Screen page sends when it shows (its screens' and AUX screen's state) comes
+    // from its own timers, before or after the key.
+    const QRegularExpression screenPageEntry(QStringLiteral("^Update Model::(Screen \\d+ \\{3\\}|AuxScreen \\d+ \\{2\\})$"));
+    for (const auto& s : steps) {
+        expectShown(run, QStringLiteral("%1: %2").arg(QLatin1String(s.step), QLatin1String(s.shown)));
+        const QRegularExpression leaveOut = qstrcmp(s.step, "screen-preset") == 0 ? screenPageEntry : QRegularExpression();
+        EXPECT_EQ(all(allChanges(run, s.step, leaveOut)), all(s.sent)) << s.step;
+        EXPECT_TRUE(emu::repeats(emu::actionNamed(run.actions, s.step).records).isEmpty()) << s.step;
+    }
+    // The click on the Screen page shows it and sends nothing but its entry.
+    expectShown(run, QStringLiteral("screen-page: mode=Configuration/Destination pages=Destination.Central presets=1:2,2:3"));
+    EXPECT_EQ(all(allChanges(run, "screen-page", screenPageEntry)), "");
+    for (const char* name : {"programming-preset.png", "screen-preset.png"})
+        EXPECT_FALSE(QImage(run.out + "/" + name).isNull()) << name;
 }

@@ -23,19 +23,25 @@
 // top) or "tbar-mute" (the T-bar dragged up for a device that stops giving
 // verdicts half-way, timed) or "effect" (a wipe picked from the effect button's menu, a
 // time typed into the time editor and stepped up by its + button, then a Take; after each
-// what the page shows, what the model holds and the status bar's message). After each drag the lever's drawn state
-// is reported too.
+// what the page shows, what the model holds and the status bar's message) or "console-preset"
+// (the console's PRESET 01 pressed over the console link with the page current, then the
+// Screen page clicked and PRESET 02 pressed there; after each the mode, the centre pages
+// shown and the presets' lamps). After each drag the lever's drawn state is reported too.
+#include <consoledouble.h>
 #include <sliderpart.h>
 
 #include <demodevice.h>
 #include <driverplugin.h>
 
+#include <configuration/configurationmodemanager.h>
+#include <coreplugin/modemanager.h>
 #include <korvowidgets/icenterwidget.h>
 #include <korvowidgets/tbar.h>
 #include <korvowidgets/touchcheckbox.h>
 #include <model/device.h>
 #include <model/layer.h>
 #include <model/objectbrige.h>
+#include <model/preset.h>
 #include <model/screen.h>
 
 #include <QApplication>
@@ -51,10 +57,12 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 class TakeDriverPlugin : public tiventest::DriverPlugin
 {
@@ -66,6 +74,10 @@ public:
                                             &Model::testing::installDemoCatalogues)
                            .whenDeviceListed(40000))
     {
+        // The console the window links to at start (127.0.0.1:35555, in the test's own
+        // network), for the steps that press its keys.
+        if (qEnvironmentVariable("TIVEN_TAKEBAR_STEPS") == QLatin1String("console-preset"))
+            m_console = std::make_unique<TivenTest::ConsoleDouble>(35555);
     }
 
 private:
@@ -101,6 +113,8 @@ private:
             tbarMuteSteps();
         else if (steps == QLatin1String("effect"))
             effectSteps();
+        else if (steps == QLatin1String("console-preset"))
+            consolePresetSteps();
         else
             busSteps();
         finish(window);
@@ -478,6 +492,62 @@ private:
         return index < int(screens.size()) ? screens[size_t(index)] : nullptr;
     }
 
+    // PRESET 01 pressed and released on the console with the page current; then the user
+    // clicks the Screen page of the bar and presses PRESET 02 there.
+    void consolePresetSteps()
+    {
+        const bool linked = TivenTest::waitUntil([this] { return m_console->connected(); }, tiventest::scaledMs(20000));
+        report(QStringLiteral("consoleLinked=%1").arg(int(linked)));
+        reportModes(QStringLiteral("before"));
+        consolePreset(40, 1, QStringLiteral("programming-preset"));
+        if (!tiventest::openMode(m_window, "Configuration", "Destination"))
+            report(QStringLiteral("noScreenPage"));
+        reportModes(QStringLiteral("screen-page"));
+        consolePreset(39, 2, QStringLiteral("screen-preset"));
+    }
+
+    // The console key `key` pressed and released over the link; the step ends once the
+    // preset `number` it recalls is lit green (2) and the device is idle, and once the
+    // window ran what a mode change starts 0 ms later.
+    void consolePreset(unsigned key, int number, const QString& step)
+    {
+        const auto lit = [this, number] {
+            for (const auto& preset : m_device->getPresets())
+                if (preset->getKeyNo() == number)
+                    return int(preset->getLedColor()) == 2;
+            return false;
+        };
+        m_console->sendCode(key);
+        m_console->sendCode(key + 256);
+        if (!tiventest::waitUntil([&] { return lit() && settled(); }, tiventest::scaledMs(20000)))
+            report(QStringLiteral("unsettled=%1").arg(step));
+        const auto ran = std::make_shared<bool>(false);
+        QTimer::singleShot(0, this, [ran] { *ran = true; });
+        tiventest::waitUntil([ran] { return *ran; }, 5000);
+        reportModes(step);
+    }
+
+    // "<step>: mode=<top-level mode>/<section mode> pages=<centre pages shown>
+    // presets=<number>:<lamp colour>,...", after the device's records.
+    void reportModes(const QString& step)
+    {
+        reportRecords(step);
+        QStringList pages;
+        for (auto* page : m_window->findChildren<Korvo::Widgets::ICenterWidget*>())
+            if (page->isVisible())
+                pages << page->id().toString();
+        pages.sort();
+        QStringList presets;
+        for (const auto& preset : m_device->getPresets())
+            presets << QStringLiteral("%1:%2").arg(preset->getKeyNo()).arg(int(preset->getLedColor()));
+        auto* section = Configuration::ConfigurationModeManager::instance();
+        report(QStringLiteral("%1: mode=%2/%3 pages=%4 presets=%5")
+                   .arg(step, Core::ModeManager::currentMode().toString(),
+                        section ? section->currentMode().toString() : QString(), pages.join(QLatin1Char(',')),
+                        presets.join(QLatin1Char(','))));
+        savePicture(m_window, step + QStringLiteral(".png"));
+    }
+
     // Every screen idle and no take the device has not confirmed yet.
     bool settled() const
     {
@@ -754,6 +824,7 @@ private:
 
     QWidget* m_window = nullptr;
     std::shared_ptr<Model::Device> m_device;
+    std::unique_ptr<TivenTest::ConsoleDouble> m_console;
 };
 
 #include "takedriverplugin.moc"
