@@ -102,6 +102,8 @@ TEST(PemoSpdLog, hexTextIsUpperCasePairsSeparatedByBlanks)
     };
     for (const Case& c : cases)
         EXPECT_EQ(PemoSpdLog::toHexText(c.bytes.data(), c.bytes.size()), c.hex) << c.hex;
+    // A missing buffer is no bytes, whatever length comes with it.
+    EXPECT_EQ(PemoSpdLog::toHexText(nullptr, 4), "");
 }
 
 TEST(PemoSpdLog, linesCarryLevelSignatureAndFormattedText)
