@@ -192,6 +192,16 @@ TEST(CryptRc2, aVectorOfTheWrongSizeDeciphersNothing)
     QByteArray cipher("untouched");
     EXPECT_FALSE(rc2.encryptFileForm(pattern(2100), &cipher));
     EXPECT_EQ(cipher, QByteArray("untouched"));
+
+    // Nor is a file written: the failure is not a success with an empty file.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString out = dir.filePath(QStringLiteral("program"));
+    QByteArray plain = pattern(100);
+    int length = plain.size();
+    EXPECT_FALSE(rc2.RC2_CBC_EncryptEx(raw(plain), length, out));
+    EXPECT_EQ(length, 100);
+    EXPECT_FALSE(QFile::exists(out));
 }
 
 // No buffer or a negative length is refused before anything is touched; a length of 0
@@ -234,6 +244,42 @@ TEST(CryptRc2, bufferOperationsRefuseNoBufferAndNegativeLengths)
         EXPECT_EQ(op.run(raw(buffer), length), op.emptyOk);
         EXPECT_EQ(length, 0);
         EXPECT_EQ(buffer, pattern(24));
+    }
+    EXPECT_FALSE(rc2.encryptFileForm(pattern(24), nullptr));
+    EXPECT_FALSE(rc2.decryptFileForm(pattern(24), nullptr));
+}
+
+// Deciphering with the padding checked refuses a last block whose padding bytes do not
+// all carry the padding's length, and leaves length and pad as they came.
+TEST(CryptRc2, aPaddingWhoseBytesDisagreeIsRefused)
+{
+    CryptRc2 rc2;
+    struct Case
+    {
+        const char *name;
+        QByteArray block;
+        bool taken;
+        int length;
+    };
+    const Case cases[] = {
+        {"three bytes of 3", QByteArray::fromHex("a1a2a3a4a5030303"), true, 5},
+        {"a 3 before the last byte is another", QByteArray::fromHex("a1a2a3a4a5070303"), false, 8},
+        {"a 3 behind a 2", QByteArray::fromHex("a1a2a3a4a5030203"), false, 8},
+        {"a padding longer than the block", QByteArray::fromHex("0909090909090909"), false, 8},
+        {"no padding byte", QByteArray::fromHex("a1a2a3a4a5a6a700"), false, 8},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // Enciphering the block alone gives its own cipher block first; the padding block
+        // that follows is left out so the block itself is what gets checked.
+        QByteArray buffer = c.block + QByteArray(8, '\0');
+        int length = 8;
+        ASSERT_TRUE(rc2.RC2_CBC_Encrypt(raw(buffer), length));
+        length = 8;
+        int pad = -1;
+        EXPECT_EQ(rc2.RC2_CBC_Decrypt(raw(buffer), length, pad), c.taken);
+        EXPECT_EQ(length, c.length);
+        EXPECT_EQ(pad, c.taken ? 3 : -1);
     }
 }
 
@@ -281,6 +327,15 @@ TEST(CryptRc2, swapHeadUsesRowModulo16AndUndoesItself)
     EXPECT_NE(row1, row2);
     EXPECT_EQ(row1.mid(8), pattern(10).mid(8));
     rc2.swap_head(raw(row1), 1);
+    EXPECT_EQ(row1, pattern(10));
+
+    // No buffer, a row below nought or a table of another size change nothing.
+    rc2.swap_head(nullptr, 1);
+    rc2.swap_head(raw(row1), -1);
+    EXPECT_EQ(row1, pattern(10));
+    CryptRc2Values values = CryptRc2Values::defaults();
+    values.scrambleTable.chop(8);
+    CryptRc2(values).swap_head(raw(row1), 15);
     EXPECT_EQ(row1, pattern(10));
 }
 
