@@ -157,3 +157,27 @@ TEST_F(TakeControlsTest, aStrokeRefusedHalfWayAndBroughtBackLetsTheNextOneRun)
     lever->setValue(0);
     page()->tbarDialog()->reject();
 }
+
+// Once the device refused a position, the rest of that stroke sends nothing: a device that
+// stopped answering would otherwise hold the window on every move of the lever.
+TEST_F(TakeControlsTest, theRestOfARefusedStrokeSendsNothing)
+{
+    ui()->tbar->click();
+    ASSERT_TRUE(page()->tbarDialog());
+    QSlider* lever = page()->tbarDialog()->slider();
+    lever->setValue(16);
+    {
+        control::testing::Script script;
+        script.when(control::testing::Match().hasKey(Model::Screen::TBarPosition)).refuse("refused").times(1);
+        lever->setValue(32);
+    }
+    control::CallRecorder::instance()->clear();
+    for (int value : {40, 48, 56}) {
+        lever->setValue(value);
+    }
+    for (const auto& call : control::CallRecorder::instance()->calls()) {
+        EXPECT_FALSE(call.hasKey(Model::Screen::TBarPosition)) << call.summary().toStdString();
+    }
+    lever->setValue(0);
+    page()->tbarDialog()->reject();
+}
