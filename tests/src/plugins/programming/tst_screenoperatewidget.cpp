@@ -392,6 +392,29 @@ TEST_F(ScreenWidgetTest, anExpiredScreenBuildsAnEmptyWidget)
     w.slot_ZUp();
 }
 
+// A screen the device dropped while its widget is still shown leaves the widget's calls
+// harmless: the widget keeps what it showed.
+TEST_F(ScreenWidgetTest, aScreenDroppedUnderAShownWidgetLeavesItsCallsHarmless)
+{
+    std::weak_ptr<Model::Screen> gone;
+    {
+        auto s = singleOutputScreen();
+        s->setName(QStringLiteral("Left wall"));
+        gone = s;
+        show(s);
+        widget->setScreenNameVisible(true);
+        device->removeScreen(s);
+    }
+    ASSERT_TRUE(gone.expired());
+    widget->setScreenNameVisible(false);
+    widget->setLocked(true);
+    widget->setFocusWindow(ScreenOperateWidget::PGM);
+    widget->reload();
+    EXPECT_EQ(widget->form()->labelScreen->text(), QStringLiteral("Left wall"));
+    EXPECT_FALSE(widget->form()->labelScreen->isHidden());
+    EXPECT_TRUE(widget->form()->PVM->isEnabled());
+}
+
 TEST_F(ScreenWidgetTest, hidingTheProgramViewUnlinksAndKeepsItsHead)
 {
     ScreenOperateWidget* w = show(device->findScreen(0));

@@ -145,6 +145,8 @@ TEST_F(ScreenChoiceTest, aDeviceWithoutScreensOffersToChooseOne)
     EXPECT_TRUE(page()->screenButtons().isEmpty());
     EXPECT_TRUE(page()->noScreenWidget()->isVisibleTo(page()));
     EXPECT_TRUE(page()->selectScreenButton()->isVisibleTo(page()));
+    // The placeholder is a notice, not a button the user could press.
+    EXPECT_FALSE(page()->selectScreenButton()->isEnabled());
     EXPECT_TRUE(page()->screenWidgets().empty());
 
     m_device->addScreen();
