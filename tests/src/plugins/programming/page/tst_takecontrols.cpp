@@ -23,6 +23,30 @@ protected:
 
     std::vector<QWidget*> takeControls() const { return {ui()->buttonTake, ui()->buttonCut, ui()->tbar}; }
 
+    static std::vector<double> sentPositions()
+    {
+        std::vector<double> sent;
+        for (const auto& call : control::CallRecorder::instance()->calls())
+            if (const auto* value = call.valueOf(Model::Screen::TBarPosition))
+                sent.push_back(value->value.cast<double>());
+        return sent;
+    }
+
+    // Opens the T-bar and moves its lever a quarter of the way, then on to half-way, a
+    // position the device refuses. Returns the lever.
+    QSlider* leverRefusedHalfWay()
+    {
+        ui()->tbar->click();
+        if (!page()->tbarDialog())
+            return nullptr;
+        QSlider* lever = page()->tbarDialog()->slider();
+        lever->setValue(16);
+        control::testing::Script script;
+        script.when(control::testing::Match().hasKey(Model::Screen::TBarPosition)).refuse("refused").times(1);
+        lever->setValue(32);
+        return lever;
+    }
+
     std::vector<double> sentSpeeds() const
     {
         std::vector<double> speeds;
@@ -134,26 +158,12 @@ TEST_F(TakeControlsTest, aTBarMoveOnAnyScreenHoldsEveryTakeAndCut)
 // leaves the next stroke free to reach the device.
 TEST_F(TakeControlsTest, aStrokeRefusedHalfWayAndBroughtBackLetsTheNextOneRun)
 {
-    const auto positions = [] {
-        std::vector<double> sent;
-        for (const auto& call : control::CallRecorder::instance()->calls())
-            if (const auto* value = call.valueOf(Model::Screen::TBarPosition))
-                sent.push_back(value->value.cast<double>());
-        return sent;
-    };
-    ui()->tbar->click();
-    ASSERT_TRUE(page()->tbarDialog());
-    QSlider* lever = page()->tbarDialog()->slider();
-    lever->setValue(16);
-    {
-        control::testing::Script script;
-        script.when(control::testing::Match().hasKey(Model::Screen::TBarPosition)).refuse("refused").times(1);
-        lever->setValue(32);
-    }
+    QSlider* lever = leverRefusedHalfWay();
+    ASSERT_TRUE(lever);
     lever->setValue(0);
     control::CallRecorder::instance()->clear();
     lever->setValue(16);
-    EXPECT_EQ(positions(), std::vector<double>{0.25});
+    EXPECT_EQ(sentPositions(), std::vector<double>{0.25});
     lever->setValue(0);
     page()->tbarDialog()->reject();
 }
@@ -162,22 +172,13 @@ TEST_F(TakeControlsTest, aStrokeRefusedHalfWayAndBroughtBackLetsTheNextOneRun)
 // stopped answering would otherwise hold the window on every move of the lever.
 TEST_F(TakeControlsTest, theRestOfARefusedStrokeSendsNothing)
 {
-    ui()->tbar->click();
-    ASSERT_TRUE(page()->tbarDialog());
-    QSlider* lever = page()->tbarDialog()->slider();
-    lever->setValue(16);
-    {
-        control::testing::Script script;
-        script.when(control::testing::Match().hasKey(Model::Screen::TBarPosition)).refuse("refused").times(1);
-        lever->setValue(32);
-    }
+    QSlider* lever = leverRefusedHalfWay();
+    ASSERT_TRUE(lever);
     control::CallRecorder::instance()->clear();
     for (int value : {40, 48, 56}) {
         lever->setValue(value);
     }
-    for (const auto& call : control::CallRecorder::instance()->calls()) {
-        EXPECT_FALSE(call.hasKey(Model::Screen::TBarPosition)) << call.summary().toStdString();
-    }
+    EXPECT_TRUE(sentPositions().empty());
     lever->setValue(0);
     page()->tbarDialog()->reject();
 }
