@@ -327,6 +327,14 @@ public:
         m_server->setPort(free);
         m_server->start();
         port = m_server->getPort();
+        const std::string failed = startProcess();
+        if (failed.empty())
+            fake->makeSocket = [this] { return heldSocket(); };
+        return failed;
+    }
+    // The stand-in process alone, at path: it holds the sockets handed to it.
+    std::string startProcess()
+    {
         path = m_dir.filePath(QStringLiteral("KorvoServer"));
         if (!QFile::copy(QStringLiteral(FAKEKORVOSERVER_EXECUTABLE), path))
             return "could not copy the stand-in process";
@@ -349,13 +357,21 @@ public:
         if (probe < 0)
             return "the stand-in process does not take sockets";
         ::close(probe);
-        fake->makeSocket = [this] { return heldSocket(); };
         return std::string();
     }
     // A new socket that the stand-in process holds too (-1 when it could not be handed).
     int heldSocket()
     {
         const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (!handOver(fd)) {
+            ::close(fd);
+            return -1;
+        }
+        return fd;
+    }
+    // Gives the stand-in process a copy of fd; true once it holds it.
+    bool handOver(int fd)
+    {
         char byte = 0;
         iovec data{&byte, 1};
         alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
@@ -370,11 +386,7 @@ public:
         header->cmsg_len = CMSG_LEN(sizeof(int));
         std::memcpy(CMSG_DATA(header), &fd, sizeof fd);
         // The answer comes once the stand-in holds it.
-        if (::sendmsg(m_channel[0], &message, MSG_NOSIGNAL) != 1 || ::recv(m_channel[0], &byte, 1, 0) != 1) {
-            ::close(fd);
-            return -1;
-        }
-        return fd;
+        return ::sendmsg(m_channel[0], &message, MSG_NOSIGNAL) == 1 && ::recv(m_channel[0], &byte, 1, 0) == 1;
     }
     ~StandInServer()
     {
