@@ -277,6 +277,54 @@ TEST(WritePackages, fileImageAndMemoryTextRoundTrips)
     EXPECT_FALSE(imageBack.unPackageRequest(writeFile(QStringLiteral("/f"), 5).makePackageRequest()));
 }
 
+// Too few fields for the file or image level: refused, whatever the text held, and the
+// package keeps what it had. The own binary fields parse from where they start and
+// report success.
+TEST(WritePackages, fileAndImageLevelsRefuseShortTextsAndParseTheirBinaryFields)
+{
+    const QStringList imageReply = writeImage(QStringLiteral("/i.png"), 12).makePackageReply().split(',');
+    const QStringList fileReply = writeFile(QStringLiteral("/f"), 5).makePackageReply().split(',');
+    ASSERT_EQ(imageReply.size(), 22);
+    const QStringList fileRequest = writeFile(QStringLiteral("/f"), 5).makePackageRequest().split(',');
+    ASSERT_EQ(fileReply.size(), 20);
+    ASSERT_EQ(fileRequest.size(), 19);
+    for (const int fields : {18, 21}) {
+        PackageRequestWriteImage image = writeImage(QStringLiteral("/kept"), 3);
+        EXPECT_FALSE(image.unPackageReply(imageReply.mid(0, fields).join(','))) << fields;
+        EXPECT_EQ(image.getFileNameWithPath(), QStringLiteral("/kept")) << fields;
+        EXPECT_EQ(image.Offset(), 3) << fields;
+        EXPECT_EQ(image.getImageFormat(), QImage::Format_RGB888) << fields;
+    }
+    for (const int fields : {18, 19}) {
+        PackageRequestWriteFile file = writeFile(QStringLiteral("/kept"), 3);
+        EXPECT_FALSE(file.unPackageReply(fileReply.mid(0, fields).join(','))) << fields;
+        EXPECT_EQ(file.fileNameWithPath(), QStringLiteral("/kept")) << fields;
+        EXPECT_EQ(file.Offset(), 3) << fields;
+    }
+    // A client's write-file request text that stops after the write level or the path.
+    for (const int fields : {17, 18}) {
+        PackageRequestWriteFile file = writeFile(QStringLiteral("/kept"), 3);
+        EXPECT_FALSE(file.unPackageRequest(fileRequest.mid(0, fields).join(','))) << fields;
+        EXPECT_EQ(file.fileNameWithPath(), QStringLiteral("/kept")) << fields;
+        EXPECT_EQ(file.Offset(), 3) << fields;
+    }
+
+    // Write level (broadcast, kind), path length, path, offset, behind one stray byte.
+    const QByteArray own = hex("EE 01 01 02000000") + QByteArrayLiteral("/p") + hex("4D000000");
+    PackageRequestWriteImage image;
+    PackageRequestWriteFile file;
+    int imageConsumed = 0;
+    int fileConsumed = 0;
+    EXPECT_TRUE(image.ParseDataFromPackage(true, own, 1, &imageConsumed));
+    EXPECT_TRUE(file.ParseDataFromPackage(true, own, 1, &fileConsumed));
+    EXPECT_EQ(image.getFileNameWithPath(), QStringLiteral("/p"));
+    EXPECT_EQ(file.fileNameWithPath(), QStringLiteral("/p"));
+    EXPECT_EQ(image.Offset(), 77);
+    EXPECT_EQ(file.Offset(), 77);
+    EXPECT_EQ(imageConsumed, own.size() - 1);
+    EXPECT_EQ(fileConsumed, own.size() - 1);
+}
+
 TEST(WritePackages, deviceFrameForms)
 {
     PackageRequestWriteData p = writeData(hex("A1 B2"), 2);
