@@ -8,6 +8,7 @@
 
 #include "callbackconnection.h"
 
+#include <tamsuproxyclient/pemoservermessageproxy.h>
 #include <tamsuproxyclient/serverconnectionmanager.h>
 #include <tamsuproxyclient/tamsuproxyclienthandler.h>
 #include <tamsuproxyclient/tamsuproxytools.h>
@@ -310,6 +311,17 @@ struct NoEvents : apache::thrift::server::TServerEventHandler
 };
 
 
+
+// A client of its own for the local server on port.
+inline std::shared_ptr<PemoServerMessageProxy> makeClient(std::uint16_t port)
+{
+    ClientConnectInfo info;
+    info.m_strServerIp = "127.0.0.1";
+    info.m_nServerPort = port;
+    auto client = std::make_shared<PemoServerMessageProxy>(info);
+    client->initHandle();
+    return client;
+}
 
 class StandInServer
 {

@@ -42,17 +42,6 @@ int eventCount(const QSignalSpy &events, int code)
     return count;
 }
 
-// A client of its own for the local server on port.
-std::shared_ptr<PemoServerMessageProxy> makeClient(std::uint16_t port)
-{
-    ClientConnectInfo info;
-    info.m_strServerIp = "127.0.0.1";
-    info.m_nServerPort = port;
-    auto client = std::make_shared<PemoServerMessageProxy>(info);
-    client->initHandle();
-    return client;
-}
-
 // Copies program into dir under the server's executable name.
 QString serverCopy(const QTemporaryDir &dir, const QString &program)
 {

@@ -27,16 +27,6 @@ using namespace testhelpers;
 
 namespace {
 
-std::shared_ptr<PemoServerMessageProxy> makeClient(std::uint16_t port)
-{
-    ClientConnectInfo info;
-    info.m_strServerIp = "127.0.0.1";
-    info.m_nServerPort = port;
-    auto client = std::make_shared<PemoServerMessageProxy>(info);
-    client->initHandle();
-    return client;
-}
-
 // A socket on address:port, listening when listen is true; -1 when it could not be bound.
 int boundSocket(const char *address, std::uint16_t port, bool listen)
 {
