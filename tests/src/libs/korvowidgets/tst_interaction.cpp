@@ -343,6 +343,32 @@ TEST(CropFrame, ASidePulledOntoOrPastThePicturesEdgeKeepsTheSize)
     }
 }
 
+// A grip reaches six units out from each side, not including the sixth: a pointer that far
+// off the frame moves it instead of resizing.
+TEST(CropFrame, AGripReachesUpToSixUnitsFromItsSide)
+{
+    struct Case
+    {
+        QPointF at;
+        int grip;
+    };
+    const Case cases[] = {
+        {{94, 200}, CaptureItem::Move},        {{94.5, 200}, CaptureItem::LeftEdge},
+        {{405.5, 200}, CaptureItem::RightEdge}, {{406, 200}, CaptureItem::Move},
+        {{250, 94}, CaptureItem::Move},        {{250, 94.5}, CaptureItem::TopEdge},
+        {{250, 305.5}, CaptureItem::BottomEdge}, {{250, 306}, CaptureItem::Move},
+        {{94, 94}, CaptureItem::Move},         {{94.5, 94.5}, CaptureItem::TopLeft},
+    };
+    QGraphicsScene scene;
+    auto* item = frameIn(scene, QSizeF(1000, 800), QSize(1000, 800), QRectF(100, 100, 300, 200));
+    for (const Case& c : cases) {
+        QGraphicsSceneHoverEvent hover(QEvent::GraphicsSceneHoverMove);
+        hover.setScenePos(c.at);
+        scene.sendEvent(item, &hover);
+        EXPECT_EQ(item->grip(), c.grip) << c.at.x() << "," << c.at.y();
+    }
+}
+
 // The handles join the item's scene once, and not at all while the item is in none.
 TEST(CropFrame, HandlesJoinTheItemsSceneOnce)
 {
