@@ -485,6 +485,33 @@ TEST_F(ScreenLists, ADragNeedsAHeldEntryOfAnExistingScreen)
     }
 }
 
+// A move that starts no drag, with the right button also held or over a disabled strip,
+// keeps the held entry: the next plain move still drags it.
+TEST_F(ScreenLists, AMoveThatStartsNoDragKeepsTheHeldEntry)
+{
+    ScreenListWidget list(nullptr);
+    list.initListWidgetItem();
+    auto shown = items(list);
+    ASSERT_FALSE(shown.isEmpty());
+    QList<QByteArray> payloads;
+    list.dragRunner = [&](QMimeData* mime, const QPixmap&) { payloads << mime->data(mime->formats().value(0)); };
+    const auto move = [&](Qt::MouseButtons held) {
+        QMouseEvent event(QEvent::MouseMove, QPointF(5, 5), Qt::NoButton, held, Qt::NoModifier);
+        QApplication::sendEvent(&list, &event);
+    };
+    for (bool disabled : {false, true}) {
+        SCOPED_TRACE(disabled ? "disabled strip" : "right button");
+        payloads.clear();
+        emit shown.at(0)->screenPressed(shown.at(0)->screenKeyNo(), Model::ScreenBase::TargetPGM, QPixmap());
+        list.setEnabled(!disabled);
+        move(disabled ? Qt::LeftButton : Qt::LeftButton | Qt::RightButton);
+        list.setEnabled(true);
+        EXPECT_EQ(list.pressedKey(), shown.at(0)->screenKeyNo());
+        move(Qt::LeftButton);
+        EXPECT_EQ(payloads, QList<QByteArray>{QByteArray::number(shown.at(0)->screenKeyNo())});
+    }
+}
+
 // An entry whose screen was removed, or with no active device, keeps what it showed.
 TEST_F(ScreenLists, AnEntryWithoutItsScreenKeepsItsLabelsAndPicture)
 {
