@@ -124,6 +124,29 @@ TEST(TBar, TurnOffLedGoesToTheNearerEnd)
     EXPECT_FALSE(fader.led(1)->isEnabled());
 }
 
+// Turning the LEDs off clears the lit column whichever end it fills from.
+TEST(TBar, TurnOffLedClearsTheColumnFromEitherEnd)
+{
+    for (auto dir : {tbar::FromBottom, tbar::FromTop}) {
+        tbar fader;
+        fader.setTbarDirection(dir);
+        fader.setCurValue(0.5);
+        ASSERT_FALSE(litLeds(fader).empty()) << "dir " << dir;
+        fader.turnOffLed();
+        EXPECT_TRUE(litLeds(fader).empty()) << "dir " << dir;
+    }
+}
+
+// A value of 0 resets the fader: slider at 0 and every LED off.
+TEST(TBar, ZeroResetsTheFader)
+{
+    tbar fader;
+    fader.setCurValue(0.5);
+    fader.setCurValue(0);
+    EXPECT_EQ(fader.slider()->value(), 0);
+    EXPECT_TRUE(litLeds(fader).empty());
+}
+
 TEST(Switch, ThumbEndsAndClicks)
 {
     QWidget host;
