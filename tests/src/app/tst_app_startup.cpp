@@ -14,6 +14,9 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace App;
 
 TEST(AppArguments, blockOptionIsAppendedOnce)
@@ -178,4 +181,43 @@ TEST(AppStartup, foldersBesideTheExecutable)
     EXPECT_EQ(shareFolder(root.path() + "/bin"), root.path() + "/bin/../share");
     EXPECT_EQ(defaultPluginPath(root.path() + "/bin"),
               QFileInfo(root.path()).canonicalFilePath() + "/plugins/Tiven");
+}
+
+namespace {
+bool closesOnExec(int fd)
+{
+    return (::fcntl(fd, F_GETFD) & FD_CLOEXEC) != 0;
+}
+} // namespace
+
+TEST(AppLogging, onlyTheLogFilesOwnDescriptorsAboveTheStandardStreamsCloseOnExec)
+{
+    QTemporaryDir dir;
+    const QByteArray log = dir.filePath(QStringLiteral("Tiven.log")).toLocal8Bit();
+    const QByteArray other = dir.filePath(QStringLiteral("other.log")).toLocal8Bit();
+    const int first = ::open(log.constData(), O_CREAT | O_WRONLY, 0600);
+    const int second = ::open(log.constData(), O_RDONLY);
+    const int unrelated = ::open(other.constData(), O_CREAT | O_WRONLY, 0600);
+    ASSERT_GE(first, 0);
+    ASSERT_GE(second, 0);
+    ASSERT_GE(unrelated, 0);
+    // Standard error sent to the log file stays inherited: a started program keeps its stream.
+    const int savedError = ::dup(2);
+    ASSERT_GE(savedError, 0);
+    ::dup2(first, 2);
+
+    keepFileFromChildren(QString::fromLocal8Bit(log));
+    const bool errorStream = closesOnExec(2);
+    ::dup2(savedError, 2);
+    ::close(savedError);
+
+    EXPECT_TRUE(closesOnExec(first));
+    EXPECT_TRUE(closesOnExec(second));
+    EXPECT_FALSE(closesOnExec(unrelated));
+    EXPECT_FALSE(errorStream);
+    keepFileFromChildren(dir.filePath(QStringLiteral("missing.log")));
+    EXPECT_FALSE(closesOnExec(unrelated));
+    for (int fd : {first, second, unrelated}) {
+        ::close(fd);
+    }
 }
