@@ -1,17 +1,22 @@
 // Pure start-up rules of the desktop executable: argument walk, thread pool, style,
-// process id option, HTML boxes, log line form and locale fallbacks.
+// process id option, message boxes, log line form and descriptors, locale fallbacks.
 #include "appdialogs.h"
 #include "applogging.h"
 #include "appoptions.h"
 #include "appstartup.h"
 
 #include <gtest/gtest.h>
+#include <testoutput.h>
 #include <wexaspdlog/spdlogbase.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QTranslator>
 
 #include <fcntl.h>
@@ -220,4 +225,32 @@ TEST(AppLogging, onlyTheLogFilesOwnDescriptorsAboveTheStandardStreamsCloseOnExec
     for (int fd : {first, second, unrelated}) {
         ::close(fd);
     }
+}
+
+TEST(AppDialogs, enterOnAShownBoxAnswersItsDefaultButton)
+{
+    ASSERT_FALSE(qEnvironmentVariableIsSet("TIVEN_MESSAGEBOX_ANSWERS"));
+    // These boxes come before any plug-in sets the theme: the picture is the box as the user sees it then.
+    QString defaultText;
+    QElapsedTimer waited;
+    waited.start();
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box) {
+            if (waited.hasExpired(10000))
+                QApplication::closeAllWindows();
+            return;
+        }
+        poll.stop();
+        defaultText = box->defaultButton() ? box->defaultButton()->text() : QString();
+        box->grab().save(tiventest::testOutputFile(QStringLiteral("app"), QStringLiteral("handoverquestion.png")));
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    poll.start(10);
+    const QMessageBox::StandardButton answer =
+        showMessageBox(QMessageBox::Question, QStringLiteral("Could not send message"), QStringLiteral("Start anew?"),
+                       QMessageBox::Retry | QMessageBox::No | QMessageBox::Yes, QMessageBox::Retry);
+    EXPECT_EQ(answer, QMessageBox::Retry);
+    EXPECT_EQ(defaultText, QStringLiteral("Retry"));
 }
