@@ -40,6 +40,12 @@ TEST(TitleBar, eachButtonShowsOrHidesAloneAndMaximiseTakesTurnsWithRestore)
     EXPECT_TRUE(bar.isButtonVisible(TitleBar::CloseButton));
     EXPECT_FALSE(bar.isButtonVisible(TitleBar::MinButton));
     EXPECT_TRUE(bar.grab().save(tiventest::testOutputFile(QStringLiteral("zelkwidgets"), "titlebar-maximised.png")));
+    // Back from maximised, maximise shows again in place of restore.
+    bar.setMaximized(false);
+    EXPECT_TRUE(bar.isButtonVisible(TitleBar::MaxButton));
+    EXPECT_FALSE(bar.isButtonVisible(TitleBar::RestoreButton));
+    EXPECT_TRUE(bar.button(TitleBar::MaxButton)->isVisible());
+    EXPECT_FALSE(bar.button(TitleBar::RestoreButton)->isVisible());
     EXPECT_FALSE(bar.isButtonVisible(0));
     EXPECT_FALSE(bar.isButtonVisible(5));
 }
