@@ -49,6 +49,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <functional>
+
 using namespace Braskel;
 using namespace Braskel::Internal;
 
@@ -579,6 +581,24 @@ TEST_F(BraskelTest, theScreenSelectionFollowsTheNewActiveDevice)
     brige->setActivedAuxScreen(own);
     brige->setActiveDevice(second);
     EXPECT_EQ(brige->activeAuxScreen(), own);
+
+    // A selection of another device, left by someone else while this device stays active,
+    // gives way to this device's first screen when the page looks again.
+    const struct
+    {
+        const char* name;
+        std::function<void()> selectForeign;
+    } foreign[] = {
+        {"screen", [&] { brige->setActivedScreen(first->getScreens().front()); }},
+        {"AUX screen", [&] { brige->setActivedAuxScreen(first->getAuxScreens().front()); }},
+    };
+    for (const auto& f : foreign) {
+        SCOPED_TRACE(f.name);
+        f.selectForeign();
+        brige->setActiveDevice(second);
+        EXPECT_EQ(brige->activeScreen(), second->getScreens().front());
+        EXPECT_FALSE(brige->activeAuxScreen());
+    }
 }
 
 // Only the selected entry's save button acts; it triggers the core's save action.

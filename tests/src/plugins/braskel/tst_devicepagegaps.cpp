@@ -378,6 +378,11 @@ TEST_F(DevicePageGapsTest, theLastDeviceGoingEmptiesThePanelAndTheOverview)
     EXPECT_TRUE(page->deviceStrip()->getContentButtons().isEmpty());
     EXPECT_TRUE(page->ipValue()->text().isEmpty());
     EXPECT_FALSE(page->nameEdit()->isEnabled());
+
+    // A slot-removed notice for the device that is gone by now leaves that panel as it is.
+    emit Model::DeviceList::instance()->signalSlotRemoved(std::weak_ptr<Model::Device>(device));
+    EXPECT_FALSE(page->panelScene()->getDevice().lock());
+    EXPECT_EQ(page->panelScene()->getDeviceModelId(), 65535);
 }
 
 // The mask covers the page below the device strip.
