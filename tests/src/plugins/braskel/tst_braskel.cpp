@@ -368,6 +368,34 @@ TEST_F(BraskelTest, aDoubleClickOnARowAddsItsDeviceButNotOneOnItsTick)
     EXPECT_EQ(device->getName(), "Studio");
 }
 
+// A double click on the type, address or status cell adds the row's device as one on its
+// name does.
+TEST_F(BraskelTest, aDoubleClickOnAnyTextCellOfARowAddsItsDevice)
+{
+    for (int column : {2, 3, 4}) {
+        SCOPED_TRACE(column);
+        const QString ip = QStringLiteral("192.168.0.%1").arg(30 + column);
+        AddDeviceDialog dialog;
+        dialog.onlineFrame()->initDevices();
+        dialog.switchPage(1);
+        dialog.offlineFrame()->nameEdit()->setText(QStringLiteral("Studio%1").arg(column));
+        dialog.offlineFrame()->ipEdit()->setText(ip);
+        dialog.accept();
+        ASSERT_EQ(dialog.currentPage(), 0);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        QTableView* table = dialog.onlineFrame()->tableView();
+        const QModelIndex index = table->model()->index(table->model()->rowCount() - 1, column);
+        ASSERT_FALSE(table->visualRect(index).isEmpty());
+        if (column == 4) {
+            dialog.grab().save(tiventest::testOutputFile("braskel", "add-dialog-rows.png"));
+        }
+        const QPoint at = table->viewport()->mapTo(table->window(), table->visualRect(index).center());
+        QTest::mouseDClick(table->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        EXPECT_TRUE(Model::DeviceList::instance()->findDevice(ip));
+    }
+}
+
 // A confirm that adds a hand-made device but cannot add an online one (its address is
 // taken) is a failure: the user is told which device failed, and the hand-made row gives
 // its device up to the list.
