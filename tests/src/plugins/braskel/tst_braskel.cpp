@@ -564,6 +564,23 @@ TEST_F(BraskelTest, theHandMadeFormSelectsAFieldOnTheFirstClickAndTakesTheFocusB
     EXPECT_TRUE(QTest::qWaitFor([&form] { return form.hasFocus(); }, 2000));
     EXPECT_FALSE(name->hasFocus());
     EXPECT_TRUE(clickSelects());
+
+    // The address octets follow the same rule: the first press after a field lost the
+    // focus selects, a further one only places the cursor.
+    form.ipEdit()->setText(QStringLiteral("192.168.0.20"));
+    QLineEdit* octet = form.ipEdit()->fields().value(0);
+    ASSERT_TRUE(octet);
+    const auto octetClickSelects = [octet] {
+        QTest::mouseClick(octet, Qt::LeftButton, Qt::NoModifier, QPoint(4, octet->height() / 2));
+        EXPECT_TRUE(QTest::qWaitFor([octet] { return octet->hasFocus(); }, 2000));
+        QCoreApplication::processEvents();
+        return !octet->text().isEmpty() && octet->selectedText() == octet->text();
+    };
+    EXPECT_TRUE(octetClickSelects());
+    EXPECT_FALSE(octetClickSelects());
+    QTest::mouseClick(&form, Qt::LeftButton, Qt::NoModifier, beside);
+    EXPECT_TRUE(QTest::qWaitFor([&form] { return form.hasFocus(); }, 2000));
+    EXPECT_TRUE(octetClickSelects());
     form.grab().save(tiventest::testOutputFile(QStringLiteral("braskel"), QStringLiteral("handmade-form.png")));
 }
 
