@@ -716,6 +716,12 @@ TEST_F(BraskelTest, aClickOnThePlusOrOnTheBadgeOverItOpensTheAddDialog)
         QCoreApplication::processEvents();
         AddDeviceDialog* dialog = AddDeviceDialog::current();
         ASSERT_TRUE(dialog && dialog->isVisible()) << c.where;
+        // Its title bar offers maximising but not minimising.
+        EXPECT_TRUE(dialog->maxButton()->isVisible()) << c.where;
+        EXPECT_FALSE(dialog->minButton()->isVisible()) << c.where;
+        if (&c == &cases[0]) {
+            dialog->grab().save(tiventest::testOutputFile("braskel", "add-dialog-opened.png"));
+        }
         dialog->close();
     }
 
