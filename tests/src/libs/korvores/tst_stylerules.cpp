@@ -28,8 +28,8 @@ const char* const kDataProperties[] = {
     // File browsing: the folders and files a widget stands for.
     "Path", "ScanPath", "PicturePath", "WatcherPath", "FullPath", "FilePath",
     // Settings and modes of a page kept on the widget or application.
-    "netType", "WanType", "screenFrame", "connect", "ModelChange", "NaviWidgetType", "IsAuxMode", "korvo_locale",
-    "Strell", "Strell_VK", "WindowStateShow", "TouchMouse",
+    "netType", "WanType", "screenFrame", "connect", "ModelChange", "NaviWidgetType", "IsAuxMode", "IsProgrammingMode",
+    "korvo_locale", "Strell", "Strell_VK", "WindowStateShow", "TouchMouse",
     // Qt's own properties, set by name in loops over several widget classes.
     "visible", "enabled", "sizeGripEnabled",
 };
