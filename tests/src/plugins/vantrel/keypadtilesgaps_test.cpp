@@ -88,6 +88,38 @@ TEST_F(KeypadTilesGapsTest, ALayerDropMovesTheKeyAmongTheActiveScreensLayers)
     });
 }
 
+// A layer whose key number an input shares binds only the layer: the input band's objects
+// are never asked to take a key of the layer page.
+TEST_F(KeypadTilesGapsTest, ALayerDropBindsNoInputOfTheSameNumber)
+{
+    inFreshProcess([] {
+        Rig rig;
+        keypad pad;
+        const auto screen = rig.device->getScreens().front();
+        Rig::hub()->setActivedScreen(screen);
+        Model::Input* input = nullptr;
+        for (const auto& ref : rig.device->getInputs()) {
+            if (ref.data()) {
+                ref.data()->clearECKeyPageNo();
+                input = input ? input : ref.data();
+            }
+        }
+        ASSERT_TRUE(input);
+        for (const auto& layer : screen->getLayers())
+            layer->clearECKeyPageNo();
+        input->setKeyNo(212);
+        const auto layer = screen->addLayer();
+        layer->setKeyNo(212);
+        const auto pair = pairOf("LayerCommand", keypad::LAYER_05);
+
+        Rig::clearCalls();
+        pad.bindCommandToKey(QStringLiteral("LayerCommand"), keypad::LAYER_05, 212);
+        EXPECT_TRUE(layer->isBindKeyPad(pair));
+        EXPECT_FALSE(vantreltest::inputHolding(*rig.device, pair));
+        EXPECT_TRUE(Rig::callsWith(Api::Update, QStringLiteral("Input"), -1).empty());
+    });
+}
+
 // When the device refuses to take the key from its holder, the holder keeps it and the
 // dropped object is not bound: the key never ends up with two objects.
 TEST_F(KeypadTilesGapsTest, ARefusedUnbindLeavesTheKeyWithItsHolder)
