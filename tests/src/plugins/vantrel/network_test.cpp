@@ -21,6 +21,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QMutex>
 #include <QPushButton>
 #include <QSettings>
@@ -271,6 +273,66 @@ TEST_F(NetworkPorts, eitherALostLinkOrNoWayOutMovesTheSharedAddressToTheSpare)
         m_unit.getCurrentDeviceIp(QStringLiteral("eth2"), ip, mask, gateway, status);
         EXPECT_EQ(ip, QStringLiteral("10.0.0.5"));
     }
+}
+
+// In the independent mode the stored port chooses the port button and the address shown;
+// a port name the console does not have checks no button and leaves the fields empty.
+TEST_F(NetworkPorts, theStoredPortChoosesTheButtonAndTheAddressShown)
+{
+    m_unit.setPort(QStringLiteral("eth2"), {"10.1.0.5", "255.255.255.0", "10.1.0.1"});
+    const struct
+    {
+        const char *stored, *checked, *ip;
+    } cases[] = {{"", "pushButton_gigabit", "10.0.0.5"},
+                 {"eth0", "pushButton_gigabit", "10.0.0.5"},
+                 {"eth2", "pushButton_hundred", "10.1.0.5"},
+                 {"eth7", nullptr, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Bexwood"), QStringLiteral("vantrel"));
+        settings.clear();
+        settings.setValue(QStringLiteral("NetMode"), 1);
+        settings.setValue(QStringLiteral("netPort"), QString::fromLatin1(c.stored));
+        settings.sync();
+        ConsoleFloatWidget panel;
+        panel.initSettingData();
+        for (const char* button : {"pushButton_gigabit", "pushButton_hundred"}) {
+            EXPECT_EQ(child<QPushButton>(panel, button)->isChecked(), c.checked && qstrcmp(c.checked, button) == 0)
+                << button;
+        }
+        EXPECT_EQ(child<Zelk::Widgets::IPLineEdit>(panel, "lineEdit_IP")->text(), QLatin1String(c.ip));
+    }
+}
+
+// The first press in an address field selects its text; the next press, with the field
+// still focused, only places the cursor. Leaving the field makes the next press select again.
+TEST_F(NetworkPorts, onlyTheFirstPressInAnAddressFieldSelectsItsText)
+{
+    ConsoleFloatWidget panel;
+    panel.initSettingData();
+    child<QPushButton>(panel, "pushButton_gigabit")->click();
+    panel.show();
+    QLineEdit* field = child<Zelk::Widgets::IPLineEdit>(panel, "lineEdit_IP")->fields().front();
+    ASSERT_FALSE(field->text().isEmpty());
+    // Presses on the field as the hand gives them; the select-all of a press comes from the
+    // event loop, so a marker queued after the press shows that it has run.
+    const auto pressAndSettle = [field] {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &release);
+        bool settled = false;
+        QTimer::singleShot(0, field, [&settled] { settled = true; });
+        return waitFor([&settled] { return settled; });
+    };
+    ASSERT_TRUE(pressAndSettle());
+    EXPECT_EQ(field->selectedText(), field->text());
+    ASSERT_TRUE(pressAndSettle());
+    EXPECT_FALSE(field->hasSelectedText());
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(field, &out);
+    ASSERT_TRUE(pressAndSettle());
+    EXPECT_EQ(field->selectedText(), field->text());
 }
 
 // In the shipped theme each label of the address form stands on the row of its editor, to

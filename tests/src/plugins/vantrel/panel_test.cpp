@@ -595,6 +595,31 @@ TEST_F(PanelTest, TheDeviceWaitEndsWhenTheModelDropsTheDevice)
     EXPECT_EQ(unit.ports["eth0"].ip, QStringLiteral("10.0.0.9"));
 }
 
+// A device that never leaves is waited for only the device-wait time: then the apply ends,
+// the waiting notice goes and the device reads again. A guard drops the device well after
+// that time, so a wait without end shows as a failure rather than a hang.
+TEST_F(PanelTest, TheDeviceWaitEndsByTimeOutWhenTheDeviceNeverLeaves)
+{
+    unit.ports["eth0"] = {"10.0.0.5", "255.255.255.0", "10.0.0.1", 1};
+    ConsoleFloatWidget panel;
+    auto device = onTheDevicesSubnet(panel);
+    panel.setDeviceWaitTimeout(300);
+    bool rescued = false;
+    QTimer::singleShot(int(tiventest::scaledMs(15000)), &panel, [&] {
+        rescued = true;
+        Model::object_brige::instance()->setActiveDevice(std::shared_ptr<Model::Device>());
+        device.reset();
+    });
+    setFields(panel, "10.0.0.9", "255.255.255.0", "10.0.0.1");
+    child<QPushButton>(panel, "pushButton_apply")->click();
+    EXPECT_FALSE(rescued) << "the wait outlasted its time-out";
+    ASSERT_TRUE(device);
+    EXPECT_TRUE(device->getDeviceOnlineFlag());
+    EXPECT_TRUE(device->getAutoSyncDataEnabled());
+    EXPECT_EQ(unit.ports["eth0"].ip, QStringLiteral("10.0.0.9"));
+    Model::object_brige::instance()->setActiveDevice(std::shared_ptr<Model::Device>());
+}
+
 // The address the port already has, applied again on the device's subnet: the device
 // server is not started again, so the device keeps its sync during the wait; supervision
 // stays paused until the wait is over.
