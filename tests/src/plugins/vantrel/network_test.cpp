@@ -308,6 +308,7 @@ TEST_F(NetworkPorts, theStoredPortChoosesTheButtonAndTheAddressShown)
 // still focused, only places the cursor. Leaving the field makes the next press select again.
 TEST_F(NetworkPorts, onlyTheFirstPressInAnAddressFieldSelectsItsText)
 {
+    tiventest::useShippedTheme();
     ConsoleFloatWidget panel;
     panel.initSettingData();
     child<QPushButton>(panel, "pushButton_gigabit")->click();
@@ -327,6 +328,9 @@ TEST_F(NetworkPorts, onlyTheFirstPressInAnAddressFieldSelectsItsText)
     };
     ASSERT_TRUE(pressAndSettle());
     EXPECT_EQ(field->selectedText(), field->text());
+    EXPECT_TRUE(child(panel, "lineEdit_IP")
+                    ->grab()
+                    .save(tiventest::testOutputFile(QStringLiteral("vantrel"), QStringLiteral("address-field-selected.png"))));
     ASSERT_TRUE(pressAndSettle());
     EXPECT_FALSE(field->hasSelectedText());
     QFocusEvent out(QEvent::FocusOut);
