@@ -29,6 +29,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -313,6 +314,8 @@ TEST_F(NetworkPorts, onlyTheFirstPressInAnAddressFieldSelectsItsText)
     panel.initSettingData();
     child<QPushButton>(panel, "pushButton_gigabit")->click();
     panel.show();
+    // The hand meets a window that is up and active, not one still being shown.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
     QLineEdit* field = child<Zelk::Widgets::IPLineEdit>(panel, "lineEdit_IP")->fields().front();
     ASSERT_FALSE(field->text().isEmpty());
     // Presses on the field as the hand gives them; the select-all of a press comes from the
