@@ -139,6 +139,8 @@ TEST_F(RigTest, perConnectorCreationRefusesWithReasonsAndNoDeviceCall)
     c.addConnector(6, 0, 50, CT_HDMI14, SL, WM_NoOutput, 0, 1, true);
     c.addConnector(6, 1, 51, CT_HDMI14, SL, WM_Default, 0, 2, true);
     device->getSlot(6)->getConnector(1)->setEnabled(false);
+    c.addSlot(10, Slot::OutputCard, 0x203);
+    c.addConnector(10, 0, 80, CT_HDMI14, SL, WM_Default, 0, 1, true);
     struct Case
     {
         bool input;
@@ -155,6 +157,7 @@ TEST_F(RigTest, perConnectorCreationRefusesWithReasonsAndNoDeviceCall)
         {true, 5, 1, "connector capacityMode is invaild,slot pos: 5 ;connector pos: 1"},
         {false, 9, 0, "cannot find slot,slot pos: 9"},
         {false, 0, 0, "slot type is not right,slot type: 2"},
+        {false, 10, 0, "slot is abnormal,slot pos: 10 ;error type is 0"},
         {false, 1, 0, "connector has been used,slot pos: 1 ;connector pos: 0"},
         {false, 6, 1, "connector has been used,slot pos: 6 ;connector pos: 1"},
         {false, 6, 0, "connector capacityMode is invaild,slot pos: 6 ;connector pos: 0"},
@@ -756,6 +759,11 @@ TEST_F(RigTest, aClaimThatCannotBeCompletedClaimsNothing)
     // A connector the device does not have.
     EXPECT_FALSE(c.addInput({{5, 0}, {5, 9}}));
     EXPECT_FALSE(device->getSlot(5)->getConnector(0)->used());
+    // An output on a connector that carries one already, or on one the device does not have.
+    const int outputs = device->getOutputs().size();
+    EXPECT_FALSE(c.addOutput({{1, 0}}));
+    EXPECT_FALSE(c.addOutput({{9, 0}}));
+    EXPECT_EQ(device->getOutputs().size(), outputs);
     // Without a device.
     EXPECT_FALSE(DeviceControler(nullptr).addInput({{5, 0}}));
     EXPECT_FALSE(DeviceControler(nullptr).addOutput({{5, 0}}));
@@ -1353,6 +1361,10 @@ TEST_F(ControlFixture, aMaterialWithoutMaterialOrDeviceIsNotMade)
     DeviceControler(device).createMaterail(false, Model::weak_materail(), false);
     DeviceControler(std::shared_ptr<Model::Device>()).createMaterail(false, device->findLogo(0), false);
     EXPECT_TRUE(calls().empty());
+    // Without a device no background name is taken.
+    MessageCapture log;
+    EXPECT_FALSE(DeviceControler(nullptr).isBKGExist(device->findBKG(0)->getName()));
+    EXPECT_EQ(log.count(QtDebugMsg, QStringLiteral("device is null")), 1);
 }
 
 // A device of a model without a description has no AUX card to check.

@@ -32,7 +32,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <optional>
 
@@ -375,6 +377,40 @@ TEST_F(MaterialTest, theWaitKeepsEventsRunningAndEndsAtTheTimeOut)
     EXPECT_FALSE(c.createMaterailFromImage(png(QSize(800, 600)), Materail::BKG, error, 0, QSize(), QString(), 255));
     EXPECT_EQ(error, QStringLiteral("Image format error unable to read image."));
     EXPECT_EQ(device->getBKGs().size(), before);
+}
+
+// A picture store still running after its time-out does not hold up the next material:
+// that one is made while the late store goes on.
+TEST_F(MaterialTest, aLateStoreDoesNotHoldUpTheNextMaterial)
+{
+    struct Late
+    {
+        std::mutex mutex;
+        std::condition_variable released;
+        bool release = false;
+        std::atomic<bool> done{false};
+    };
+    const auto late = std::make_shared<Late>();
+    DeviceControler::setPictureStore([late](const QImage&) {
+        std::unique_lock<std::mutex> lock(late->mutex);
+        late->released.wait_for(lock, std::chrono::seconds(10), [&] { return late->release; });
+        late->done = true;
+        return QString(Materail::kInvalidPicture);
+    });
+    DeviceControler::kMaterialStoreTimeoutMs = 300;
+    DeviceControler c(device);
+    QString error;
+    ASSERT_FALSE(c.createMaterailFromImage(png(QSize(800, 600)), Materail::BKG, error, 0, QSize(), QString(), 255));
+
+    DeviceControler::setPictureStore([](const QImage& image) { return Materail::storePicture(image); });
+    EXPECT_TRUE(c.createMaterailFromImage(png(QSize(64, 64)), Materail::LOGO, error, 0, QSize(), QString(), 255))
+        << error.toStdString();
+    EXPECT_FALSE(late->done) << "the next material waited for the late store";
+    {
+        std::lock_guard<std::mutex> lock(late->mutex);
+        late->release = true;
+    }
+    late->released.notify_all();
 }
 
 // A document of the model taken while a material is being made (here while its picture

@@ -165,16 +165,43 @@ TEST_F(DeviceCopyGaps, aRefusalInAReplayedScreenStopsTheScreenStep)
     }
 }
 
-// An AUX screen the device does not create fails the AUX step, also when it has no
-// outputs or layers to join.
-TEST_F(DeviceCopyGaps, aRefusedAuxScreenFailsTheAuxStep)
+// A screen or AUX screen the device does not create fails its step, also when it has no
+// outputs or layers to join, and the project's screen is not described to the device.
+TEST_F(DeviceCopyGaps, aRefusedScreenOrAuxScreenFailsItsStep)
 {
-    ASSERT_TRUE(device->removeAuxScreen(device->getAuxScreens().front()));
-    ASSERT_TRUE(device->addAuxScreen(true, 3, QStringLiteral("Empty AUX")));
-    Script script;
-    script.when(Match().api(Api::Create).modelClass(QStringLiteral("Model::AuxScreen"))).refuse("full");
-    EXPECT_FALSE(DeviceControler(device).copyAUXDataToDevice());
-    EXPECT_EQ(countCalls(Api::Update, QStringLiteral("Model::AuxScreen")), 0);
+    struct Row
+    {
+        const char* name;
+        QString modelClass;
+        std::function<void()> leaveOneEmpty;
+        std::function<bool()> step;
+    };
+    const std::vector<Row> rows = {
+        {"screens", QStringLiteral("Model::Screen"),
+         [this] {
+             for (const auto& s : device->getScreens())
+                 ASSERT_TRUE(device->removeScreen(s));
+             emptyScreen();
+         },
+         [this] { return DeviceControler(device).copyScreenDataToDevice(); }},
+        {"AUX screens", QStringLiteral("Model::AuxScreen"),
+         [this] {
+             ASSERT_TRUE(device->removeAuxScreen(device->getAuxScreens().front()));
+             ASSERT_TRUE(device->addAuxScreen(true, 3, QStringLiteral("Empty AUX")));
+         },
+         [this] { return DeviceControler(device).copyAUXDataToDevice(); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetUp();
+        row.leaveOneEmpty();
+        Script script;
+        script.when(Match().api(Api::Create).modelClass(row.modelClass)).refuse("full");
+        EXPECT_FALSE(row.step());
+        EXPECT_EQ(countCalls(Api::Create, row.modelClass), 1);
+        EXPECT_EQ(countCalls(Api::Update, row.modelClass), 0);
+        TearDown();
+    }
 }
 
 // Without a device every step of the copy fails, and nothing is sent.
