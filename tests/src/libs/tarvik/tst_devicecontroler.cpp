@@ -737,6 +737,8 @@ TEST_F(ControlFixture, smallQueries)
     EXPECT_TRUE(c.interceptEnabled(device->findInput(5)));
     layer->setShapeEnable(true);
     EXPECT_FALSE(c.interceptEnabled(device->findInput(5)));
+    // An input that is gone is shown by no layer.
+    EXPECT_TRUE(c.findInpurLayers(Model::weak_RInput()).isEmpty());
     ConnectorConfig::instance()->registerSubCard(ConnectorConfig::AuxSubCards, {0x500, true});
     EXPECT_EQ(DeviceControler::getSubcardType(0x500), Slot::AuxOutputCard);
     EXPECT_EQ(DeviceControler::getSubcardType(0x501), Slot::None);
