@@ -13,6 +13,7 @@
 #include <control/callrecorder.h>
 #include <control/controlunit.h>
 #include <control/testing/script.h>
+#include <messagecapture.h>
 #include <coreplugin/imode.h>
 #include <coreplugin/modemanager.h>
 #include <model/device.h>
@@ -436,7 +437,12 @@ TEST_F(CoreBehaviour, anUnreadableDeviceFileSurvivesAsItsBackupAndTheSave)
     broken.write("{ not json");
     broken.close();
 
-    m_window->loadDevicesInfor(root);
+    {
+        Model::testing::MessageCapture log;
+        m_window->loadDevicesInfor(root);
+        EXPECT_EQ(log.countContaining(QtWarningMsg, "kept as"), 1) << "the log tells where the data was kept";
+        EXPECT_EQ(log.countContaining(QtWarningMsg, "no backup could be written"), 0);
+    }
     const auto boxes = ZW::testing::recordedBoxes();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_FALSE(boxes.first().text.isEmpty()) << "the box shows the reader's error text";
@@ -565,6 +571,30 @@ TEST_F(CoreBehaviour, readingADeviceTheServerCannotUpdateSkipsTheDeviceReads)
     control::CallRecorder::instance()->clear();
     m_window->slot_ReadCurrentDeviceData();
     EXPECT_TRUE(callsWithKey(Model::Device::GenlockQuery).empty());
+    EXPECT_FALSE(ICore::instance()->getReadDeviceDataStatus());
+    EXPECT_FALSE(m_window->waitingDialog()->isVisible());
+    Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());
+    Model::DeviceList::instance()->clear();
+}
+
+// Reading asked for again while a read waits on the device (the read pumps events, so the
+// read action can be pressed meanwhile) returns at once: the device is read once.
+TEST_F(CoreBehaviour, aReadAskedForWhileOneRunsReadsNothingMore)
+{
+    const auto device = activeOnlineDevice(true);
+    ASSERT_EQ(device->getDeviceStatus(), 1);
+    ASSERT_TRUE(device->getAutoSyncDataEnabled());
+    control::CallRecorder::instance()->clear();
+    control::testing::Script script;
+    bool askedAgain = false;
+    script.when(control::testing::Match().hasKey(Model::Device::GenlockQuery)).times(1).run([&](control::CallRecord&) {
+        askedAgain = true;
+        m_window->slot_ReadCurrentDeviceData();
+    });
+    // The device's ready report reads it (its data has just come).
+    emit device->signal_updateDeviceLoadStatus();
+    EXPECT_TRUE(askedAgain);
+    EXPECT_EQ(callsWithKey(Model::Device::GenlockQuery).size(), 1u);
     EXPECT_FALSE(ICore::instance()->getReadDeviceDataStatus());
     EXPECT_FALSE(m_window->waitingDialog()->isVisible());
     Model::object_brige::instance()->setActiveDevice(std::weak_ptr<Model::Device>());

@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -255,6 +256,30 @@ TEST_F(DeviceTracking, aDeviceChangeRebindsThreeSignalsLeavesNoOldFrameAndPoints
     second->setIPAddress("10.1.0.55");
     EXPECT_EQ(second->deviceConfig().echo.sourceText, "10.1.0.55");
     EXPECT_TRUE(m_window->echoFrameKeys().isEmpty());
+}
+
+// A picture the reader is still cutting when the device goes leaves no frame behind,
+// whichever step of the cut the change falls on.
+TEST_F(DeviceTracking, aCutUnderwayWhenTheDeviceGoesLeavesNoFrame)
+{
+    setEchoLayout(0, 15, 16, 1);
+    const auto device = addDevice("10.1.0.13");
+    Model::object_brige* hub = Model::object_brige::instance();
+    const QImage picture = echoPicture(15, 16);
+    for (int round = 0; round < 30; ++round) {
+        hub->setActiveDevice(device);
+        std::atomic<bool> cutting{false};
+        std::thread reader([&] {
+            cutting = true;
+            m_window->cutInputVideoFrames(picture);
+        });
+        while (!cutting) {
+            std::this_thread::yield();
+        }
+        hub->setActiveDevice(std::weak_ptr<Model::Device>());
+        reader.join();
+        ASSERT_TRUE(m_window->echoFrameKeys().isEmpty()) << "round " << round;
+    }
 }
 
 // A ready report of the previous active device that reaches the window only after the
