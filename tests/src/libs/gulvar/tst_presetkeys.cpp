@@ -27,7 +27,11 @@ public:
         presses << key;
         return answer;
     }
-    bool keyReleased(unsigned, unsigned) override { return true; }
+    bool keyReleased(unsigned key, unsigned) override
+    {
+        releases << key;
+        return true;
+    }
     void createConnections() override {}
     unsigned maxPage() override { return 6; }
     void clearAllPresetData() override { ++clears; }
@@ -40,6 +44,7 @@ public:
         return {item};
     }
     QList<unsigned> presses;
+    QList<unsigned> releases;
     int clears = 0;
     unsigned key = 40;
     QString label = QStringLiteral("Clip");
@@ -441,6 +446,34 @@ TEST_F(ConsoleKeys, APressAnswersForEveryCommandAndABlockedKeyReachesNone)
             qApp->setProperty("Strell", row.strell);
             EXPECT_EQ(mix()->keyPressed(87, 0), row.expected);
             EXPECT_EQ(program->presses.size(), row.presses);
+            qApp->setProperty("Strell", false);
+        }
+    });
+}
+
+// A release reaches every command, yet answers false since the built-in always does;
+// while keys are blocked (a modal dialog, "Strell") it reaches none and answers false.
+TEST_F(ConsoleKeys, AReleaseReachesNoCommandWhileKeysAreBlocked)
+{
+    inFreshProcess([] {
+        Rig rig;
+        auto* program = new ProgramCommand;
+        mix()->registerPresetCommand(program);
+        const struct
+        {
+            const char* name;
+            bool strell;
+            int releases;
+        } rows[] = {
+            {"keys free", false, 1},
+            {"keys blocked", true, 0},
+        };
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.name);
+            program->releases.clear();
+            qApp->setProperty("Strell", row.strell);
+            EXPECT_FALSE(mix()->keyReleased(40, 0));
+            EXPECT_EQ(program->releases.size(), row.releases);
             qApp->setProperty("Strell", false);
         }
     });
