@@ -420,7 +420,8 @@ TEST_F(ConsoleKeys, TheConsoleSeesBlinkingModeKeysAndASteadyClearAllKey)
 }
 
 // A press answers the AND of every command's answer, each command called whatever the
-// others said; while keys are blocked no command is called and the answer is false.
+// others said; while keys are blocked no command is called and the answer is false. A
+// release always answers false, as the built-in does, and is blocked the same way.
 TEST_F(ConsoleKeys, APressAnswersForEveryCommandAndABlockedKeyReachesNone)
 {
     inFreshProcess([] {
@@ -446,34 +447,9 @@ TEST_F(ConsoleKeys, APressAnswersForEveryCommandAndABlockedKeyReachesNone)
             qApp->setProperty("Strell", row.strell);
             EXPECT_EQ(mix()->keyPressed(87, 0), row.expected);
             EXPECT_EQ(program->presses.size(), row.presses);
-            qApp->setProperty("Strell", false);
-        }
-    });
-}
-
-// A release reaches every command, yet answers false since the built-in always does;
-// while keys are blocked (a modal dialog, "Strell") it reaches none and answers false.
-TEST_F(ConsoleKeys, AReleaseReachesNoCommandWhileKeysAreBlocked)
-{
-    inFreshProcess([] {
-        Rig rig;
-        auto* program = new ProgramCommand;
-        mix()->registerPresetCommand(program);
-        const struct
-        {
-            const char* name;
-            bool strell;
-            int releases;
-        } rows[] = {
-            {"keys free", false, 1},
-            {"keys blocked", true, 0},
-        };
-        for (const auto& row : rows) {
-            SCOPED_TRACE(row.name);
             program->releases.clear();
-            qApp->setProperty("Strell", row.strell);
             EXPECT_FALSE(mix()->keyReleased(40, 0));
-            EXPECT_EQ(program->releases.size(), row.releases);
+            EXPECT_EQ(program->releases.size(), row.presses);
             qApp->setProperty("Strell", false);
         }
     });
