@@ -336,3 +336,40 @@ TEST(FenwaldLayerItemGaps, aRecycledItemKeepsNothingOfItsLastLayer)
     EXPECT_TRUE(item.userMovable());
     EXPECT_TRUE(item.handle(0)->controlsSource()) << "the handles are unlocked again";
 }
+
+// The lock button shows a lock, not the close button's cross: a point on the cross's
+// diagonal inside the lock's body stays the button's dark colour.
+TEST(FenwaldLayerItemGaps, theLockButtonDrawsNoCross)
+{
+    QGraphicsScene scene(0, 0, 180, 120);
+    auto* item = new LayerItemWidget;
+    scene.addItem(item);
+    item->setSelected(true);
+    // Drawn eight times larger, so the strokes of the marks are several pixels wide.
+    constexpr int zoom = 8;
+    const QImage drawn = fenwaldtest::saveScene(&scene, scene.sceneRect(), QSize(180 * zoom, 120 * zoom),
+                                                QStringLiteral("layeritem-lock-mark"));
+    const auto onDiagonal = [&](LayerItemWidget::Button button) {
+        const QRectF mark = item->buttonRect(button).adjusted(3.5, 3.5, -3.5, -3.5);
+        const QPointF at(mark.left() + mark.width() / 4, mark.top() + mark.height() * 3 / 4);
+        return qGray(drawn.pixel((at * zoom).toPoint()));
+    };
+    EXPECT_GT(onDiagonal(LayerItemWidget::CloseButton), 150) << "the point lies on the cross";
+    EXPECT_LT(onDiagonal(LayerItemWidget::LockButton), 100);
+}
+
+// The drop-target mark keeps a two-pixel border however far the canvas is zoomed in.
+TEST(FenwaldLayerItemGaps, theDropTargetBorderKeepsItsWidthWhenZoomed)
+{
+    QGraphicsScene scene(0, 0, 100, 100);
+    auto* item = new LayerItemWidget;
+    scene.addItem(item);
+    item->resize(QSizeF(100, 100));
+    item->enableDragRect(true);
+    // The centre square spans 25..75, so 100..300 of the four times larger drawing.
+    const QImage drawn = fenwaldtest::saveScene(&scene, scene.sceneRect(), QSize(400, 400),
+                                                QStringLiteral("layeritem-drop-mark-zoomed"));
+    const QColor inside = drawn.pixelColor(200, 200);
+    EXPECT_NE(drawn.pixelColor(100, 200), inside) << "the border";
+    EXPECT_EQ(drawn.pixelColor(103, 200), inside) << "already inside the square";
+}
