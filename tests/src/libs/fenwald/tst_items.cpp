@@ -406,6 +406,23 @@ TEST(FenwaldItems, pictureDrawsOnlyItsVisibleShare)
     EXPECT_EQ(closeClicked.count(), 1);
 }
 
+// A selected picture's border stays two pixels wide on a canvas drawn four times larger.
+TEST(FenwaldItems, aSelectedPictureKeepsItsBorderWidthWhenZoomed)
+{
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QGraphicsScene scene(0, 0, 60, 50);
+    auto* item = new ImageItem(picture);
+    item->setFlag(QGraphicsItem::ItemIsSelectable);
+    item->setPos(10, 10);
+    scene.addItem(item);
+    item->setSelected(true);
+    // The left edge lies at x 40 of the drawing.
+    const QImage drawn = fenwaldtest::saveScene(&scene, scene.sceneRect(), QSize(240, 200), "picture-selected-zoomed");
+    EXPECT_NE(drawn.pixelColor(40, 100), QColor(Qt::blue)) << "the border";
+    EXPECT_EQ(drawn.pixelColor(42, 100), QColor(Qt::blue)) << "already the picture";
+}
+
 TEST(FenwaldItems, handleClicksAreReleasesNearThePress)
 {
     QGraphicsScene scene(0, 0, 200, 200);
