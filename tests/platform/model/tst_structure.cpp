@@ -6,6 +6,7 @@
 #include <model/devicelist.h>
 #include <model/objectbrige.h>
 #include <model/refrencecounter.h>
+#include <model/userkey.h>
 
 #include <QSignalSpy>
 
@@ -383,6 +384,55 @@ TEST_F(Structure, aDeviceAnswersAndRemovesOnlyWhatItHolds)
     EXPECT_EQ(changed.count() + ip.count(), 0);
     device->setIPAddress(QStringLiteral("192.168.0.11"));
     EXPECT_EQ(ip.count(), 1);
+}
+
+// An output is removed from its own device and from every screen showing it, once; one of
+// another device is refused and stays with its owner, without a signal on either.
+TEST_F(Structure, anOutputIsRemovedOnlyByTheDeviceHoldingIt)
+{
+    const auto device = Model::testing::makeDemoDevice();
+    const auto other = Model::testing::makeDemoDevice();
+    const auto screen = device->findScreen(0);
+    ASSERT_FALSE(screen->getOutputs().isEmpty());
+    const weak_ROutput own = screen->getOutputs().front();
+    const weak_ROutput foreign = other->findOutput(own.data()->getName());
+    ASSERT_TRUE(foreign.data());
+    const int outputs = device->getOutputs().size();
+    QSignalSpy removed(device.get(), &Device::signal_OutputRemoved);
+    QSignalSpy otherRemoved(other.get(), &Device::signal_OutputRemoved);
+
+    EXPECT_FALSE(device->removeOutput(foreign));
+    EXPECT_EQ(device->getOutputs().size(), outputs);
+    EXPECT_EQ(removed.count(), 0);
+
+    EXPECT_TRUE(device->removeOutput(own));
+    EXPECT_FALSE(screen->containsOutput(own));
+    EXPECT_FALSE(device->removeOutput(own));
+    EXPECT_EQ(device->getOutputs().size(), outputs - 1);
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_EQ(other->getOutputs().size(), outputs);
+    EXPECT_EQ(other->findOutput(foreign.data()->getName()).data(), foreign.data());
+    EXPECT_EQ(otherRemoved.count(), 0);
+}
+
+// A user key is copied in once and removed once, with a change each time; a key the
+// device does not hold (none, one already removed) is refused without a signal.
+TEST_F(Structure, aUserKeyIsRemovedOnceAndAnUnknownOneIsRefused)
+{
+    const auto device = Model::testing::makeDemoDevice();
+    UserKey key;
+    key.setName(QStringLiteral("Warm"));
+    QSignalSpy changed(device.get(), &Device::signal_ModelChanged);
+    UserKey* const held = device->addUserKey(key);
+    ASSERT_NE(held, nullptr);
+    EXPECT_TRUE(device->isUserKeyExsits(QStringLiteral("Warm")));
+
+    EXPECT_FALSE(device->removeUserKey(nullptr));
+    EXPECT_FALSE(device->removeUserKey(&key));
+    EXPECT_TRUE(device->removeUserKey(held));
+    EXPECT_FALSE(device->isUserKeyExsits(QStringLiteral("Warm")));
+    EXPECT_FALSE(device->removeUserKey(held));
+    EXPECT_EQ(changed.count(), 2);
 }
 
 // A background or logo is removed from its own list once, with its signals; one the list
