@@ -306,6 +306,37 @@ TEST_F(Structure, aScreenWithoutKeyOrWithANegativeGridIsUnsound)
     }
 }
 
+// A layer name is found only on the scene asked about: the PVW list, the PGM list, or all
+// layers of the screen for no scene.
+TEST_F(Structure, aLayerNameIsFoundOnlyOnTheSceneAskedAbout)
+{
+    const auto device = Model::testing::makeDemoDevice();
+    const auto screen = device->findScreen(0);
+    const auto onPvw = screen->addLayer();
+    const auto onPgm = screen->addLayer();
+    const auto loose = screen->addLayer();
+    onPvw->setName(QStringLiteral("Only PVW"));
+    onPgm->setName(QStringLiteral("Only PGM"));
+    loose->setName(QStringLiteral("Nowhere"));
+    screen->bind2PVW(onPvw);
+    screen->bind2PGM(onPgm, onPvw);
+    const struct
+    {
+        const char* name;
+        Layer::SceneType scene;
+        bool found;
+    } rows[] = {
+        {"Only PVW", Layer::PVWScene, true},  {"Only PGM", Layer::PVWScene, false},
+        {"Only PGM", Layer::PGMScene, true},  {"Only PVW", Layer::PGMScene, false},
+        {"Nowhere", Layer::PGMScene, false},  {"Nowhere", Layer::NoScene, true},
+        {"Only PGM", Layer::NoScene, true},   {"Missing", Layer::NoScene, false},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(screen->isExsitLayer(QLatin1String(row.name), row.scene), row.found)
+            << row.name << " on scene " << int(row.scene);
+    }
+}
+
 // Taking off PGM a layer that is not there reports false and announces nothing.
 TEST_F(Structure, aLayerNotOnPgmIsNotTakenOff)
 {
