@@ -179,8 +179,9 @@ TEST_F(DeviceCopyGaps, aRefusedScreenOrAuxScreenFailsItsStep)
     const std::vector<Row> rows = {
         {"screens", QStringLiteral("Model::Screen"),
          [this] {
-             for (const auto& s : device->getScreens())
+             for (const auto& s : device->getScreens()) {
                  ASSERT_TRUE(device->removeScreen(s));
+             }
              emptyScreen();
          },
          [this] { return DeviceControler(device).copyScreenDataToDevice(); }},

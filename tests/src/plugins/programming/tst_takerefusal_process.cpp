@@ -208,8 +208,9 @@ TEST(TakeRefusalWindow, aConsolePresetKeyLeavesThePageCurrentAndAnotherPageOpens
         GTEST_SKIP() << skip.toStdString();
     ASSERT_TRUE(run.report.contains("done"));
     ASSERT_TRUE(run.report.contains("consoleLinked=1")) << all(run.report);
-    for (const QString& line : run.report)
+    for (const QString& line : run.report) {
         EXPECT_FALSE(line.startsWith("unsettled=") || line.startsWith("no")) << all(run.report);
+    }
 
     const struct
     {
@@ -242,6 +243,7 @@ TEST(TakeRefusalWindow, aConsolePresetKeyLeavesThePageCurrentAndAnotherPageOpens
     // The click on the Screen page shows it and sends nothing but its entry.
     expectShown(run, QStringLiteral("screen-page: mode=Configuration/Destination pages=Destination.Central presets=1:2,2:3"));
     EXPECT_EQ(all(allChanges(run, "screen-page", screenPageEntry)), "");
-    for (const char* name : {"programming-preset.png", "screen-preset.png"})
+    for (const char* name : {"programming-preset.png", "screen-preset.png"}) {
         EXPECT_FALSE(QImage(run.out + "/" + name).isNull()) << name;
+    }
 }
