@@ -9,7 +9,10 @@
 #include "flickrscreenitem.h"
 
 #include <control/callrecorder.h>
+#include <configuration/configurationmodemanager.h>
+#include <coreplugin/modemanager.h>
 #include <fenwald/panel.h>
+#include <fenwald/screenitemwidget.h>
 #include <fenwald/screenlayoutwidget.h>
 #include <model/auxscreen.h>
 #include <model/device.h>
@@ -248,4 +251,50 @@ TEST_F(DestinationFixture, aLanguageChangeWithAScreenWithoutItemOrWithoutADevice
     QCoreApplication::sendEvent(page, &change);
     ASSERT_TRUE(page->noScreenTip());
     EXPECT_FALSE(page->noScreenTip()->text().isEmpty());
+}
+
+// Left before its first rebuild has run, the page has no canvas yet: a language change then,
+// with screens on the device, finds no items and leaves the page as it was.
+TEST_F(DestinationFixture, aLanguageChangeBeforeThePageHasBuiltItsCanvasIsHarmless)
+{
+    Core::ModeManager::activateMode("Configuration");
+    m_configuration->activateMode("Destination");
+    m_configuration->activateMode("OtherChild");
+    settle();
+    auto* page = centre();
+    ASSERT_TRUE(page);
+    ASSERT_FALSE(m_device->getScreens().empty());
+    const auto screen = m_device->getScreens().front();
+    ASSERT_FALSE(screen->getOutputs().isEmpty());
+    EXPECT_EQ(page->findScreenLayoutWidget(screen), nullptr);
+    EXPECT_EQ(page->findOutputItemWidget(screen, screen->getOutputs().front()), nullptr);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(page, &change);
+    EXPECT_FALSE(page->buttonDetails()->text().isEmpty());
+}
+
+// Choosing a screen again adds only the tiles its item lacks: each output of a freely placed
+// screen (a regular one on a free-placement device, and an AUX one) keeps one tile.
+TEST_F(DestinationFixture, choosingAScreenAgainKeepsOneTilePerOutput)
+{
+    m_device->deviceConfig().freeOutputPlacement = true;
+    enterScreenMode();
+    auto* page = centre();
+    auto* hub = Model::object_brige::instance();
+    const std::shared_ptr<Model::ScreenBase> screens[] = {m_device->getScreens().front(),
+                                                          m_device->getAuxScreens().front()};
+    for (const auto& screen : screens) {
+        ASSERT_FALSE(screen->getOutputs().isEmpty()) << screen->getName().toStdString();
+        for (int round = 0; round < 2; ++round) {
+            if (auto regular = std::dynamic_pointer_cast<Model::Screen>(screen)) {
+                hub->setActivedScreen(regular);
+            } else {
+                hub->setActivedAuxScreen(std::dynamic_pointer_cast<Model::AuxScreen>(screen));
+            }
+            settle();
+        }
+        Fenwald::ScreenLayoutWidget* item = page->findScreenLayoutWidget(screen);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->getChildItems().size(), screen->getOutputs().size()) << screen->getName().toStdString();
+    }
 }
