@@ -181,7 +181,7 @@ TEST_F(DestinationFixture, removingScreensResumesTheEchoReaderUnlessAKeptScreenI
 #include <model/mvritem.h>
 
 // Closing a card asks with the uses of the screen named in order, a comma between two of
-// them; answering No sends nothing.
+// them, and names a single use alone; answering No sends nothing.
 TEST_F(DestinationFixture, theRemovalQuestionNamesEveryUseOfTheScreen)
 {
     enterScreenMode();
@@ -217,6 +217,15 @@ TEST_F(DestinationFixture, theRemovalQuestionNamesEveryUseOfTheScreen)
              aux->getLayers().back()->setLayerSourceRefrence(spare, Model::AuxLayer::ScreenPGMSource);
          },
          "Screeen is used in MVR,AUX Layer. Are you sure to delete it?"},
+        {"MVR alone", spare,
+         [&] { aux->getLayers().back()->setLayerSourceRefrence(m_device->findInput(3)); },
+         "Screeen is used in MVR. Are you sure to delete it?"},
+        {"AUX layer alone", spare,
+         [&] {
+             aux->getLayers().back()->setLayerSourceRefrence(spare, Model::AuxLayer::ScreenPGMSource);
+             m_device->setMVREnabled(false);
+         },
+         "Screeen is used in AUX Layer. Are you sure to delete it?"},
         {"the AUX screen with layers", aux, [] {}, "Screeen is used in AUX Layer. Are you sure to delete it?"},
     };
     ZW::testing::setAutoAnswer([](const ZW::testing::BoxInfo&) { return int(QMessageBox::No); });
