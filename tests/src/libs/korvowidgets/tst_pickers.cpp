@@ -146,6 +146,23 @@ TEST(TumblerTest, TimeOfDay)
     EXPECT_EQ(time.getTimeType(), QString("PM"));
 }
 
+// Each column ends one short of its count: 24 (or 12) hours, 60 minutes, 60 seconds.
+TEST(TumblerTest, EachColumnEndsBeforeItsCount)
+{
+    for (const int hours : {24, 12}) {
+        TumblerTime time;
+        time.setHourList(hours);
+        time.setTime(hours - 1, 59, 59);
+        ASSERT_EQ(time.getHour(), hours - 1);
+        ASSERT_EQ(time.getMin(), 59);
+        ASSERT_EQ(time.getSec(), 59);
+        time.setTime(hours, 60, 60);
+        EXPECT_EQ(time.getHour(), hours - 1) << hours;
+        EXPECT_EQ(time.getMin(), 59) << hours;
+        EXPECT_EQ(time.getSec(), 59) << hours;
+    }
+}
+
 // Releasing a drag shorter than a step snaps the drum: pulled up, to the next entry; pulled
 // down far enough that the current text passes the middle, to the previous one; a small
 // pull down leaves the entry and the offset as they are.
