@@ -103,6 +103,21 @@ TEST_F(FramelessHelperTest, theCursorShowsWhatAPressThereWouldDo)
         EXPECT_EQ(cursorAt(c.at), c.onlyMovable) << c.name << ", not resizable";
 }
 
+// A zero edge width or strip height changes nothing; another value takes over.
+TEST_F(FramelessHelperTest, zeroKeepsTheEdgeWidthAndTheStripHeight)
+{
+    helper.setBorderWidth(0);
+    helper.setTitleHeight(0);
+    EXPECT_EQ(helper.borderWidth(), 5u);
+    EXPECT_EQ(helper.titleHeight(), 30u);
+    EXPECT_EQ(cursorAt({105, 250}), Qt::SizeHorCursor);
+    EXPECT_EQ(cursorAt({250, 129}), Qt::SizeAllCursor);
+    helper.setBorderWidth(8);
+    helper.setTitleHeight(20);
+    EXPECT_EQ(cursorAt({108, 250}), Qt::SizeHorCursor);
+    EXPECT_EQ(cursorAt({250, 129}), Qt::ArrowCursor);
+}
+
 TEST_F(FramelessHelperTest, onlyTheLeftButtonMovesTheWidgetByItsTopStrip)
 {
     drag({250, 110}, {270, 130}, Qt::RightButton);
