@@ -1,11 +1,14 @@
 // The mode manager against the object pool: objects that are not modes come and go
-// without touching the modes, their tabs or the current mode.
+// without touching the modes, their tabs or the current mode; centre pages shown and
+// hidden by id.
 #include <coreplugin/imode.h>
 #include <coreplugin/modemanager.h>
+#include <coreplugin/pluginstartup.h>
 
 #include "fancytabwidget.h"
 #include "mainwindow.h"
 
+#include <korvowidgets/icenterwidget.h>
 #include <zelkextensionsystem/pluginmanager.h>
 #include <zelkwidgets/framelessmessagebox.h>
 
@@ -32,6 +35,13 @@ public:
         setPriority(priority);
     }
     bool toggleEnable(QString&) override { return true; }
+};
+
+class CentrePage : public Korvo::Widgets::ICenterWidget
+{
+public:
+    CentrePage() : ICenterWidget(Id("Pool.Central")) {}
+    using ICenterWidget::isLevave;
 };
 
 class ModeManagerPool : public ::testing::Test
@@ -83,6 +93,23 @@ TEST_F(ModeManagerPool, anObjectThatIsNotAModeLeavesThePoolWithoutTouchingTheMod
     EXPECT_EQ(ModeManager::getModeId(1), Id("Low"));
     EXPECT_EQ(tabs(), QStringList({"High", "Low"}));
     EXPECT_EQ(ModeManager::currentMode(), Id("Low"));
+}
+
+// Hiding says whether a page was there to hide: only then is the page left (a plug-in
+// leaves its property page on that answer).
+TEST_F(ModeManagerPool, hidingACentrePageAnswersWhetherItWasShownAndOnlyThenLeavesIt)
+{
+    CentrePage page;
+    PluginManager::addObject(&page);
+    EXPECT_FALSE(PluginStartup::hideCenterPage("Pool.Central", &page)) << "never shown";
+    PluginStartup::showCenterPage("Pool.Central", &page);
+    ASSERT_TRUE(ModeManager::existCenterWidget("Pool.Central"));
+    ASSERT_FALSE(page.isLevave());
+    EXPECT_TRUE(PluginStartup::hideCenterPage("Pool.Central", &page));
+    EXPECT_FALSE(ModeManager::existCenterWidget("Pool.Central"));
+    EXPECT_TRUE(page.isLevave());
+    EXPECT_FALSE(PluginStartup::hideCenterPage("Pool.Central", &page)) << "already hidden";
+    PluginManager::removeObject(&page);
 }
 
 } // namespace
