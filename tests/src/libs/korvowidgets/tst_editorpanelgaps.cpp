@@ -18,9 +18,31 @@ using namespace Korvo::Widgets;
 
 namespace {
 
+// Drawn and measured in the shipped sheet, as the pictures show them.
 class EditorPanelGaps : public widgettest::WidgetFixture
 {
+protected:
+    void SetUp() override
+    {
+        WidgetFixture::SetUp();
+        widgettest::useShippedSheet();
+    }
 };
+
+// Adds `count` checkable 100 x 40 buttons to the strip.
+QList<NaviSliderContentButton*> addButtons(NaviSliderFrame& strip, int count)
+{
+    QList<NaviSliderContentButton*> buttons;
+    for (int i = 0; i < count; ++i) {
+        auto* b = new NaviSliderContentButton;
+        b->setCheckable(true);
+        b->setText(QString::number(i));
+        b->setFixedSize(100, 40);
+        strip.addContentButton(b);
+        buttons << b;
+    }
+    return buttons;
+}
 
 // A light pixel of the drawn text on the dark theme.
 bool inked(QRgb c)
@@ -79,15 +101,7 @@ TEST_F(EditorPanelGaps, PreviousFromAButtonEndingAtTheViewsEndStepsOneButtonBack
     strip.resize(300, 100);
     strip.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&strip));
-    QList<NaviSliderContentButton*> buttons;
-    for (int i = 0; i < 6; ++i) {
-        auto* b = new NaviSliderContentButton;
-        b->setCheckable(true);
-        b->setText(QString::number(i));
-        b->setFixedSize(100, 40);
-        strip.addContentButton(b);
-        buttons << b;
-    }
+    const QList<NaviSliderContentButton*> buttons = addButtons(strip, 6);
     QApplication::processEvents();
     widgettest::savePng(&strip, "navislider-endingattheviewsend");
     QScrollBar* bar = strip.alongScrollBar();
@@ -99,4 +113,34 @@ TEST_F(EditorPanelGaps, PreviousFromAButtonEndingAtTheViewsEndStepsOneButtonBack
     ASSERT_EQ(bar->value(), trailing - view);
     strip.prevButton()->click();
     EXPECT_EQ(bar->value(), trailing - view - (cut->x() - buttons.at(2)->x()));
+}
+
+// Squeezed so that its view is narrower than the trailing margin and scrolled to the end,
+// the strip has no button reaching into the view from the front; the previous arrow still
+// steps one button back, margin included.
+TEST_F(EditorPanelGaps, PreviousInAViewPastTheLastButtonStepsOneButtonBack)
+{
+    NaviSliderFrame strip;
+    strip.setOrientation(Qt::Horizontal);
+    strip.setNaviButtonVisible(NaviSliderFrame::NaviAdd, false);
+    strip.setNaviButtonVisible(NaviSliderFrame::NaviClear, false);
+    strip.setNaviButtonFixedSize(QSize(10, 10));
+    strip.setMainLayoutContentsMargins(0, 0, 0, 0);
+    strip.setMainLayoutSpacing(0);
+    const int trailingMargin = 120;
+    strip.setContentLayoutContentsMargins(0, 0, trailingMargin, 0);
+    strip.setContentLayoutSpacing(10);
+    strip.resize(50, 100);
+    strip.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&strip));
+    const QList<NaviSliderContentButton*> buttons = addButtons(strip, 4);
+    QApplication::processEvents();
+    widgettest::savePng(&strip, "navislider-squeezedview");
+    QScrollBar* bar = strip.alongScrollBar();
+    const QWidget* last = buttons.last();
+    bar->setValue(bar->maximum());
+    ASSERT_GE(bar->value(), last->x() + last->width() - 1) << "the view lies past the last button";
+    const int end = bar->value();
+    strip.prevButton()->click();
+    EXPECT_EQ(bar->value(), end - (last->x() - buttons.at(2)->x()) - trailingMargin);
 }
