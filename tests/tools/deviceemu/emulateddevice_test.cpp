@@ -12,8 +12,11 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <array>
 #include <condition_variable>
 #include <future>
+#include <iterator>
+#include <set>
 #include <thread>
 #include <netinet/in.h>
 #include <poll.h>
@@ -416,6 +419,45 @@ TEST(DeviceEmulator, manyDevicesOnOneAddressAnswerWithTheirOwnIdentity)
     }
     EXPECT_EQ(serials.size(), 3u);
     EXPECT_NE(emulator.discoveryPort(), 0);
+}
+
+// A device that cannot take its port fails the whole start: the caller is told, and
+// the devices started before it are gone.
+TEST(DeviceEmulator, aDeviceThatCannotStartFailsTheStartAndLeavesNoDevices)
+{
+    DeviceEmu::DeviceConfig config;
+    config.tcpPort = 0;
+    config.discoveryPort = 0;
+    DeviceEmu::DeviceEmulator first;
+    ASSERT_TRUE(first.start(1, config, DeviceEmu::DeviceEmulator::Layout::DistinctPorts)) << first.error();
+
+    config.tcpPort = first.device(0).tcpPort();
+    DeviceEmu::DeviceEmulator second;
+    EXPECT_FALSE(second.start(1, config, DeviceEmu::DeviceEmulator::Layout::DistinctPorts));
+    EXPECT_FALSE(second.error().empty());
+    EXPECT_EQ(second.size(), 0u);
+}
+
+// Device and cascade position both count from one in the name the device table shows;
+// serial and MAC keep every (device, position) pair apart.
+TEST(DeviceEmulator, numberedIdentitiesNameDeviceAndPositionFromOneAndStayDistinct)
+{
+    DeviceEmu::CascadeIdentity base;
+    base.name = "Wall";
+    const struct {
+        std::size_t index, position;
+        const char* name;
+    } cases[] = {{0, 0, "Wall 1-1"}, {0, 1, "Wall 1-2"}, {1, 0, "Wall 2-1"}, {299, 2, "Wall 300-3"}};
+    std::set<std::array<std::uint8_t, 8>> serials;
+    std::set<std::array<std::uint8_t, 6>> macs;
+    for (const auto& c : cases) {
+        const auto identity = DeviceEmu::DeviceEmulator::numberedIdentity(c.index, c.position, base);
+        EXPECT_EQ(identity.name, c.name);
+        serials.insert(identity.serial);
+        macs.insert(identity.mac);
+    }
+    EXPECT_EQ(serials.size(), std::size(cases));
+    EXPECT_EQ(macs.size(), std::size(cases));
 }
 
 } // namespace
