@@ -554,6 +554,24 @@ TEST_F(ServerHalf, aReadWithoutADeviceInTheListEndsAsNotFound)
     EXPECT_EQ(control::testing::finishDeviceRead(contents), ControlEnum::EC_DeviceNotFound);
     EXPECT_EQ(list->count(), 0);
 }
+// Reading every listed device the model holds answers with the first read that failed.
+TEST_F(ServerHalf, readingAllDevicesAnswersTheFailureOfARead)
+{
+    testhelpers::StandInServer standIn;
+    std::shared_ptr<PemoServerMessageProxy> client;
+    startStandIn(standIn, client);
+    if (HasFatalFailure())
+        return;
+    auto device = std::make_shared<Model::Device>(0x7506);
+    device->setIPAddress(QStringLiteral("COM3"));
+    Model::DeviceList::instance()->append(device);
+    standIn.fake->failNext("data", testhelpers::FakeServer::Failure::Application);
+    int callbacks = 0;
+    EXPECT_NE(OperationAdapter::instance()->updateOnlineDevice([&] { ++callbacks; }), ControlEnum::EC_Success);
+    EXPECT_EQ(callbacks, 1);
+    ControlConfig::instance()->setServerProxy(nullptr);
+}
+
 // A listed device is found by its address and, where both the question and the list name
 // one, by its serial number too; the device read last is kept until it is reset.
 TEST_F(ServerHalf, aListedDeviceIsFoundByItsAddressAndSerialNumber)
