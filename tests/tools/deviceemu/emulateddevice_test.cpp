@@ -402,11 +402,18 @@ TEST(EmulatedDeviceReports, autoReportsGoOutOverUdpAndTheirAcksAreKept)
     ::close(listener);
 }
 
-TEST(DeviceEmulator, manyDevicesOnOneAddressAnswerWithTheirOwnIdentity)
+// Devices on one address with TCP and discovery ports the system picks.
+DeviceEmu::DeviceConfig freePortsConfig()
 {
     DeviceEmu::DeviceConfig config;
     config.tcpPort = 0;
     config.discoveryPort = 0;
+    return config;
+}
+
+TEST(DeviceEmulator, manyDevicesOnOneAddressAnswerWithTheirOwnIdentity)
+{
+    const DeviceEmu::DeviceConfig config = freePortsConfig();
     DeviceEmu::DeviceEmulator emulator;
     ASSERT_TRUE(emulator.start(3, config, DeviceEmu::DeviceEmulator::Layout::DistinctPorts)) << emulator.error();
     std::set<std::string> serials;
@@ -425,9 +432,7 @@ TEST(DeviceEmulator, manyDevicesOnOneAddressAnswerWithTheirOwnIdentity)
 // the devices started before it are gone.
 TEST(DeviceEmulator, aDeviceThatCannotStartFailsTheStartAndLeavesNoDevices)
 {
-    DeviceEmu::DeviceConfig config;
-    config.tcpPort = 0;
-    config.discoveryPort = 0;
+    DeviceEmu::DeviceConfig config = freePortsConfig();
     DeviceEmu::DeviceEmulator first;
     ASSERT_TRUE(first.start(1, config, DeviceEmu::DeviceEmulator::Layout::DistinctPorts)) << first.error();
 
