@@ -97,11 +97,13 @@ TEST(CoreServerHandOver, startsTheRealServerOnItsOwnPortShowsTheTextsInOrderAndE
         << report;
     EXPECT_FALSE(QImage(out + "/mainwindow-server.png").isNull());
 
-    // The reconnect shows the server text again and no second sync text.
+    // The reconnect restarts the running server, shows the server text again and no
+    // second sync text.
     const int reconnect = run.report.indexOf("reconnect");
     ASSERT_GE(reconnect, 0) << report;
     EXPECT_EQ(waitTexts(run.report.mid(reconnect)), QStringList{"Starting server , please wait."}) << report;
     EXPECT_TRUE(run.report.contains("reconnected=1")) << report;
+    EXPECT_TRUE(run.report.contains("reconnectNewServer=1")) << "the button restarts a running server: " << report;
     EXPECT_TRUE(run.report.filter(QRegularExpression("^reconnectSaid=.*9074")).isEmpty())
         << "the server's end for the reconnect is not said as its loss: " << report;
 

@@ -107,6 +107,9 @@ private:
             report(QStringLiteral("reconnect"));
             const QStringList said = reconnect(button);
             report(QStringLiteral("reconnected=%1").arg(OperationMiddleAdapter::instance()->isConnectHW() ? 1 : 0));
+            quint64 again = 0;
+            const bool running = TamsuProxyTools::checkProcessRunning(server, again);
+            report(QStringLiteral("reconnectNewServer=%1").arg(running && again != pid ? 1 : 0));
             report(QStringLiteral("reconnectSaid=%1").arg(said.join(QLatin1Char(';'))));
         }
         // The language menu: its entries, then a switch to the first unchecked one.
