@@ -156,6 +156,22 @@ TEST(CoreServerHandOver, aSingleLanguageGivesNoMenuAndABareCoreFileIsNotOffered)
     EXPECT_FALSE(run.report.contains("languageButton=English")) << "no other entry to switch to";
 }
 
+// On a system whose languages include Chinese (China) the Chinese entry is named in
+// Chinese; the other entries keep their English names.
+TEST(CoreServerHandOver, aChineseSystemNamesTheChineseEntryInChinese)
+{
+    tiventest::TivenInstall install(false);
+    ASSERT_TRUE(install.isReady());
+    const QString out = tiventest::testOutputSubfolder("coreplugin", "chinesesystem");
+    QProcessEnvironment env = driverEnvironment(install, out, 1500);
+    env.insert("LANGUAGE", "zh_CN");
+    env.insert("LC_ALL", "zh_CN.UTF-8");
+    const TivenRun run = install.run(QStringLiteral(SERVERDRIVER_FOLDER), out, env);
+    ASSERT_TRUE(run.report.contains("done")) << run.err.right(3000).toStdString();
+    EXPECT_TRUE(run.report.contains(QString::fromUtf8("languages=en:English,zh_CN:简体中文")))
+        << run.report.join('|').toStdString();
+}
+
 // Another program (of another user when the test runs as root) holds the server's port:
 // the window starts its own server, does not take the program for it, says why in the
 // status bar and the log, and ends the server it started when it closes.
