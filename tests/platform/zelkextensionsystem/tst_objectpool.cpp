@@ -211,6 +211,8 @@ TEST(ObjectPoolManager, theLastConstructedManagerServesAndCallsWithoutOneAreHarm
     QSettings settings;
     PluginManager::setSettings(&settings);
     EXPECT_EQ(PluginManager::settings(), nullptr);
+    PluginManager::setPluginPaths({QStringLiteral("plugins")});
+    EXPECT_TRUE(PluginManager::pluginPaths().isEmpty());
 
     {
         PluginManager first;
