@@ -287,6 +287,16 @@ TEST_F(KeypadTest, TheSettingsModeCarriesItsValues)
     });
 }
 
+// Callers reach the plug-in through instance(): never a plug-in that is gone.
+TEST_F(KeypadTest, TheInstanceIsThePluginOnlyWhileItLives)
+{
+    {
+        Vantrel::VantrelPlugin plugin;
+        EXPECT_EQ(Vantrel::VantrelPlugin::instance(), &plugin);
+    }
+    EXPECT_EQ(Vantrel::VantrelPlugin::instance(), nullptr);
+}
+
 TEST_F(KeypadTest, ThePluginAddsThePageAndSwitchingTwiceMakesOnePanel)
 {
     inFreshProcess([] {
