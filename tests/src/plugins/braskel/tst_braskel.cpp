@@ -72,6 +72,16 @@ protected:
     }
 };
 
+// The online device list reaches the plug-in through instance(): never one that is gone.
+TEST(BraskelPluginInstance, isThePluginOnlyWhileItLives)
+{
+    {
+        Braskel::BraskelPlugin plugin;
+        EXPECT_EQ(Braskel::BraskelPlugin::instance(), &plugin);
+    }
+    EXPECT_EQ(Braskel::BraskelPlugin::instance(), nullptr);
+}
+
 TEST_F(BraskelTest, modeSettingsAndThePageIsMadeOnceAndShowsTheActiveDevice)
 {
     BraskelMode* mode = m_plugin->mode();
