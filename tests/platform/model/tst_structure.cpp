@@ -529,6 +529,25 @@ TEST_F(Structure, multiviewerWindowsAreFoundByTheirScreenAndRemovedOnlyFromTheir
     EXPECT_FALSE(mvr->checkData()) << "a window without a source";
 }
 
+// A window is found by its window key number, the number the device knows it by, until it
+// is removed; a number no window carries finds nothing.
+TEST_F(Structure, aMultiviewerWindowIsFoundByItsKeyUntilItIsRemoved)
+{
+    const auto device = Model::testing::makeDemoDevice();
+    const auto mvr = device->getMVR1();
+    ASSERT_TRUE(mvr);
+    mvr->clearItems();
+    const auto first = mvr->add();
+    const auto second = mvr->add();
+    second->setWindowKeyNo(9);
+    EXPECT_EQ(mvr->findMVRItem(first->getWindowKeyNo()), first);
+    EXPECT_EQ(mvr->findMVRItem(9), second);
+    EXPECT_FALSE(mvr->findMVRItem(8));
+    ASSERT_TRUE(mvr->remove(second));
+    EXPECT_FALSE(mvr->findMVRItem(9));
+    EXPECT_EQ(mvr->findMVRItem(first->getWindowKeyNo()), first);
+}
+
 // The look-ups the pages use by a multiviewer's key, an AUX screen's name and an output's
 // card position find what the device holds and nothing else; a preset the device does not
 // hold is neither removed nor announced.
