@@ -2,10 +2,12 @@
 
 #include <modelfixture.h>
 
+#include <model/auxscreen.h>
 #include <model/connector.h>
 #include <model/devicelist.h>
 #include <model/objectbrige.h>
 #include <model/refrencecounter.h>
+#include <model/slot.h>
 #include <model/userkey.h>
 
 #include <QSignalSpy>
@@ -629,6 +631,117 @@ TEST_F(Structure, clearingSelectedLayersAnnouncesOnlyWhenThereWereSome)
     mvr->clearSelectedLayer();
     EXPECT_EQ(changed.count(), 1);
     EXPECT_TRUE(mvr->getSelectedLayer().empty());
+}
+
+// A slot finds a connector by its position before its number, keeps each processing unit
+// once (an expired one not at all) and announces only what changes its lists.
+TEST_F(Structure, aSlotFindsConnectorsByPositionFirstAndKeepsEachUnitOnce)
+{
+    const auto slot = std::make_shared<Slot>();
+    const auto first = slot->addConnector();
+    const auto second = slot->addConnector();
+    first->setNumber(1);
+    second->setNumber(0);
+    EXPECT_EQ(slot->getConnector(0), first);
+    EXPECT_EQ(slot->getConnector(1), second);
+    EXPECT_FALSE(slot->getConnector(5));
+
+    const auto unitA = std::make_shared<Slot>();
+    const auto unitB = std::make_shared<Slot>();
+    QSignalSpy changed(slot.get(), &Slot::signal_ModelChanged);
+    slot->addVPU(unitA);
+    slot->addVPU(unitB);
+    slot->addVPU(unitA);
+    slot->addVPU(std::weak_ptr<Slot>());
+    EXPECT_EQ(slot->getVPUs(), (std::vector<std::shared_ptr<Slot>>{unitA, unitB}));
+    EXPECT_EQ(changed.count(), 2);
+    slot->removeVPU(std::make_shared<Slot>());
+    EXPECT_EQ(changed.count(), 2);
+    slot->removeVPU(unitA);
+    EXPECT_EQ(slot->getVPUs(), std::vector<std::shared_ptr<Slot>>{unitB});
+    EXPECT_EQ(changed.count(), 3);
+
+    QSignalSpy online(slot.get(), &Slot::signal_onlineChanged);
+    slot->setOnline(Slot::Normal);
+    slot->setOnline(Slot::Normal);
+    slot->setOnline(Slot::Offline);
+    EXPECT_EQ(online.count(), 2);
+}
+
+// A slot is sound with a known card type and connectors on distinct positions; a card the
+// catalogue does not know lays its connectors out 56 pixels apart, each present.
+TEST_F(Structure, aSlotChecksItsTypeAndPositionsAndLaysOutUnknownCards)
+{
+    const struct
+    {
+        int type;
+        bool samePosition;
+        bool sound;
+    } cases[] = {{Slot::None, false, true}, {Slot::AuxOutputCard, false, true}, {Slot::AuxOutputCard + 1, false, false},
+                 {-1, false, false}, {Slot::InputCard, true, false}};
+    for (const auto& c : cases) {
+        const auto slot = std::make_shared<Slot>();
+        slot->setType(Slot::Type(c.type));
+        slot->addConnector();
+        const auto second = slot->addConnector();
+        if (c.samePosition) {
+            second->setPosition(0);
+        }
+        EXPECT_EQ(slot->checkData(), c.sound) << "type " << c.type << (c.samePosition ? ", one position twice" : "");
+    }
+
+    const auto slot = std::make_shared<Slot>();
+    slot->setModelId(0xFFFF);
+    slot->addConnector();
+    slot->addConnector()->setNumber(7);
+    const auto records = slot->getCardConnectors();
+    ASSERT_EQ(records.size(), 2);
+    EXPECT_EQ(records.value(1).margin, 56u);
+    EXPECT_EQ(records.value(1).number, 7);
+    EXPECT_EQ(records.value(1).capacityMode, SL);
+    for (const auto& r : records) {
+        EXPECT_TRUE(r.present);
+    }
+}
+
+// An AUX screen keeps its layers per scene: each scene's look-up and next free key number
+// read that scene's list only, and a removal from a list that lacks the layer is refused
+// and not announced.
+TEST_F(Structure, auxLayersAreFoundNumberedAndRemovedPerScene)
+{
+    const auto device = Model::testing::makeDemoDevice();
+    const auto aux = device->addAuxScreen();
+    ASSERT_TRUE(aux);
+    const auto pvw0 = aux->addLayer();
+    const auto pvw1 = aux->addLayer();
+    const auto pgm0 = aux->addLayer();
+    pvw0->setKeyNo(0);
+    pvw1->setKeyNo(1);
+    pgm0->setKeyNo(0);
+    aux->bind2PVW(pvw0);
+    aux->bind2PVW(pvw1);
+    aux->bind2PGM(pgm0);
+    EXPECT_EQ(aux->findLayer(0, AuxLayer::PVWScene), pvw0);
+    EXPECT_EQ(aux->findLayer(0, AuxLayer::PGMScene), pgm0);
+    EXPECT_EQ(aux->findLayer(1, AuxLayer::NoScene), pvw1);
+    EXPECT_FALSE(aux->findLayer(1, AuxLayer::PGMScene));
+    EXPECT_EQ(aux->getLayerNextKeyNo(AuxLayer::PVWScene), 2);
+    EXPECT_EQ(aux->getLayerNextKeyNo(AuxLayer::PGMScene), 1);
+    EXPECT_TRUE(aux->checkData());
+
+    QSignalSpy changed(aux.get(), &AuxScreen::signal_ModelChanged);
+    EXPECT_FALSE(aux->removeFromPVW(pgm0));
+    EXPECT_FALSE(aux->removeFromPGM(pvw0));
+    EXPECT_FALSE(aux->removeFromAllList(std::make_shared<AuxLayer>()));
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_TRUE(aux->removeFromPVW(pvw1));
+    EXPECT_FALSE(aux->findLayer(1, AuxLayer::PVWScene));
+    EXPECT_TRUE(aux->removeFromAllList(pgm0));
+    EXPECT_FALSE(aux->findLayer(0, AuxLayer::PGMScene));
+    EXPECT_EQ(aux->findLayer(0, AuxLayer::NoScene), pvw0);
+
+    aux->setKeyNo(255);
+    EXPECT_FALSE(aux->checkData());
 }
 
 } // namespace
