@@ -165,6 +165,21 @@ TEST_F(AuxLayerSources, aLayerIsSoundOnlyWithAWindowAKeyAndALiveSourceOfItsKind)
     EXPECT_EQ(layer.getSourceId(), 255);
     EXPECT_FALSE(layer.getSourceScreen());
     EXPECT_FALSE(layer.checkData());
+
+    QSignalSpy named(&layer, &AuxLayer::signal_layerNameChanged);
+    layer.setName("A");
+    layer.setName("A");
+    EXPECT_EQ(named.count(), 1);
+
+    // Assigning another layer takes its values and announces them.
+    AuxLayer copy;
+    QSignalSpy copied(&copy, &AuxLayer::signal_layerSourceChanged);
+    layer.setLayerSourceRefrence(input);
+    copy = layer;
+    EXPECT_EQ(copy.getName(), "A");
+    EXPECT_EQ(copy.getKeyNo(), 254);
+    EXPECT_EQ(copy.getSourceId(), input.data()->getKeyNo());
+    EXPECT_EQ(copied.count(), 1);
 }
 
 TEST(SlotLabels, eachRangeNamesItsSlotsAndOthersAreInvalid)
