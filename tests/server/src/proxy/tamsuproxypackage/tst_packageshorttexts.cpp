@@ -129,3 +129,12 @@ TEST(PackageShortTexts, ownLevelFieldsMissingRefuseTheTextAndKeepThePackage)
         }
     }
 }
+
+TEST(PackageShortTexts, aZeroImageLengthInTheBinaryFormKeepsTheImageBytes)
+{
+    const std::unique_ptr<PackageBase> image = readImage(false);
+    int consumed = 0;
+    EXPECT_TRUE(image->ParseDataFromPackage(false, QByteArray::fromHex("EE0000"), 1, &consumed));
+    EXPECT_EQ(consumed, 2);
+    EXPECT_EQ(image->makePackageRequest().split(QLatin1Char(',')).value(17), QStringLiteral("img"));
+}
