@@ -22,6 +22,7 @@ TEST(StringUtils, FitsTextToItsPlaces)
         {QString(), 15, QString()},
         {QStringLiteral("abc"), 0, QString()},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(StringUtils::formatFixBitString(c.text, c.width), c.fitted) << c.text.toStdString() << " " << c.width;
+    }
 }
