@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -97,9 +99,21 @@ TEST(IPLineEdit, typingMovesOnAfterThreeDigitsOrADotAndReportsEachEdit)
     EXPECT_TRUE(changed.last().first().toString().isEmpty());
 }
 
-TEST(IPLineEdit, aPropertyReachesTheEditorAndEveryPart)
+TEST(IPLineEdit, aPropertyReachesTheEditorAndEveryPartAndDotsStandOnlyBetweenParts)
 {
     IPLineEdit edit;
+    // part . part . part . part, from the left edge on
+    ASSERT_EQ(edit.layout()->count(), 7);
+    for (int i = 0; i < 7; ++i) {
+        QWidget* item = edit.layout()->itemAt(i)->widget();
+        if (i % 2 == 0) {
+            EXPECT_EQ(item, edit.fields().at(i / 2)) << i;
+        } else {
+            auto* dot = qobject_cast<QLabel*>(item);
+            ASSERT_NE(dot, nullptr) << i;
+            EXPECT_EQ(dot->text(), QStringLiteral(".")) << i;
+        }
+    }
     edit.setProperty("Strell_VK", QStringLiteral("Vk_Number"));
     EXPECT_EQ(edit.property("Strell_VK").toString(), QStringLiteral("Vk_Number"));
     for (QLineEdit* part : edit.fields()) {

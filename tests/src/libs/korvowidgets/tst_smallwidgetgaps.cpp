@@ -1,0 +1,171 @@
+// Small widgets: the refresh-rate popup closing on a choice or on focus loss, the ticker's
+// scroll step and where it draws, and the group widget's labels. Pictures go to
+// <build>/test-output/korvowidgets/.
+#include "widgettestsupport.h"
+
+#include <korvowidgets/freshrateselectedwidget.h>
+#include <korvowidgets/groupwidget.h>
+#include <korvowidgets/textticker.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QFocusEvent>
+#include <QImage>
+#include <QLabel>
+#include <QLayout>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Korvo::Widgets;
+
+namespace {
+
+class SteppedTicker : public TextTicker
+{
+public:
+    using TextTicker::TextTicker;
+    using TextTicker::updateIndex;
+};
+
+// The first column, from the left, holding a pixel other than the one at the top-left corner.
+int firstInkColumn(const QImage& image)
+{
+    const QRgb ground = image.pixel(0, 0);
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (image.pixel(x, y) != ground)
+                return x;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+TEST(RefreshPopupClosing, aChosenRateIsReportedAndClosesThePopupAsDoesLosingTheFocus)
+{
+    widgettest::useShippedSheet();
+    std::unique_ptr<FreshRateSelectedWidget> popup(FreshRateSelectedWidget::createStandard(nullptr));
+    EXPECT_EQ(popup->size(), QSize(255, 410));
+    ASSERT_EQ(popup->buttonGroup()->buttons().size(), 19);
+    popup->setCurrentFreshRate(60.f);
+    popup->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup.get()));
+    widgettest::savePng(popup.get(), QStringLiteral("refreshpopup-standard"));
+
+    QSignalSpy changed(popup.get(), &FreshRateSelectedWidget::signal_freshRateChanged);
+    QAbstractButton* rate = popup->buttonGroup()->buttons().at(3);
+    ASSERT_EQ(rate->text(), QStringLiteral("29.97"));
+    QTest::mouseClick(rate, Qt::LeftButton);
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_FLOAT_EQ(changed.first().first().toFloat(), 29.97f);
+    EXPECT_EQ(popup->buttonGroup()->checkedButton(), rate);
+    EXPECT_FALSE(popup->isVisible());
+
+    // A null button reports nothing and leaves the popup as it is.
+    popup->show();
+    popup->slot_buttonClicked(nullptr);
+    EXPECT_EQ(changed.size(), 1);
+    EXPECT_TRUE(popup->isVisible());
+
+    QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(popup.get(), &out);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(changed.size(), 1);
+}
+
+TEST(TickerStep, aTooWideTextMovesOneCharacterAStepAndStartsAgainOnceTheScrolledPartIsWider)
+{
+    SteppedTicker ticker;
+    ticker.resize(40, 40);
+    ticker.setText(QStringLiteral("ABCDEFGHIJKLMNOP"));
+    const QFontMetrics fm = ticker.fontMetrics();
+    // The step after which the characters scrolled off are wider than the label.
+    int scrolled = 0;
+    int wrapAt = 0;
+    while (scrolled <= ticker.width())
+        scrolled += fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOP").at(wrapAt++));
+    ASSERT_GT(wrapAt, 1);
+    for (int step = 1; step < wrapAt; ++step) {
+        ticker.updateIndex();
+        EXPECT_EQ(ticker.scrollIndex(), step);
+    }
+    ticker.updateIndex();
+    EXPECT_EQ(ticker.scrollIndex(), 0);
+
+    // A new text keeps the index; an empty text stops the steps where they are.
+    ticker.updateIndex();
+    ticker.setText(QStringLiteral("QRSTUVWXYZ0123456789"));
+    EXPECT_EQ(ticker.scrollIndex(), 1);
+    ticker.setText(QString());
+    ticker.updateIndex();
+    EXPECT_EQ(ticker.scrollIndex(), 1);
+    EXPECT_TRUE(ticker.timer()->isActive());
+    EXPECT_EQ(ticker.timer()->interval(), 1000);
+}
+
+TEST(TickerStep, aScrolledTextIsDrawnFromItsIndexAtTheLeftAndAFittingTextCentred)
+{
+    widgettest::useShippedSheet();
+    SteppedTicker scrolled;
+    scrolled.setFixedSize(60, 40);
+    scrolled.setText(QStringLiteral("WXYZ long preset name"));
+    for (int i = 0; i < 3; ++i)
+        scrolled.updateIndex();
+    ASSERT_EQ(scrolled.scrollIndex(), 3);
+    SteppedTicker tail;
+    tail.setFixedSize(60, 40);
+    tail.setText(QStringLiteral("Z long preset name"));
+    EXPECT_EQ(scrolled.grab().toImage(), tail.grab().toImage());
+    widgettest::savePng(&scrolled, QStringLiteral("textticker-scrolled"));
+
+    TextTicker centred;
+    centred.setFixedSize(120, 40);
+    centred.setText(QStringLiteral("Key"));
+    const int textWidth = centred.fontMetrics().horizontalAdvance(QStringLiteral("Key"));
+    const int ink = firstInkColumn(centred.grab().toImage());
+    EXPECT_GE(ink, (120 - textWidth) / 2 - 1);
+    // The first glyph's own bearing keeps its ink a few pixels right of where it is drawn.
+    EXPECT_LE(ink, (120 - textWidth) / 2 + 6);
+}
+
+TEST(GroupLabels, hidingTheTipLeavesTheTitleAtTheLeftAndEachLabelAnswersForItself)
+{
+    widgettest::useShippedSheet();
+    GroupWidget group;
+    group.setTitle(QStringLiteral("Colour"));
+    group.setTip(QStringLiteral("applies to every layer"));
+    group.resize(300, 30);
+    group.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&group));
+    EXPECT_EQ(group.title(), QStringLiteral("Colour"));
+    EXPECT_EQ(group.tip(), QStringLiteral("applies to every layer"));
+    EXPECT_TRUE(group.isTitleVisible());
+    EXPECT_TRUE(group.isTipVisible());
+    auto* title = group.findChild<QLabel*>(QStringLiteral("Title"));
+    auto* tip = group.findChild<QLabel*>(QStringLiteral("Tip"));
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_LT(title->x(), tip->x());
+
+    group.setTipVisible(false);
+    EXPECT_FALSE(group.isTipVisible());
+    EXPECT_TRUE(group.isTitleVisible());
+    group.layout()->activate();
+    EXPECT_EQ(title->x(), 0);
+    widgettest::savePng(&group, QStringLiteral("groupwidget-titleonly"));
+
+    group.setTipVisible(true);
+    group.setTitleVisible(false);
+    EXPECT_FALSE(group.isTitleVisible());
+    EXPECT_TRUE(group.isTipVisible());
+    group.layout()->activate();
+    EXPECT_EQ(tip->x(), 0);
+    // Hidden with its parent, a label still answers as shown.
+    group.hide();
+    EXPECT_TRUE(group.isTipVisible());
+    EXPECT_FALSE(group.isTitleVisible());
+}
