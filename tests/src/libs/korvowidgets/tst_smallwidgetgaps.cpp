@@ -5,17 +5,22 @@
 
 #include <korvowidgets/freshrateselectedwidget.h>
 #include <korvowidgets/groupwidget.h>
+#include <korvowidgets/npushbuttonicon.h>
+#include <korvowidgets/textbesideicon.h>
+#include <korvowidgets/textundericon.h>
 #include <korvowidgets/textticker.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QFocusEvent>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -168,4 +173,91 @@ TEST(GroupLabels, hidingTheTipLeavesTheTitleAtTheLeftAndEachLabelAnswersForItsel
     group.hide();
     EXPECT_TRUE(group.isTipVisible());
     EXPECT_FALSE(group.isTitleVisible());
+}
+
+TEST(IconButtonPictures, hoverAndLeaveSwapThePicturesExceptWhileMarkedCurrent)
+{
+    widgettest::useShippedSheet();
+    const QString normal = QStringLiteral(":/utils/images/icon_checkbox_off.png");
+    const QString hover = QStringLiteral(":/utils/images/icon_arrow_up_hover.png");
+    const QString current = QStringLiteral(":/utils/images/icon_checkbox_on.png");
+    for (const QString& path : {normal, hover, current}) {
+        ASSERT_FALSE(QPixmap(path).isNull()) << path.toStdString();
+    }
+    NPushButtonIcon button;
+    button.setProperty("normal", normal);
+    button.setProperty("hover", hover);
+    button.setProperty("checked-pressed", current);
+    button.setText(QStringLiteral("Output"));
+    EXPECT_TRUE(button.text().isEmpty());
+    const auto shows = [&](const QString& path) {
+        return button.iconLabel()->pixmap(Qt::ReturnByValue).toImage() == QPixmap(path).toImage();
+    };
+    QLabel* text = nullptr;
+    for (QLabel* label : button.findChildren<QLabel*>()) {
+        if (label->text() == QStringLiteral("Output"))
+            text = label;
+    }
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->property("PushButtonIconText").toBool());
+    QEvent enter(QEvent::Enter);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&button, &enter);
+    EXPECT_TRUE(shows(hover));
+    QApplication::sendEvent(&button, &leave);
+    EXPECT_TRUE(shows(normal));
+
+    button.setCurPressed();
+    EXPECT_TRUE(shows(current));
+    EXPECT_TRUE(button.isFlat());
+    EXPECT_FALSE(text->property("PushButtonIconText").toBool());
+    QApplication::sendEvent(&button, &enter);
+    QApplication::sendEvent(&button, &leave);
+    EXPECT_TRUE(shows(current)) << "the current mark keeps its picture";
+    button.resize(220, 40);
+    widgettest::savePng(&button, QStringLiteral("npushbuttonicon-current"));
+
+    button.setCurPressedOff();
+    EXPECT_TRUE(shows(normal));
+    EXPECT_FALSE(button.isFlat());
+    QApplication::sendEvent(&button, &enter);
+    EXPECT_TRUE(shows(hover));
+    EXPECT_TRUE(text->property("PushButtonIconText").toBool());
+}
+
+TEST(IconButtonPictures, theIconUnderTheTextClicksAndTogglesTheOuterButton)
+{
+    widgettest::useShippedSheet();
+    TextUnderIcon under;
+    under.setText(QStringLiteral("Take"));
+    under.setIcon(QIcon(QStringLiteral(":/utils/images/icon_checkbox_on.png")));
+    EXPECT_TRUE(under.iconToolbutton()->autoFillBackground());
+    under.setWidgetCheckable(true);
+    EXPECT_TRUE(under.isCheckable());
+    EXPECT_TRUE(under.iconToolbutton()->isCheckable());
+    QSignalSpy clicked(&under, &QToolButton::clicked);
+    under.iconToolbutton()->click();
+    EXPECT_EQ(clicked.size(), 1);
+    EXPECT_TRUE(under.isChecked());
+    under.setWidgetCheckable(false);
+    EXPECT_FALSE(under.iconToolbutton()->isCheckable());
+    under.resize(100, 100);
+    widgettest::savePng(&under, QStringLiteral("textundericon"));
+    // The text row stands below the icon row.
+    auto* label = under.findChild<QLabel*>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QStringLiteral("Take"));
+    EXPECT_GE(label->y(), under.iconToolbutton()->geometry().bottom());
+
+    TextBesideIcon beside;
+    beside.setText(QStringLiteral("Devices"));
+    EXPECT_EQ(beside.text(), QStringLiteral("Devices"));
+    beside.setWidgetCheckable(true);
+    EXPECT_TRUE(beside.iconToolbutton()->isCheckable());
+    beside.resize(200, 40);
+    beside.show();
+    beside.setLeftMargin(-5);
+    beside.layout()->activate();
+    EXPECT_EQ(beside.iconToolbutton()->x(), 0);
+    EXPECT_GT(beside.textLabel()->x(), beside.iconToolbutton()->geometry().right());
 }
