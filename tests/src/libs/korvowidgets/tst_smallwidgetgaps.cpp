@@ -3,12 +3,18 @@
 // <build>/test-output/korvowidgets/.
 #include "widgettestsupport.h"
 
+#include <korvowidgets/checkboxdelegate.h>
 #include <korvowidgets/freshrateselectedwidget.h>
 #include <korvowidgets/groupwidget.h>
 #include <korvowidgets/npushbuttonicon.h>
+#include <korvowidgets/screenheaderitem.h>
 #include <korvowidgets/textbesideicon.h>
 #include <korvowidgets/textundericon.h>
+#include <korvowidgets/touchcheckbox.h>
 #include <korvowidgets/textticker.h>
+
+#include <model/auxscreen.h>
+#include <model/device.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,6 +25,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -190,6 +198,8 @@ TEST(IconButtonPictures, hoverAndLeaveSwapThePicturesExceptWhileMarkedCurrent)
     button.setProperty("checked-pressed", current);
     button.setText(QStringLiteral("Output"));
     EXPECT_TRUE(button.text().isEmpty());
+    // The theme draws an unmarked button by this property.
+    EXPECT_TRUE(button.property("PushButtonIcon").toBool());
     const auto shows = [&](const QString& path) {
         return button.iconLabel()->pixmap(Qt::ReturnByValue).toImage() == QPixmap(path).toImage();
     };
@@ -260,4 +270,109 @@ TEST(IconButtonPictures, theIconUnderTheTextClicksAndTogglesTheOuterButton)
     beside.layout()->activate();
     EXPECT_EQ(beside.iconToolbutton()->x(), 0);
     EXPECT_GT(beside.textLabel()->x(), beside.iconToolbutton()->geometry().right());
+}
+
+TEST(TouchCheckBoxRow, theLabelStandsBeforeTheButtonUntilTheRowIsTurned)
+{
+    widgettest::useShippedSheet();
+    TouchCheckBox box(nullptr, TouchCheckBox::LeftToRight);
+    box.setText(QStringLiteral("Loop"));
+    EXPECT_EQ(box.text(), QStringLiteral("Loop"));
+    box.resize(160, 30);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    auto* label = box.findChild<QLabel*>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QStringLiteral("Loop"));
+    EXPECT_LT(label->x(), box.button()->x());
+    EXPECT_EQ(box.sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+
+    QSignalSpy clicked(&box, &TouchCheckBox::clicked);
+    QTest::mouseClick(box.button(), Qt::LeftButton);
+    ASSERT_EQ(clicked.size(), 1);
+    EXPECT_TRUE(clicked.first().first().toBool());
+    EXPECT_TRUE(box.isChecked());
+
+    box.setLayoutDirection(QBoxLayout::RightToLeft);
+    box.layout()->activate();
+    EXPECT_GT(label->x(), box.button()->x());
+    widgettest::savePng(&box, QStringLiteral("touchcheckbox-turned"));
+
+    box.setCheckable(false);
+    QTest::mouseClick(box.button(), Qt::LeftButton);
+    EXPECT_EQ(clicked.size(), 2);
+    EXPECT_FALSE(box.button()->isCheckable());
+}
+
+TEST(CheckBoxCells, onlyTheFirstColumnDrawsTheBoxCheckedWhenTheRowIsCheckedOrLocked)
+{
+    widgettest::useShippedSheet();
+    QStandardItemModel model(3, 2);
+    model.setData(model.index(0, 0), true, Qt::UserRole);
+    model.setData(model.index(0, 1), true, Qt::UserRole);
+    model.setData(model.index(1, 0), false, Qt::UserRole);
+    model.setData(model.index(2, 0), true, Qt::UserRole + 1);
+    QTableView view;
+    CheckBoxDelegate delegate;
+    view.setItemDelegate(&delegate);
+    view.setModel(&model);
+    view.resize(300, 160);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const QImage drawn = view.viewport()->grab().toImage();
+    widgettest::savePng(&view, QStringLiteral("checkboxdelegate-rows"));
+    const auto cell = [&](int row, int column) {
+        return drawn.copy(view.visualRect(model.index(row, column)).adjusted(1, 1, -1, -1));
+    };
+    EXPECT_NE(cell(0, 0), cell(1, 0)) << "checked and unchecked boxes look alike";
+    EXPECT_NE(cell(2, 0), cell(1, 0)) << "a locked row is drawn as checked";
+    EXPECT_NE(cell(2, 0), cell(0, 0)) << "a locked row is drawn disabled";
+    EXPECT_EQ(cell(0, 1), cell(1, 1)) << "the second column draws no box";
+}
+
+class HeaderItemName : public widgettest::WidgetFixture
+{
+protected:
+    void SetUp() override
+    {
+        WidgetFixture::SetUp();
+        device = std::make_shared<Model::Device>(Model::testing::kDemoModelId);
+        device->addAuxScreen()->setName(QStringLiteral("AUX 1"));
+        device->addAuxScreen()->setName(QStringLiteral("An auxiliary screen with a long name"));
+    }
+    std::shared_ptr<Model::Device> device;
+};
+
+TEST_F(HeaderItemName, aLongNameIsShortenedWithItsWholeNameAsTipAndAGoneScreenChangesNothing)
+{
+    widgettest::useShippedSheet();
+    const auto auxes = device->getAuxScreens();
+    ScreenHeaderItem header(auxes.at(0), nullptr);
+    EXPECT_EQ(header.size(), QSize(84, 38));
+    EXPECT_TRUE(header.isCheckable());
+    EXPECT_EQ(header.text(), QStringLiteral("AUX 1"));
+    EXPECT_TRUE(header.toolTip().isEmpty());
+
+    header.setScreen(auxes.at(1));
+    EXPECT_NE(header.text(), auxes.at(1)->getName());
+    EXPECT_TRUE(header.text().endsWith(QChar(0x2026))) << header.text().toStdString();
+    EXPECT_LE(header.fontMetrics().horizontalAdvance(header.text()), 84 - 8);
+    EXPECT_EQ(header.toolTip(), auxes.at(1)->getName());
+    widgettest::savePng(&header, QStringLiteral("screenheaderitem-elided"));
+
+    // An expired screen is not taken; the header keeps its screen and text.
+    std::weak_ptr<Model::ScreenBase> gone;
+    {
+        auto lost = std::make_shared<Model::Device>(Model::testing::kDemoModelId);
+        gone = lost->addAuxScreen();
+    }
+    ASSERT_TRUE(gone.expired());
+    const QString before = header.text();
+    header.setScreen(gone);
+    EXPECT_EQ(header.text(), before);
+    EXPECT_EQ(header.screen().lock(), auxes.at(1));
+
+    header.setScreen(auxes.at(0));
+    EXPECT_EQ(header.text(), QStringLiteral("AUX 1"));
+    EXPECT_TRUE(header.toolTip().isEmpty());
 }
