@@ -7,6 +7,7 @@
 #include <korvowidgets/freshrateselectedwidget.h>
 #include <korvowidgets/groupwidget.h>
 #include <korvowidgets/npushbuttonicon.h>
+#include <korvowidgets/qzdropbutton.h>
 #include <korvowidgets/screenheaderitem.h>
 #include <korvowidgets/textbesideicon.h>
 #include <korvowidgets/textundericon.h>
@@ -19,11 +20,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -93,9 +97,13 @@ TEST(RefreshPopupClosing, aChosenRateIsReportedAndClosesThePopupAsDoesLosingTheF
 TEST(TickerStep, aTooWideTextMovesOneCharacterAStepAndStartsAgainOnceTheScrolledPartIsWider)
 {
     SteppedTicker ticker;
-    ticker.resize(40, 40);
     ticker.setText(QStringLiteral("ABCDEFGHIJKLMNOP"));
     const QFontMetrics fm = ticker.fontMetrics();
+    // Exactly as wide as the first four characters: at four scrolled off it does not start again yet.
+    const int firstFour = fm.horizontalAdvance(QLatin1Char('A')) + fm.horizontalAdvance(QLatin1Char('B'))
+                          + fm.horizontalAdvance(QLatin1Char('C')) + fm.horizontalAdvance(QLatin1Char('D'));
+    ticker.resize(firstFour, 40);
+    ASSERT_EQ(ticker.width(), firstFour);
     // The step after which the characters scrolled off are wider than the label.
     int scrolled = 0;
     int wrapAt = 0;
@@ -375,4 +383,22 @@ TEST_F(HeaderItemName, aLongNameIsShortenedWithItsWholeNameAsTipAndAGoneScreenCh
     header.setScreen(auxes.at(0));
     EXPECT_EQ(header.text(), QStringLiteral("AUX 1"));
     EXPECT_TRUE(header.toolTip().isEmpty());
+}
+
+TEST(DropKey, aKeyTakesDragsAndIgnoresThoseWithoutACommandItem)
+{
+    QzDropButton key;
+    key.setProperty("entry", "ScreenCommand");
+    // Without this the window never offers the key a drag.
+    EXPECT_TRUE(key.acceptDrops());
+    QMimeData text;
+    text.setText(QStringLiteral("ScreenCommand,SCREEN_01"));
+    QDragEnterEvent enter(QPoint(2, 2), Qt::MoveAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&key, &enter);
+    EXPECT_FALSE(enter.isAccepted());
+    QSignalSpy swapped(&key, &QzDropButton::signal_swapKey);
+    QDropEvent drop(QPointF(2, 2), Qt::MoveAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&key, &drop);
+    EXPECT_FALSE(drop.isAccepted());
+    EXPECT_TRUE(swapped.isEmpty());
 }
