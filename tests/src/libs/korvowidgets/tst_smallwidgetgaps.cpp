@@ -233,7 +233,7 @@ TEST(IconButtonPictures, hoverAndLeaveSwapThePicturesExceptWhileMarkedCurrent)
     QApplication::sendEvent(&button, &leave);
     EXPECT_TRUE(shows(current)) << "the current mark keeps its picture";
     button.resize(220, 40);
-    widgettest::savePng(&button, QStringLiteral("npushbuttonicon-current"));
+    widgettest::savePng(&button, QStringLiteral("npushbuttonicon-current-after-hover"));
 
     button.setCurPressedOff();
     EXPECT_TRUE(shows(normal));
